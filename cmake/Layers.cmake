@@ -1,0 +1,31 @@
+set(VESPRY_PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
+    <variant> <vector> <fmt/format.h>)
+
+# vespry_precompile(<target> <header>...): a target whose precompiled header others reuse.
+function(vespry_precompile target)
+    add_library(${target} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    target_link_libraries(${target} PRIVATE vespry_options fmt::fmt)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+
+vespry_precompile(vespry_precompiled ${VESPRY_PRECOMPILED_HEADERS})
+
+# vespry_layer(<folder> [USES <library>...] [HIDES <library>...]): the library vespry_<folder>, made of every source
+# in src/<folder> but main.cpp. Its include path holds a link to that one folder and not src/ itself, so including
+# from a layer that it does not use fails to compile. What it HIDES is not passed on to the layers that use it.
+function(vespry_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;HIDES")
+    set(source_dir ${PROJECT_SOURCE_DIR}/src/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
+    list(REMOVE_ITEM sources ${source_dir}/main.cpp)
+
+    set(include_dir ${PROJECT_BINARY_DIR}/layers/${folder})
+    file(MAKE_DIRECTORY ${include_dir})
+    file(CREATE_LINK ${source_dir} ${include_dir}/${folder} SYMBOLIC)
+
+    add_library(vespry_${folder} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    target_include_directories(vespry_${folder} PUBLIC ${include_dir})
+    target_link_libraries(vespry_${folder} PUBLIC vespry_options ${arg_USES} PRIVATE ${arg_HIDES})
+    target_precompile_headers(vespry_${folder} REUSE_FROM vespry_precompiled)
+endfunction()

@@ -1,0 +1,31 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+option(VESPRY_SANITIZE "Check addresses, leaks and undefined behaviour" OFF)
+
+# No fused multiply-add: one seed must give one run on every processor.
+# g++ 12 reports overlaps inside std::string that cannot happen (-Wrestrict).
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+
+# Relative paths in the cache's keys let several checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# What the game's libraries, programs and tests are compiled with. The baker goes without, to stay fast.
+add_library(vespry_options INTERFACE)
+if(VESPRY_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    target_compile_options(vespry_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_link_options(vespry_options INTERFACE ${sanitizers})
+endif()
