@@ -109,7 +109,7 @@ private:
     void reportDamagedKeyStore();
 
     RuntimeParts mParts;
-    Random mRandom;
+    SeededRandom mRandom;
     Timers mTimers;
     Storage mStorage;
     KeyStore mKeyStore;

@@ -16,7 +16,8 @@ class Sound;
 class WorkQueue;
 
 /// The outcome of a load: the content, or an error that names the address.
-template <typename Content> struct Loaded {
+template <typename Content>
+struct Loaded {
     Content content{};
     std::string error;
 
@@ -30,7 +31,8 @@ template <typename Content> struct Loaded {
 /// the order in which they were asked for.
 class FileLoader {
 public:
-    template <typename Content> using Callback = std::function<void(Loaded<Content>)>;
+    template <typename Content>
+    using Callback = std::function<void(Loaded<Content>)>;
 
     FileLoader(std::filesystem::path baseDirectory, HttpClient& http);
     ~FileLoader();
@@ -46,7 +48,8 @@ public:
 
     /// Delivers the loads that are ready.
     void poll();
-    /// Blocks until every read and decoding asked for so far is ready, so that a run doesn't depend on the disk's speed.
+    /// Blocks until every read and decoding asked for so far is ready, so that a run doesn't depend on the disk's
+    /// speed.
     void waitUntilIdle();
 
 private:

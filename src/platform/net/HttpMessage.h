@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Url.h"
+
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace vespry {
 
-/// Names and values, in order; a name may repeat.
-using HttpFields = std::vector<std::pair<std::string, std::string>>;
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// Names a request under way. Ids are never reused, so cancelling a stale one is harmless.
 enum class HttpRequestId : std::uint64_t { None = 0 };
@@ -19,14 +19,12 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     std::string url = {};
     HttpMethod method = HttpMethod::Get;
-    HttpFields headers = {};
+    HttpHeaders headers = {};
     /// Unencoded. They travel as the query of a GET and as the form-encoded body of a POST.
-    HttpFields variables = {};
+    Url::Variables variables = {};
     /// On the runtime's clock; 0 waits without end.
     double timeoutMs = 0;
 
-    /// The variables as "a=1&b=2", percent-encoded.
-    std::string encodedVariables() const;
     /// The address that is requested: for a GET it includes the variables.
     std::string fullUrl() const;
 };
@@ -53,8 +51,5 @@ struct HttpResponse {
     /// "HTTP 503", or the error.
     std::string describe() const;
 };
-
-/// Whether the address starts with "http://" or "https://".
-bool isWebAddress(std::string_view address);
 
 } // namespace vespry

@@ -50,10 +50,6 @@ public:
     Signal<const KeyInput&> key;
     /// The new drawable size in pixels.
     Signal<int, int> resized;
-    /// The GPU dropped what was drawn into render targets.
-    Signal<> renderTargetsLost;
-    /// The GPU dropped every texture.
-    Signal<> deviceLost;
     Signal<> minimized;
     Signal<> restored;
     Signal<> closeRequested;
@@ -61,7 +57,7 @@ public:
     Signal<OrientationChange&> orientationChanging;
 
 private:
-    void handle(const SDL_Event& event);
+    void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleMouse(PointerEvent::Action action, int x, int y);
     void handleFinger(PointerEvent::Action action, const SDL_Event& event);
