@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/gpu/Rgba.h"
+
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -8,68 +9,46 @@
 
 namespace vespry {
 
-/// One pixel, as it lies in memory.
-struct Rgba {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  std::uint8_t alpha = 0;
-
-  /// From a 0xRRGGBB colour.
-  static constexpr Rgba fromRgb(std::uint32_t rgb, std::uint8_t alpha = 255) {
-    return {static_cast<std::uint8_t>(rgb >> 16),
-            static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
-            alpha};
-  }
-  constexpr std::uint32_t rgb() const {
-    return static_cast<std::uint32_t>(red << 16 | green << 8 | blue);
-  }
-
-  bool operator==(const Rgba &) const = default;
-};
-
 enum class Channel { Red, Green, Blue, Alpha };
 
 /// A picture in main memory: rows from the top, without padding, with straight
 /// (not premultiplied) alpha.
 class Bitmap {
 public:
-  Bitmap() = default;
-  /// Negative sizes count as 0.
-  Bitmap(int width, int height, Rgba fill = {});
+    Bitmap() = default;
+    /// Negative sizes count as 0.
+    Bitmap(int width, int height, Rgba fill = {});
 
-  /// Decodes a PNG or JPEG file's bytes; safe on any thread. Throws a
-  /// std::runtime_error that names `fileName`.
-  static Bitmap decode(std::string_view bytes, std::string_view fileName);
-  /// Throws a std::runtime_error that names the file.
-  void savePng(const std::filesystem::path &file) const;
+    /// Decodes a PNG or JPEG file's bytes; safe on any thread. Throws a
+    /// std::runtime_error that names `fileName`.
+    static Bitmap decode(std::string_view bytes, std::string_view fileName);
+    /// Throws a std::runtime_error that names the file.
+    void savePng(const std::filesystem::path& file) const;
 
-  int width() const { return mWidth; }
-  int height() const { return mHeight; }
-  bool empty() const { return mPixels.empty(); }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    bool empty() const { return mPixels.empty(); }
 
-  /// Transparent outside the picture.
-  Rgba pixel(int x, int y) const;
-  /// Does nothing outside the picture.
-  void setPixel(int x, int y, Rgba value);
-  std::span<Rgba> pixels() { return mPixels; }
-  std::span<const Rgba> pixels() const { return mPixels; }
+    /// Transparent outside the picture.
+    Rgba pixel(int x, int y) const;
+    /// Does nothing outside the picture.
+    void setPixel(int x, int y, Rgba value);
+    std::span<Rgba> pixels() { return mPixels; }
+    std::span<const Rgba> pixels() const { return mPixels; }
 
-  /// Overwrites channel `to` with channel `from` of `source` where the two
-  /// overlap, top-left corners together.
-  void copyChannel(const Bitmap &source, Channel from, Channel to);
+    /// Overwrites channel `to` with channel `from` of `source` where the two
+    /// overlap, top-left corners together.
+    void copyChannel(const Bitmap& source, Channel from, Channel to);
 
-  bool operator==(const Bitmap &) const = default;
+    bool operator==(const Bitmap&) const = default;
 
 private:
-  bool contains(int x, int y) const {
-    return x >= 0 && y >= 0 && x < mWidth && y < mHeight;
-  }
-  std::size_t indexOf(int x, int y) const;
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; }
+    std::size_t indexOf(int x, int y) const;
 
-  int mWidth = 0;
-  int mHeight = 0;
-  std::vector<Rgba> mPixels;
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<Rgba> mPixels;
 };
 
 } // namespace vespry
