@@ -13,3 +13,10 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+
+# These flags change nothing under g++ with this C library, but would make the precompiled header unusable.
+foreach(library PkgConfig::SDL PkgConfig::Httplib)
+    get_target_property(options ${library} INTERFACE_COMPILE_OPTIONS)
+    list(FILTER options EXCLUDE REGEX "^-(pthread|D_REENTRANT|D_DEFAULT_SOURCE|D_XOPEN_SOURCE)")
+    set_target_properties(${library} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
+endforeach()
