@@ -74,6 +74,7 @@ public:
     Bitmap screenshot();
 
 private:
+    Matrix stageMatrix() const;
     void drawStage();
 
     static Engine* smCurrent;

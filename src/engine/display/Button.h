@@ -42,6 +42,7 @@ public:
     const Rect& textBounds() const { return mTextBounds; }
     void setTextBounds(const Rect& bounds);
 
+    bool useHandCursor() const override { return mEnabled && Sprite::useHandCursor(); }
     void dispose() override;
 
     Signal<> triggered;

@@ -68,7 +68,7 @@ public:
     const std::string& name() const { return mName; }
     void setName(std::string name) { mName = std::move(name); }
     /// Whether the mouse shows a pointing finger over this object and its children.
-    bool useHandCursor() const { return mUseHandCursor; }
+    virtual bool useHandCursor() const { return mUseHandCursor; }
     void setUseHandCursor(bool use) { mUseHandCursor = use; }
 
     Sprite* parent() const { return mParent; }

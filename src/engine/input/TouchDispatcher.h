@@ -40,9 +40,10 @@ private:
     void handle(const Input& input, double timestamp);
     Pointer& pointerFor(const Input& input);
     void retarget(Pointer& pointer, DisplayObject* target);
-    void send(const Pointer& pointer, Touch touch);
-    void bubble(DisplayObject& target, const Touch* touch);
-    void showHandCursor(bool wanted);
+    /// From `first` upwards, ending before the first object that holds `stillTouched`.
+    void collectChain(DisplayObject* first, const DisplayObject* stillTouched);
+    void bubble(const Touch* touch);
+    void updateCursor(const DisplayObject* hovered);
 
     Stage& mStage;
     Cursor& mCursor;

@@ -27,6 +27,22 @@ public:
         double advance = 0;
     };
 
+    /// Moves along one line, glyph by glyph, at the font's own size.
+    class Pen {
+    public:
+        Pen(const BitmapFont& font, bool useKerning) : mFont(font), mUseKerning(useKerning) {}
+
+        /// Moves past the character and returns its glyph; null for what takes no room.
+        const Glyph* write(char32_t character);
+        double position() const { return mPosition; }
+
+    private:
+        const BitmapFont& mFont;
+        bool mUseKerning;
+        char32_t mPrevious = 0;
+        double mPosition = 0;
+    };
+
     /// Throws an XmlError that names `fileName` when the description is damaged or does not fit the texture.
     BitmapFont(TexturePtr page, const XmlNode& description, std::string_view fileName);
 

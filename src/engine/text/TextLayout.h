@@ -46,7 +46,6 @@ private:
 
     void breakLines(std::string_view text, const TextFormat& format, bool splitWords);
     void breakParagraph(std::string_view paragraph, const TextFormat& format, bool splitWords);
-    void addLine(std::string_view text, const TextFormat& format);
     bool fits(const TextFormat& format) const;
     void placeGlyphs(const TextFormat& format);
     double scale() const { return mFontSize / mFont->size(); }
