@@ -17,8 +17,11 @@ namespace vespry {
 Engine* Engine::smCurrent = nullptr;
 
 Engine::Engine(GpuDevice& device, Cursor& cursor)
-    : mDevice(device), mCursor(cursor), mRenderer(std::make_unique<Renderer>(device)),
-      mFonts(std::make_unique<FontRegistry>()), mClock(std::make_unique<AnimationClock>()),
+    : mDevice(device),
+      mCursor(cursor),
+      mRenderer(std::make_unique<Renderer>(device)),
+      mFonts(std::make_unique<FontRegistry>()),
+      mClock(std::make_unique<AnimationClock>()),
       mStage(create<Stage>(device.outputSize().width, device.outputSize().height)),
       mTouches(std::make_unique<TouchDispatcher>(*mStage, cursor)) {
     if (smCurrent)

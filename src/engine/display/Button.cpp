@@ -5,8 +5,12 @@
 namespace vespry {
 
 Button::Button(TexturePtr upState, std::string_view text, TexturePtr downState)
-    : mUpState(upState), mDownState(downState ? downState : upState), mContents(create<Sprite>()),
-      mBackground(create<Image>(upState)), mOverlay(create<Image>(upState)), mTextBounds(mBackground->bounds()),
+    : mUpState(upState),
+      mDownState(downState ? downState : upState),
+      mContents(create<Sprite>()),
+      mBackground(create<Image>(upState)),
+      mOverlay(create<Image>(upState)),
+      mTextBounds(mBackground->bounds()),
       mScaleWhenDown(downState ? 1 : PRESSED_SCALE) {
     mOverlay->setVisible(false);
     mOverlay->setTouchable(false);

@@ -35,7 +35,7 @@ void TouchDispatcher::handle(const Input& input, double timestamp) {
         const Point previous = std::exchange(pointer.position, input.position);
         const auto held = pointer.target.lock();
         DisplayObject* target = held ? held.get() : &mStage;
-        const Touch touch{input.id, phase, input.position, phase == TouchPhase::Began ? input.position : previous,
+        const Touch touch{input.id,  phase, input.position, phase == TouchPhase::Began ? input.position : previous,
                           timestamp, target};
         collectChain(target, nullptr);
         if (mChain.back() != &mStage)

@@ -14,11 +14,12 @@ namespace {
 constexpr char32_t FIRST_ACCENTED = U'\u00C0';
 /// For each Latin character from FIRST_ACCENTED on, the plain one that is most like it.
 constexpr std::string_view WITHOUT_ACCENTS = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYPsaaaaaaaceeeeiiiidnooooo/ouuuuypy"
-"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlL"
-"lLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+                                             "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlL"
+                                             "lLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
 
 /// Typographic blanks, dashes and quotes, and below each its plain form.
-constexpr std::u32string_view TYPOGRAPHIC = U"\t\u00A0\u2009\u202F\u2010\u2011\u2013\u2014\u2212\u2018\u2019\u201C\u201D\u2026";
+constexpr std::u32string_view TYPOGRAPHIC =
+    U"\t\u00A0\u2009\u202F\u2010\u2011\u2013\u2014\u2212\u2018\u2019\u201C\u201D\u2026";
 constexpr std::u32string_view PLAIN = U"    -----\'\'\"\".";
 static_assert(TYPOGRAPHIC.size() == PLAIN.size());
 

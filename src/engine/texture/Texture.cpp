@@ -55,7 +55,10 @@ TexturePtr Texture::fromRegion(const Texture& parent, const Rect& region, Point 
 
 Texture::Texture(std::shared_ptr<GpuTexture> gpu, double scale)
     : mPage(std::make_shared<TexturePage>(TexturePage{gpu, gpu->size().width, gpu->size().height, std::nullopt})),
-      mOwnsPage(true), mScale(scale), mWidth(mPage->width / scale), mHeight(mPage->height / scale),
+      mOwnsPage(true),
+      mScale(scale),
+      mWidth(mPage->width / scale),
+      mHeight(mPage->height / scale),
       mStoredArea{0, 0, mWidth, mHeight} {
     if (!(scale > 0))
         throw std::invalid_argument("A texture needs a positive scale");
@@ -63,7 +66,11 @@ Texture::Texture(std::shared_ptr<GpuTexture> gpu, double scale)
 }
 
 Texture::Texture(const Texture& parent, const Rect& region, Point offset, double fullWidth, double fullHeight)
-    : mPage(parent.mPage), mOwnsPage(false), mScale(parent.mScale), mWidth(fullWidth), mHeight(fullHeight),
+    : mPage(parent.mPage),
+      mOwnsPage(false),
+      mScale(parent.mScale),
+      mWidth(fullWidth),
+      mHeight(fullHeight),
       mStoredArea{offset.x, offset.y, region.width, region.height},
       mPlaceOnPage(parent.mPlaceOnPage + region.topLeft()) {
     locateCorners();

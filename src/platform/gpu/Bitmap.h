@@ -11,16 +11,14 @@ namespace vespry {
 
 enum class Channel { Red, Green, Blue, Alpha };
 
-/// A picture in main memory: rows from the top, without padding, with straight
-/// (not premultiplied) alpha.
+/// A picture in main memory: rows from the top, without padding, with straight (not premultiplied) alpha.
 class Bitmap {
 public:
     Bitmap() = default;
     /// Negative sizes count as 0.
     Bitmap(int width, int height, Rgba fill = {});
 
-    /// Decodes a PNG or JPEG file's bytes; safe on any thread. Throws a
-    /// std::runtime_error that names `fileName`.
+    /// Decodes a PNG or JPEG file's bytes; safe on any thread. Throws a std::runtime_error that names `fileName`.
     static Bitmap decode(std::string_view bytes, std::string_view fileName);
     /// Throws a std::runtime_error that names the file.
     void savePng(const std::filesystem::path& file) const;
@@ -36,8 +34,7 @@ public:
     std::span<Rgba> pixels() { return mPixels; }
     std::span<const Rgba> pixels() const { return mPixels; }
 
-    /// Overwrites channel `to` with channel `from` of `source` where the two
-    /// overlap, top-left corners together.
+    /// Overwrites channel `to` with channel `from` of `source` where the two overlap, top-left corners together.
     void copyChannel(const Bitmap& source, Channel from, Channel to);
 
     bool operator==(const Bitmap&) const = default;

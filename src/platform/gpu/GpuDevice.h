@@ -27,8 +27,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// A corner of a quad: its place in pixels of the target, its premultiplied
-/// colour, its place (0 to 1) in the texture.
+/// A corner of a quad: its place in pixels of the target, its premultiplied colour, its place (0 to 1) in the texture.
 struct Vertex {
     float x = 0;
     float y = 0;
@@ -37,8 +36,7 @@ struct Vertex {
     float v = 0;
 };
 
-/// A quad's corners come in the order top left, top right, bottom left, bottom
-/// right.
+/// A quad's corners come in the order top left, top right, bottom left, bottom right.
 inline constexpr std::size_t VERTICES_PER_QUAD = 4;
 
 enum class BlendFactor {
@@ -54,8 +52,7 @@ enum class BlendFactor {
     OneMinusDestinationAlpha
 };
 
-/// result = drawn pixel * source + present pixel * destination. The default
-/// lays premultiplied pixels over.
+/// result = drawn pixel * source + present pixel * destination. The default lays premultiplied pixels over.
 struct Blend {
     BlendFactor source = BlendFactor::One;
     BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
@@ -63,8 +60,7 @@ struct Blend {
     bool operator==(const Blend&) const = default;
 };
 
-/// A picture held by the GPU, with premultiplied alpha. It may outlive its
-/// device, but is then of no use.
+/// A picture held by the GPU, with premultiplied alpha. It may outlive its device, but is then of no use.
 class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
@@ -81,9 +77,8 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// Draws quads into the window or into a texture. A device restores its
-/// textures by itself after the driver has lost them; render targets come back
-/// as they were at the last `present`. Failures throw std::runtime_error.
+/// Draws quads into the window or into a texture. A device restores its textures by itself after the driver has lost
+/// them; render targets come back as they were at the last `present`. Failures throw std::runtime_error.
 class GpuDevice {
 public:
     virtual ~GpuDevice() = default;
@@ -95,15 +90,20 @@ public:
     /// A transparent texture that can be drawn into.
     virtual std::unique_ptr<GpuTexture> createTarget(PixelSize size) = 0;
 
-    /// Where `clear`, `drawQuads` and `readPixels` work from now on; none is the
-    /// window.
+    /// Where `clear`, `drawQuads` and `readPixels` work from now on; none is the window.
     virtual void setTarget(GpuTexture* target) = 0;
     virtual void clear(Rgba premultipliedColor) = 0;
     virtual void drawQuads(const DrawState& state, std::span<const Vertex> vertices) = 0;
-    /// The target's pixels. The window's are opaque, and must be read before
-    /// `present`.
+    /// The target's pixels. The window's are opaque, and must be read before `present`.
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
+
+    /// Restoring costs a copy of every texture in main memory. Textures made while it is off come back transparent.
+    bool restoresTextures() const { return mRestoresTextures; }
+    void setRestoresTextures(bool restores) { mRestoresTextures = restores; }
+
+private:
+    bool mRestoresTextures = true;
 };
 
 } // namespace vespry

@@ -55,13 +55,14 @@ Rgba unpremultiplied(Rgba pixel) {
 
 } // namespace
 
-/// An SDL texture with the copy of its premultiplied pixels from which it is
-/// made again after a loss.
+/// An SDL texture with the copy of its premultiplied pixels from which it is made again after a loss.
 class SdlGpuDevice::Surface final : public GpuTexture {
 public:
     Surface(SdlGpuDevice& owner, Bitmap pixels, SDL_TextureAccess textureAccess)
-        : device(&owner), copy(std::move(pixels)), access(textureAccess) {
+        : device(&owner), pixelSize{pixels.width(), pixels.height()}, copy(std::move(pixels)), access(textureAccess) {
         upload();
+        if (!owner.restoresTextures())
+            copy = {};
         device->mSurfaces.push_back(this);
     }
 
@@ -79,27 +80,29 @@ public:
 
     void upload() {
         SDL_Texture* fresh =
-            SDL_CreateTexture(device->mRenderer, SDL_PIXELFORMAT_RGBA32, access, copy.width(), copy.height());
+            SDL_CreateTexture(device->mRenderer, SDL_PIXELFORMAT_RGBA32, access, pixelSize.width, pixelSize.height);
         check(fresh != nullptr, "create a texture");
         if (texture) {
             SDL_DestroyTexture(texture);
         }
         texture = fresh;
         SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_UpdateTexture(texture, nullptr, copy.pixels().data(), copy.width() * PIXEL_BYTES);
+        const Bitmap blank = copy.empty() ? Bitmap(pixelSize.width, pixelSize.height) : Bitmap();
+        const Bitmap& pixels = copy.empty() ? blank : copy;
+        SDL_UpdateTexture(texture, nullptr, pixels.pixels().data(), pixels.width() * PIXEL_BYTES);
     }
 
     void setSmooth(bool wanted) {
         if (smooth != wanted) {
             smooth = wanted;
-            // The filter changes at once, so what SDL has queued with the old one
-            // must be drawn first.
+            // The filter changes at once, so what SDL has queued with the old one must be drawn first.
             SDL_RenderFlush(device->mRenderer);
             SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
     }
 
     SdlGpuDevice* device;
+    PixelSize pixelSize;
     Bitmap copy;
     SDL_TextureAccess access;
     SDL_Texture* texture = nullptr;
