@@ -12,8 +12,8 @@
 namespace vespry::PKTimeUtils {
 namespace {
 
-constexpr std::array<double, UNIT_YEARS + 1> UNIT_LENGTHS_MS = {
-    1, SECOND_TO_MS, MIN_TO_MS, HOUR_TO_MS, DAY_TO_MS, daysToMs(30), daysToMs(365)};
+constexpr std::array<double, UNIT_YEARS + 1> UNIT_LENGTHS_MS = {1,         SECOND_TO_MS, MIN_TO_MS,    HOUR_TO_MS,
+                                                                DAY_TO_MS, daysToMs(30), daysToMs(365)};
 
 struct DurationPart {
     int amount;

@@ -39,8 +39,8 @@ const LayoutElement* CLayoutAreaFactorySWF::find(const std::string& name) const 
 }
 
 void CLayoutAreaFactorySWF::failMissing(const std::string& name, const char* alternative) const {
-    throw std::runtime_error(fmt::format("[CLayoutAreaFactorySWF] area '{}' doesn't exist in the container '{}'{}", name,
-                                         mContainer ? mContainer->name() : "", alternative));
+    throw std::runtime_error(fmt::format("[CLayoutAreaFactorySWF] area '{}' doesn't exist in the container '{}'{}",
+                                         name, mContainer ? mContainer->name() : "", alternative));
 }
 
 } // namespace vespry

@@ -61,7 +61,8 @@ public:
     void applySizeAndPos(DisplayObject& object, const std::string& name) const;
 
     /// From the resource manager's pool: add it to the display before asking for the same asset again.
-    std::shared_ptr<Image> getImage(const std::string& name, const std::string& asset = {}, const std::string& group = {});
+    std::shared_ptr<Image> getImage(const std::string& name, const std::string& asset = {},
+                                    const std::string& group = {});
     std::shared_ptr<Image> getImageWithoutPooling(const std::string& name, const std::string& asset = {},
                                                   const std::string& group = {});
     std::shared_ptr<Image> getImageFromTexture(const std::string& name, TexturePtr texture);

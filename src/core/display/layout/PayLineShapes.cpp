@@ -19,8 +19,8 @@ struct Pen {
 };
 
 constexpr Pen PLAIN_PENS[] = {{4.4, 0.35, INK, 1.2}, {4.2, 1, INK}, {2.6, 1}, {0.8, 0.6, WHITE, -0.5}};
-constexpr Pen WIN_PENS[] = {{14, 0.08}, {12, 0.1}, {10, 0.14}, {8, 0.22},
-                            {6, 0.85, INK}, {4.4, 1}, {2.6, 0.4, WHITE}, {1.3, 0.95, WHITE}};
+constexpr Pen WIN_PENS[] = {{14, 0.08},     {12, 0.1}, {10, 0.14},        {8, 0.22},
+                            {6, 0.85, INK}, {4.4, 1},  {2.6, 0.4, WHITE}, {1.3, 0.95, WHITE}};
 /// Room around the path for the widest pen.
 constexpr double MARGIN = 8;
 

@@ -35,9 +35,19 @@ public:
     };
 
     /// What follows the asset's id in the id of each piece.
-    static constexpr std::array<std::string_view, COUNT> TILE_CODES = {"_corner_left_top", "_corner_right_top",
-        "_corner_left_bottom", "_corner_right_bottom", "_corner_left", "_corner_right", "_corner_top", "_corner_bottom",
-        "_top", "_right", "_bottom", "_left", ""};
+    static constexpr std::array<std::string_view, COUNT> TILE_CODES = {"_corner_left_top",
+                                                                       "_corner_right_top",
+                                                                       "_corner_left_bottom",
+                                                                       "_corner_right_bottom",
+                                                                       "_corner_left",
+                                                                       "_corner_right",
+                                                                       "_corner_top",
+                                                                       "_corner_bottom",
+                                                                       "_top",
+                                                                       "_right",
+                                                                       "_bottom",
+                                                                       "_left",
+                                                                       ""};
     /// Edges and the centre reach this far over their neighbours, so that no seam opens.
     static constexpr double TILE_OVERLAPING_PIXELS = 2;
 

@@ -32,7 +32,8 @@ Point CUIMng::getObjectGlobalPosition(const std::string& name, std::optional<Poi
     if (!anchor)
         return object->parent()->localToGlobal(object->position());
     const Rect bounds = object->bounds();
-    return object->parent()->localToGlobal(bounds.topLeft() + Point{bounds.width * anchor->x, bounds.height * anchor->y});
+    return object->parent()->localToGlobal(bounds.topLeft() +
+                                           Point{bounds.width * anchor->x, bounds.height * anchor->y});
 }
 
 std::shared_ptr<const DisplayObject> CUIMng::find(const std::string& name) const {
