@@ -19,7 +19,7 @@ public:
     ~Audio();
 
     /// None when the sound is none or every channel is busy.
-    std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, PlayOptions options = {});
+    std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, const PlayOptions& options = {});
     /// Oldest first.
     std::vector<std::shared_ptr<SoundChannel>> playingChannels() const;
 

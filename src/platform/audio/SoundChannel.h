@@ -12,7 +12,7 @@ class SoundChannel {
 public:
     /// An idle channel.
     SoundChannel() = default;
-    SoundChannel(std::shared_ptr<const Sound> sound, std::unique_ptr<Voice> voice, const PlayOptions& options);
+    SoundChannel(AudioOutput& output, std::shared_ptr<const Sound> sound, const PlayOptions& options);
 
     /// None for a channel that never played.
     const std::shared_ptr<const Sound>& sound() const { return mSound; }
