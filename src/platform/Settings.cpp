@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "base/Strings.h"
 #include "base/Url.h"
 
 #include <CLI/CLI.hpp>
@@ -75,7 +76,7 @@ std::optional<Settings> Settings::parse(int argc, const char* const* argv) {
         ->envname("VESPRY_DATA_DIR");
     app.add_option("--language", settings.language, "Language code, such as de (the system's)")
         ->type_name("CODE")
-        ->transform([](const std::string& code) { return CLI::detail::to_lower(code); })
+        ->transform([](const std::string& code) { return toLower(code); })
         ->envname("VESPRY_LANGUAGE");
     app.add_flag("--debug", settings.debug, "Debug console and keys")->envname("VESPRY_DEBUG");
     app.add_flag("--offline", settings.offline, "Play without any game server")->envname("VESPRY_OFFLINE");

@@ -1,0 +1,74 @@
+#include "support/TestNetwork.h"
+
+#include "platform/net/CurlTransport.h"
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vespry {
+
+namespace {
+
+/// Real time after which a server counts as hung, so that no test waits for ever.
+constexpr std::chrono::seconds PATIENCE{30};
+constexpr std::chrono::milliseconds LONGEST_NAP{20};
+
+} // namespace
+
+TestNetwork::TestNetwork(const Clock& clock) : mClock(clock) {}
+
+TestNetwork::~TestNetwork() = default;
+
+HttpResponse TestNetwork::forward(const HttpRequest& request) {
+    if (!request.url.starts_with("http://127.0.0.1:") && !request.url.starts_with("http://localhost:"))
+        return HttpResponse::failure("tests reach only loopback servers");
+    if (!mCurl)
+        mCurl = std::make_unique<CurlTransport>();
+
+    constexpr HttpRequestId ONLY_REQUEST{1};
+    mCurl->start(ONLY_REQUEST, request);
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto finished = mCurl->poll(); !finished.empty())
+            return std::move(finished.front().response);
+        mCurl->waitForActivity(LONGEST_NAP);
+    }
+    mCurl->cancel(ONLY_REQUEST);
+    return HttpResponse::failure("the server hangs");
+}
+
+std::vector<HttpRequest> TestNetwork::requestsTo(std::string_view part) const {
+    std::vector<HttpRequest> matches;
+    std::ranges::copy_if(mRequests, std::back_inserter(matches),
+                         [part](const HttpRequest& request) { return request.url.find(part) != std::string::npos; });
+    return matches;
+}
+
+void TestNetwork::start(HttpRequestId id, const HttpRequest& request) {
+    mRequests.push_back(request);
+    mExchanges.push_back({id, request, mClock.nowMs(), std::nullopt});
+}
+
+void TestNetwork::cancel(HttpRequestId id) {
+    std::erase_if(mExchanges, [id](const Exchange& exchange) { return exchange.id == id; });
+}
+
+std::vector<HttpTransport::Finished> TestNetwork::poll() {
+    std::vector<Finished> finished;
+    for (Exchange& exchange : mExchanges) {
+        if (!exchange.verdict) {
+            // A copy, since an interceptor may replace itself.
+            const Interceptor interceptor = mInterceptor;
+            exchange.verdict = interceptor ? interceptor(exchange.request) : Verdict{forward(exchange.request)};
+        }
+        const auto& [response, delayMs] = *exchange.verdict;
+        if (response && static_cast<double>(mClock.nowMs() - exchange.startedMs) >= delayMs)
+            finished.push_back({exchange.id, *response});
+    }
+    for (const Finished& each : finished)
+        cancel(each.id);
+    return finished;
+}
+
+} // namespace vespry

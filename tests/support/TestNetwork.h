@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/net/HttpTransport.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vespry {
+
+class Clock;
+class CurlTransport;
+
+/// The network as a test wants it. Requests are carried out between frames, one after another and each to its end, so
+/// a real server on loopback answers in no time on the fixed clock, and in the same order in every run. No request
+/// leaves the machine.
+///
+/// An interceptor stands between game and server, to play the server or to make faults:
+///
+///     network.intercept([&](const HttpRequest& request) -> TestNetwork::Verdict {
+///         if (request.url.ends_with("/game"))
+///             return {HttpResponse::answer(503)};
+///         return {network.forward(request), 250};
+///     });
+class TestNetwork final : public HttpTransport {
+public:
+    struct Verdict {
+        /// None: no answer ever comes.
+        std::optional<HttpResponse> response;
+        /// On the test's clock.
+        double delayMs = 0;
+    };
+
+    using Interceptor = std::function<Verdict(const HttpRequest&)>;
+
+    explicit TestNetwork(const Clock& clock);
+    ~TestNetwork() override;
+
+    /// An empty interceptor lets everything through again.
+    void intercept(Interceptor interceptor) { mInterceptor = std::move(interceptor); }
+    /// Really sends the request, and waits for its response.
+    HttpResponse forward(const HttpRequest& request);
+
+    /// Every request so far, oldest first.
+    const std::vector<HttpRequest>& requests() const { return mRequests; }
+    /// Those whose address holds `part`.
+    std::vector<HttpRequest> requestsTo(std::string_view part) const;
+
+    void start(HttpRequestId id, const HttpRequest& request) override;
+    void cancel(HttpRequestId id) override;
+    std::vector<Finished> poll() override;
+
+private:
+    struct Exchange {
+        HttpRequestId id;
+        HttpRequest request;
+        std::int64_t startedMs;
+        std::optional<Verdict> verdict;
+    };
+
+    const Clock& mClock;
+    Interceptor mInterceptor;
+    std::unique_ptr<CurlTransport> mCurl;
+    std::vector<HttpRequest> mRequests;
+    std::vector<Exchange> mExchanges;
+};
+
+} // namespace vespry
