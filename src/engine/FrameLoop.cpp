@@ -25,7 +25,8 @@ constexpr double MAX_FRAME_SECONDS = 1;
 FrameLoop::FrameLoop(Runtime& runtime)
     : mRuntime(runtime),
       mDevice(std::make_unique<SdlGpuDevice>(runtime.window().handle(), !runtime.settings().window.offscreen)),
-      mEngine(std::make_unique<Engine>(*mDevice, runtime.cursor())), mLastFrame(runtime.clock().elapsed()) {
+      mEngine(std::make_unique<Engine>(*mDevice, runtime.cursor())),
+      mLastFrame(runtime.clock().elapsed()) {
     runtime.window().pointer.connect(mLifetime, [this](const PointerEvent& event) { mEngine->handlePointer(event); });
     runtime.window().key.connect(mLifetime, [this](const KeyInput& key) { mEngine->handleKey(key); });
 }

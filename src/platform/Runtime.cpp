@@ -42,10 +42,15 @@ RuntimeParts RuntimeParts::forThisMachine(Settings settings) {
 }
 
 Runtime::Runtime(RuntimeParts parts)
-    : mParts(std::move(parts)), mRandom(mParts.seed), mTimers(clock()),
-      mStorage(settings().dataDir.empty() ? Files::defaultStorageDirectory() : settings().dataDir), mKeyStore(mStorage),
-      mHttp(clock(), std::move(mParts.httpTransport)), mFiles(mParts.programDirectory, mHttp),
-      mNetwork(clock(), *mParts.desktop, mHttp, mStorage), mAudio(std::move(mParts.audioOutput)) {
+    : mParts(std::move(parts)),
+      mRandom(mParts.seed),
+      mTimers(clock()),
+      mStorage(settings().dataDir.empty() ? Files::defaultStorageDirectory() : settings().dataDir),
+      mKeyStore(mStorage),
+      mHttp(clock(), std::move(mParts.httpTransport)),
+      mFiles(mParts.programDirectory, mHttp),
+      mNetwork(clock(), *mParts.desktop, mHttp, mStorage),
+      mAudio(std::move(mParts.audioOutput)) {
     if (currentRuntime)
         throw std::logic_error("there is a runtime already");
     if (hasWindow())
@@ -148,7 +153,8 @@ void Runtime::listenToWindow() {
     source.minimized.connect(mLifetime, [this] { setActive(false); });
     source.restored.connect(mLifetime, [this] { setActive(true); });
     source.closeRequested.connect(mLifetime, [this] { exit(); });
-    source.orientationChanging.connect(mLifetime, [this](OrientationChange& change) { orientationChanging.emit(change); });
+    source.orientationChanging.connect(mLifetime,
+                                       [this](OrientationChange& change) { orientationChanging.emit(change); });
 }
 
 void Runtime::reportDamagedKeyStore() {
@@ -157,7 +163,8 @@ void Runtime::reportDamagedKeyStore() {
         return;
     const Alert alert{"Saved account damaged",
                       "The saved sign-in could not be read, so the game will start with a new guest account. "
-                      "The damaged files are kept in " + place->string(),
+                      "The damaged files are kept in " +
+                          place->string(),
                       {"Continue", "Quit"}};
     showAlert(mLifetime, alert, [this](int button) {
         if (button != 0)

@@ -22,7 +22,8 @@ namespace {
 using Action = PointerEvent::Action;
 
 /// Calls `visit` for the object and all shown below it, topmost first, a sprite before its children.
-template <class Visit> void forEachShown(const DisplayObjectPtr& object, const Visit& visit) {
+template <class Visit>
+void forEachShown(const DisplayObjectPtr& object, const Visit& visit) {
     if (!object->visible() || object->alpha() == 0)
         return;
     visit(object);
@@ -199,7 +200,8 @@ void Driver::sendMouse(Action action, Point point) {
 }
 
 bool Driver::reaches(Point point, const DisplayObject& object) const {
-    const bool onStage = point.x >= 0 && point.y >= 0 && point.x < stage().stageWidth() && point.y < stage().stageHeight();
+    const bool onStage =
+        point.x >= 0 && point.y >= 0 && point.x < stage().stageWidth() && point.y < stage().stageHeight();
     const DisplayObject* target = onStage ? stage().hitTest(point) : nullptr;
     return target && target->isWithin(&object);
 }

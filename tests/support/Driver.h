@@ -36,13 +36,17 @@ public:
     Stage& stage() const { return engine().stage(); }
     FrameLoop& loop() { return mLoop; }
 
-    template <class T> std::shared_ptr<T> show(std::shared_ptr<T> root) { return stage().addChild(std::move(root)); }
+    template <class T>
+    std::shared_ptr<T> show(std::shared_ptr<T> root) {
+        return stage().addChild(std::move(root));
+    }
 
     /// Frames aren't drawn unless this is switched on; a screenshot always is.
     void setDrawing(bool drawing) { mDrawing = drawing; }
 
     /// Null when no such element of that type is shown.
-    template <class T = DisplayObject> std::shared_ptr<T> find(std::string_view path) const {
+    template <class T = DisplayObject>
+    std::shared_ptr<T> find(std::string_view path) const {
         for (const DisplayObjectPtr& object : findAll(path)) {
             if (auto typed = std::dynamic_pointer_cast<T>(object))
                 return typed;
@@ -50,7 +54,8 @@ public:
         return nullptr;
     }
 
-    template <class T = DisplayObject> std::shared_ptr<T> get(std::string_view path) const {
+    template <class T = DisplayObject>
+    std::shared_ptr<T> get(std::string_view path) const {
         if (auto object = find<T>(path))
             return object;
         throwNotShown(path);

@@ -20,7 +20,8 @@ std::chrono::microseconds fromSeconds(double seconds) {
 }
 
 /// Puts a new part into the runtime's slot and keeps a view of it for the test.
-template <class Part, class Interface, class... Args> Part* install(std::unique_ptr<Interface>& slot, Args&&... args) {
+template <class Part, class Interface, class... Args>
+Part* install(std::unique_ptr<Interface>& slot, Args&&... args) {
     slot = std::make_unique<Part>(std::forward<Args>(args)...);
     return static_cast<Part*>(slot.get());
 }

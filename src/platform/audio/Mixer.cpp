@@ -23,8 +23,12 @@ constexpr double SAMPLES_PER_MS = Mixer::SAMPLE_RATE * Mixer::CHANNELS / 1000.0;
 class Mixer::StreamedVoice final : public Voice {
 public:
     StreamedVoice(Mixer& mixer, std::shared_ptr<const Sound> sound, const PlayOptions& options)
-        : mMixer(mixer), mSound(std::move(sound)), mOptions(options), mPassesLeft(options.repeats + 1L),
-          mGain(static_cast<float>(options.volume)), mVolume(mGain) {
+        : mMixer(mixer),
+          mSound(std::move(sound)),
+          mOptions(options),
+          mPassesLeft(options.repeats + 1L),
+          mGain(static_cast<float>(options.volume)),
+          mVolume(mGain) {
         const std::lock_guard lock(mMixer.mMutex);
         mMixer.mVoices.push_back(this);
     }

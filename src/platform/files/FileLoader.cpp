@@ -61,7 +61,8 @@ void FileLoader::load(const Lifetime& owner, const std::string& address, Decode 
 }
 
 void FileLoader::loadBytes(const Lifetime& owner, const std::string& address, Callback<std::string> onLoaded) {
-    load(owner, address, [](std::string bytes, const std::string&) { return bytes; }, std::move(onLoaded));
+    load(
+        owner, address, [](std::string bytes, const std::string&) { return bytes; }, std::move(onLoaded));
 }
 
 void FileLoader::loadImage(const Lifetime& owner, const std::string& address,

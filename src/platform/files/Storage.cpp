@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Runs a file operation; a failure is logged rather than thrown, since the game can go on without saving.
-template <class Operation> bool attempt(Operation operation) {
+template <class Operation>
+bool attempt(Operation operation) {
     try {
         operation();
         return true;

@@ -30,7 +30,11 @@ std::string makeUpAddress() {
 } // namespace
 
 NetworkMonitor::NetworkMonitor(const Clock& clock, const Desktop& desktop, HttpClient& http, Storage& storage)
-    : mClock(clock), mDesktop(desktop), mHttp(http), mStorage(storage), mInterfaces(desktop.networkInterfaces()),
+    : mClock(clock),
+      mDesktop(desktop),
+      mHttp(http),
+      mStorage(storage),
+      mInterfaces(desktop.networkInterfaces()),
       mLastLookMs(clock.nowMs()) {}
 
 std::string NetworkMonitor::hardwareAddress() {
