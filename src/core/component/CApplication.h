@@ -39,6 +39,15 @@ public:
     /// The enabled component of that name; throws when there is none.
     CComponent* getChildren(std::string_view name) const override;
     bool isComponentEnabled(std::string_view name) const { return mEnabledComponents.find(name) != nullptr; }
+    std::vector<std::string> enabledComponentNames() const { return mEnabledComponents.names(); }
+
+    using CComponent::addChildren;
+    /// Registers and initialises a child, asks for its files and hands it to the builder with its subtree.
+    void enableComponentByName(std::string_view name, UpdateMarks marks = {});
+    /// Unregisters and ends it; it stays a child. A name that is not enabled changes nothing.
+    void disableComponentByName(std::string_view name);
+    /// Disables the child of that name and removes it, if there is one.
+    void removeComponent(std::string_view name);
 
     /// Acts only in a running state.
     void pause();
@@ -57,16 +66,11 @@ protected:
     virtual void changeState(int state);
     virtual void openInactivityPopup() = 0;
 
-    /// Registers and initialises a child, asks for its files and hands it to the builder with its subtree.
-    void enableComponentByName(std::string_view name, UpdateMarks marks = {});
-    /// Unregisters and ends it; it stays a child. A name that is not enabled changes nothing.
-    void disableComponentByName(std::string_view name);
     /// The component that is updated while loading, or null.
     void setLoadingScreen(std::shared_ptr<CComponent> screen) { mLoadingScreen = std::move(screen); }
     void createInactivityTimer(double seconds);
 
     const ValueMap& mFlashVars;
-    ComponentSet mEnabledComponents;
     CStatistics mStatistics;
     int mStatePrevious = STATE_INIT;
     int mStateCurrent = STATE_INIT;
@@ -81,6 +85,7 @@ private:
 
     bool mRequestAssetsLut;
     bool mUseDefaultAssetsLut;
+    ComponentSet mEnabledComponents;
     ComponentSet mBackgroundComponents;
     ComponentSet mUpdateWhenPausedComponents;
     std::shared_ptr<CComponent> mLoadingScreen;
