@@ -42,6 +42,7 @@ void CMessageCenter::removeNotifyReceiver(INotifyReceiver& receiver) {
 }
 
 void CMessageCenter::sendMessage(Task task, CNotificationData* data) {
+    sending.emit(task, data);
     const auto found = mReceivers.find(task);
     if (found == mReceivers.end()) {
         return;
@@ -54,7 +55,7 @@ void CMessageCenter::sendMessage(Task task, CNotificationData* data) {
 }
 
 SendFunction CMessageCenter::sendFunction() {
-    return [this](Task task, CNotificationData* data) { sendMessage(task, data); };
+    return mLifetime.guard([this](Task task, CNotificationData* data) { sendMessage(task, data); });
 }
 
 } // namespace vespry

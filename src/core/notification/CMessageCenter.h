@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lifetime.h"
+#include "base/Signal.h"
 #include "core/notification/ISubNotifyReceiver.h"
 #include "core/notification/Task.h"
 #include "core/notification/TaskSender.h"
@@ -30,9 +32,15 @@ public:
     /// The send operation in the form that sub-receivers take.
     SendFunction sendFunction();
 
+    const Lifetime& lifetime() const { return mLifetime; }
+
+    /// Every task, just before it is delivered: for watching the traffic without taking part in it.
+    Signal<Task, const CNotificationData*> sending;
+
 private:
     // A node-based map: a list stays where it is while a delivery walks it and other lists are added.
     std::unordered_map<std::uint64_t, std::vector<INotifyReceiver*>> mReceivers;
+    Lifetime mLifetime;
 };
 
 } // namespace vespry

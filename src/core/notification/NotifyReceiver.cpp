@@ -7,21 +7,20 @@ namespace vespry {
 void NotifyReceiver::setMessageCenter(CMessageCenter* center) {
     if (center != nullptr) {
         mMessageCenter = center;
+        mCenterWatch = center->lifetime().watch();
         center->registerNotifyReceiver(*this);
     }
 }
 
 void NotifyReceiver::removeMessageCenter() {
-    if (mMessageCenter != nullptr) {
-        mMessageCenter->removeNotifyReceiver(*this);
-        mMessageCenter = nullptr;
-    }
+    if (CMessageCenter* center = messageCenter())
+        center->removeNotifyReceiver(*this);
+    mMessageCenter = nullptr;
 }
 
 void NotifyReceiver::sendMessage(Task task, CNotificationData* data) {
-    if (mMessageCenter != nullptr) {
-        mMessageCenter->sendMessage(task, data);
-    }
+    if (CMessageCenter* center = messageCenter())
+        center->sendMessage(task, data);
 }
 
 } // namespace vespry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "core/notification/INotifyReceiver.h"
 #include "core/notification/TaskHandlers.h"
 #include "core/notification/TaskSender.h"
@@ -18,10 +19,14 @@ public:
     void notify(Task task, CNotificationData* data) override { runHandlers(task, data); }
     void sendMessage(Task task, CNotificationData* data) override;
 
-    CMessageCenter* messageCenter() const { return mMessageCenter; }
+    CMessageCenter* messageCenter() const { return mCenterWatch.alive() ? mMessageCenter : nullptr; }
 
 protected:
     CMessageCenter* mMessageCenter = nullptr;
+
+private:
+    /// Receivers that are parked or singletons outlive the center when the game ends.
+    Lifetime::Watch mCenterWatch;
 };
 
 } // namespace vespry

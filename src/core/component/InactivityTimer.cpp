@@ -1,0 +1,35 @@
+#include "core/component/InactivityTimer.h"
+
+#include "engine/Engine.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchEvent.h"
+
+namespace vespry {
+
+void InactivityTimer::start(std::int64_t intervalMs) {
+    if (!mIntervalMs) {
+        Stage& stage = Engine::current().stage();
+        stage.keyDown.connect(mListening, [this](const KeyInput&) { mIdleMs = 0; });
+        stage.touched.connect(mListening, [this](TouchEvent& event) {
+            if (event.touch(TouchPhase::Began))
+                mIdleMs = 0;
+        });
+    }
+    mIntervalMs = intervalMs;
+    arm();
+}
+
+void InactivityTimer::arm() {
+    mIdleMs = 0;
+    mArmed = mIntervalMs.has_value();
+}
+
+bool InactivityTimer::advance(int dt) {
+    if (!mArmed)
+        return false;
+    mIdleMs += dt;
+    mArmed = mIdleMs < *mIntervalMs;
+    return !mArmed;
+}
+
+} // namespace vespry
