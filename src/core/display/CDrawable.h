@@ -49,31 +49,31 @@ protected:
 
     // Each composes the layout element of that name, names it so and puts it on top of the canvas. An empty asset or
     // group stands for the element's own asset and the composer's group; an empty sound or label area for none.
-    std::shared_ptr<Image> addImage(std::string_view name, std::string_view asset = {}, std::string_view group = {});
+    std::shared_ptr<Image> addImage(const std::string& name, const std::string& asset = {}, const std::string& group = {});
     /// A tiled sprite.
-    std::shared_ptr<Sprite> addSprite(std::string_view name, std::string_view asset = {}, std::string_view group = {});
-    std::shared_ptr<CButtonExtended> addButton(std::string_view name, ButtonAction action, std::string_view sound = {},
-                                               std::string_view labelArea = {},
+    std::shared_ptr<Sprite> addSprite(const std::string& name, const std::string& asset = {}, const std::string& group = {});
+    std::shared_ptr<CButtonExtended> addButton(const std::string& name, ButtonAction action, const std::string& sound = {},
+                                               const std::string& labelArea = {},
                                                const std::optional<std::string>& label = {},
-                                               std::string_view asset = {}, std::string_view group = {});
-    std::shared_ptr<CToggleButton> addToggle(std::string_view name, bool status, ButtonAction action,
-                                             std::string_view sound = {}, std::string_view asset = {},
-                                             std::string_view group = {});
+                                               const std::string& asset = {}, const std::string& group = {});
+    std::shared_ptr<CToggleButton> addToggle(const std::string& name, bool status, ButtonAction action,
+                                             const std::string& sound = {}, const std::string& asset = {},
+                                             const std::string& group = {});
     /// `time` is the length of an animated change, in seconds.
-    std::shared_ptr<CFillBar> addFillbar(std::string_view name, double time, std::string_view group = {});
-    std::shared_ptr<TextField> addTextField(std::string_view name, std::string_view text,
+    std::shared_ptr<CFillBar> addFillbar(const std::string& name, double time, const std::string& group = {});
+    std::shared_ptr<TextField> addTextField(const std::string& name, std::string_view text,
                                             std::optional<Color> color = {});
-    std::shared_ptr<CNumberField> addNumberField(std::string_view name, double value, double time,
+    std::shared_ptr<CNumberField> addNumberField(const std::string& name, double value, double time,
                                                  std::optional<Color> color = {});
 
     // The first child of the canvas with that name; null when there is none or it is of another kind.
-    DisplayObjectPtr getDisplayObject(std::string_view name) const;
-    std::shared_ptr<CButtonExtended> getButton(std::string_view name) const;
-    std::shared_ptr<Image> getImage(std::string_view name) const;
-    std::shared_ptr<Sprite> getSprite(std::string_view name) const;
-    std::shared_ptr<TextField> getTextField(std::string_view name) const;
-    std::shared_ptr<CNumberField> getNumberField(std::string_view name) const;
-    std::shared_ptr<CFillBar> getFillbar(std::string_view name) const;
+    DisplayObjectPtr getDisplayObject(const std::string& name) const;
+    std::shared_ptr<CButtonExtended> getButton(const std::string& name) const;
+    std::shared_ptr<Image> getImage(const std::string& name) const;
+    std::shared_ptr<Sprite> getSprite(const std::string& name) const;
+    std::shared_ptr<TextField> getTextField(const std::string& name) const;
+    std::shared_ptr<CNumberField> getNumberField(const std::string& name) const;
+    std::shared_ptr<CFillBar> getFillbar(const std::string& name) const;
 
     /// Stacks the canvas's children as their elements are stacked in the layout.
     void sortCanvasItems();
@@ -86,7 +86,7 @@ protected:
 
 private:
     template <class Element>
-    std::shared_ptr<Element> addElement(std::string_view name, std::shared_ptr<Element> element);
+    std::shared_ptr<Element> addElement(const std::string& name, std::shared_ptr<Element> element);
     void sendCanvas(Task task);
 };
 

@@ -3,7 +3,7 @@
 #include "base/Geometry.h"
 #include "engine/render/Color.h"
 
-#include <string_view>
+#include <string>
 
 namespace vespry {
 class DisplayObject;
@@ -26,7 +26,7 @@ DisplayObject& alignDisplayObjects(DisplayObject& object, const DisplayObject& t
 /// Adds a line from (x, y) along (dx, dy), made of a texture of the common group and, if the group has
 /// `<texture>_corner_left`, a cap on each end that does not fade. `thickness` is a multiple of the texture's height.
 void drawLine(Sprite& target, double x, double y, double dx, double dy, Color color, double thickness, double alpha,
-              std::string_view texture = "line", LineFade fade = DRAW_LINE_GRADIENT_ALPHA_NONE);
+              const std::string& texture = "line", LineFade fade = DRAW_LINE_GRADIENT_ALPHA_NONE);
 
 /// In [min, max).
 double randomMinMax(double min, double max);

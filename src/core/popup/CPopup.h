@@ -155,9 +155,9 @@ protected:
     /// During `create`, once the areas are read.
     virtual void extendedCreateLayout() {}
     /// Stacks gradient, `extendedBuildGraphics`, content, frame, buttons and title.
-    virtual void buildGraphics(std::string_view bgAsset, std::string_view gradientAsset);
+    virtual void buildGraphics(const std::string& bgAsset, const std::string& gradientAsset);
     /// What it adds to the popup lies over the gradient and under the content, and is not clipped.
-    virtual void extendedBuildGraphics(std::string_view /*bgAsset*/, std::string_view /*gradientAsset*/) {}
+    virtual void extendedBuildGraphics(const std::string& /*bgAsset*/, const std::string& /*gradientAsset*/) {}
     /// At every opening, before the popup shows: the place to refresh what it shows.
     virtual void extendedOpenPreAnimation() {}
     virtual void launchOpenEffect();
@@ -178,7 +178,8 @@ protected:
     /// In auto-size mode, fits the areas to the content.
     void updateContentSize();
     // Steps of `buildGraphics`, for heirs that replace it.
-    std::shared_ptr<Image> createGradient(std::string_view asset, double margin) const;
+    static std::shared_ptr<Image> createImage(const std::string& asset);
+    std::shared_ptr<Image> createGradient(const std::string& asset, double margin) const;
     void placeContent();
 
     std::string mLayout;
@@ -203,10 +204,9 @@ protected:
     bool mUseShadow;
 
 private:
-    void enterState(State state);
+    void finishClosing();
     void registerForTasks();
     void placeTitle();
-    int registerButton(int index, PopupButtons::Slot slot);
     void arrangeButtons();
     void armButtons();
 
@@ -215,6 +215,7 @@ private:
     /// Tells a change of state that one of its hooks has made another.
     unsigned mStateChanges = 0;
     bool mFinishingClose = false;
+    bool mDestroyed = false;
     OpenEffect mOpenEffect = OPEN_EFFECT_SCALE;
     CloseEffect mCloseEffect = CLOSE_EFFECT_SCALE;
     Point mHome;

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Color.h"
 
+#include <string>
 #include <string_view>
 
 namespace vespry {
@@ -34,8 +35,8 @@ public:
 
 protected:
     void onCreate() override;
-    virtual void buildGraphics(CLayoutComposer& composer, std::string_view asset, std::string_view inactiveSuffix,
-                               std::string_view glowAsset);
+    virtual void buildGraphics(CLayoutComposer& composer, const std::string& asset, const std::string& inactiveSuffix,
+                               const std::string& glowAsset);
 
     /// Null without a label.
     std::shared_ptr<TextField> mText;

@@ -42,7 +42,7 @@ public:
 
 protected:
     void extendedCreateLayout() override;
-    void extendedBuildGraphics(std::string_view bgAsset, std::string_view gradientAsset) override;
+    void extendedBuildGraphics(const std::string& bgAsset, const std::string& gradientAsset) override;
     void extendedUpdate(int dt) override;
     void extendedDestroyLayout() override;
     virtual void updateTabPosition();
@@ -56,7 +56,8 @@ protected:
 
 private:
     void onTabTouch(int index, const TouchEvent& event);
-    void slidePages(Sprite& leaving, Sprite& coming, double direction);
+    void slideOut(Sprite& page, double direction);
+    void slideIn(Sprite& page, double direction);
     void setTabsTouchable(bool touchable);
     std::vector<std::shared_ptr<ISubNotifyReceiver>> subReceivers() const;
 
