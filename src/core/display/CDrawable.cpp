@@ -61,11 +61,13 @@ std::shared_ptr<Element> CDrawable::addElement(const std::string& name, std::sha
     return mCanvas->addChild(std::move(element));
 }
 
-std::shared_ptr<Image> CDrawable::addImage(const std::string& name, const std::string& asset, const std::string& group) {
+std::shared_ptr<Image> CDrawable::addImage(const std::string& name, const std::string& asset,
+                                           const std::string& group) {
     return addElement(name, mComposer->getImage(name, asset, group));
 }
 
-std::shared_ptr<Sprite> CDrawable::addSprite(const std::string& name, const std::string& asset, const std::string& group) {
+std::shared_ptr<Sprite> CDrawable::addSprite(const std::string& name, const std::string& asset,
+                                             const std::string& group) {
     return addElement(name, mComposer->getTiledSprite(name, asset, group));
 }
 

@@ -49,11 +49,13 @@ protected:
 
     // Each composes the layout element of that name, names it so and puts it on top of the canvas. An empty asset or
     // group stands for the element's own asset and the composer's group; an empty sound or label area for none.
-    std::shared_ptr<Image> addImage(const std::string& name, const std::string& asset = {}, const std::string& group = {});
+    std::shared_ptr<Image> addImage(const std::string& name, const std::string& asset = {},
+                                    const std::string& group = {});
     /// A tiled sprite.
-    std::shared_ptr<Sprite> addSprite(const std::string& name, const std::string& asset = {}, const std::string& group = {});
-    std::shared_ptr<CButtonExtended> addButton(const std::string& name, ButtonAction action, const std::string& sound = {},
-                                               const std::string& labelArea = {},
+    std::shared_ptr<Sprite> addSprite(const std::string& name, const std::string& asset = {},
+                                      const std::string& group = {});
+    std::shared_ptr<CButtonExtended> addButton(const std::string& name, ButtonAction action,
+                                               const std::string& sound = {}, const std::string& labelArea = {},
                                                const std::optional<std::string>& label = {},
                                                const std::string& asset = {}, const std::string& group = {});
     std::shared_ptr<CToggleButton> addToggle(const std::string& name, bool status, ButtonAction action,

@@ -12,7 +12,8 @@ namespace vespry {
 namespace {
 
 constexpr std::array<const char*, CLayerMng::LAYER_COUNT> LAYER_NAMES = {
-    "background", "minigame", "fg_effects", "game", "effects", "gui", "hud", "over_hud", "loading", "popup", "over_popup"};
+    "background", "minigame", "fg_effects", "game",  "effects",   "gui",
+    "hud",        "over_hud", "loading",    "popup", "over_popup"};
 constexpr int AREAS_PER_ROW = 3;
 
 } // namespace
@@ -30,9 +31,8 @@ CLayerMng::CLayerMng() {
     on(REMOVE_CHILD_IN_LAYER, [this](const CNotificationData& data) {
         area(data["layer"].toInt(), data["align"].toInt()).removeChild(data["displayObject"].as<DisplayObject>());
     });
-    on(CAMERA_SHAKE, [this](const CNotificationData& data) {
-        mCamera->shake(data["amount"].toNumber(0), data["frames"].toInt());
-    });
+    on(CAMERA_SHAKE,
+       [this](const CNotificationData& data) { mCamera->shake(data["amount"].toNumber(0), data["frames"].toInt()); });
     on(CAMERA_FOCUS, &CLayerMng::focusCamera);
 }
 

@@ -54,7 +54,8 @@ void drawLine(Sprite& target, double x, double y, double dx, double dy, Color co
     const double length = std::floor(std::hypot(dx, dy));
     const double angle = std::atan2(dy, dx);
 
-    const auto body = addLinePiece(target, resources.getTexture(texture, LINE_GROUP), 0, start, angle, color, thickness);
+    const auto body =
+        addLinePiece(target, resources.getTexture(texture, LINE_GROUP), 0, start, angle, color, thickness);
     body->setScaleX(length / body->texture()->width());
     body->setSmoothing(Smoothing::None);
     body->setAlpha(alpha);

@@ -24,9 +24,15 @@ constexpr char RIBBON_ASSET[] = "popup_ribbon";
 } // namespace
 
 CPopup::CPopup(std::string_view layout, std::string_view name, AutoCenter autoCenter, bool useShadow, bool fullScreen)
-    : mLayout(layout), mDataContainer(create<ClippedSprite>()), mButtonContainer(create<Sprite>()),
-      mTitleContainer(create<Sprite>()), mFullScreen(fullScreen), mAutoCenter(autoCenter), mUseShadow(useShadow),
-      mPopupName(name), mTween(create<Tween>()) {
+    : mLayout(layout),
+      mDataContainer(create<ClippedSprite>()),
+      mButtonContainer(create<Sprite>()),
+      mTitleContainer(create<Sprite>()),
+      mFullScreen(fullScreen),
+      mAutoCenter(autoCenter),
+      mUseShadow(useShadow),
+      mPopupName(name),
+      mTween(create<Tween>()) {
     setName(mPopupName);
     setVisible(false);
     mTitleContainer->setTouchable(false);
@@ -374,7 +380,8 @@ void CPopup::destroy() {
     extendedDestroyLayout();
 
     // A popup that was never built does not hold these yet.
-    for (Sprite* container : {static_cast<Sprite*>(mDataContainer.get()), mButtonContainer.get(), mTitleContainer.get()})
+    for (Sprite* container :
+         {static_cast<Sprite*>(mDataContainer.get()), mButtonContainer.get(), mTitleContainer.get()})
         container->removeChildren(true);
     mRegisteredButtons.disarm();
     mRegisteredButtons = {};

@@ -11,7 +11,7 @@
 #include "engine/input/TouchEvent.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 
 namespace vespry {
 
@@ -30,7 +30,9 @@ std::string_view layoutOrDefault(std::string_view layout) {
 } // namespace
 
 CTabbedPopup::CTabbedPopup(std::string_view name, AutoCenter autoCenter, std::string_view layout)
-    : CPopup(layoutOrDefault(layout), name, autoCenter), mTabsContainer(create<Sprite>()), mSlideOut(create<Tween>()),
+    : CPopup(layoutOrDefault(layout), name, autoCenter),
+      mTabsContainer(create<Sprite>()),
+      mSlideOut(create<Tween>()),
       mSlideIn(create<Tween>()) {
     on(CNotificationTask::POPUP_TAB_SET_ACTIVE,
        [this](const CNotificationData& data) { setActiveTab(data["tab"].toInt(), true); });
@@ -38,26 +40,28 @@ CTabbedPopup::CTabbedPopup(std::string_view name, AutoCenter autoCenter, std::st
 
 void CTabbedPopup::extendedCreateLayout() {
     mTabsContainerArea = mComposer->getArea(CTab::ELEMENT_AREA_TABS);
+    // In full-screen mode the headers stay over the body, and only their strip spans the stage.
+    mTabsContainer->setPosition(mTabsContainerArea.rectangle().topLeft() + mFullScreenShift);
     if (mFullScreen) {
-        mTabsContainerArea.width = mElementBg.width;
-        mTabsContainerArea.x -= std::abs(toInt(mFullScreenShift.x));
+        mTabsContainerArea.x = mElementBg.x;
         mTabsContainerArea.y += toInt(mFullScreenShift.y);
+        mTabsContainerArea.width = mElementBg.width;
     }
-    mTabsContainer->setPosition(mTabsContainerArea.x, mTabsContainerArea.y);
 }
 
 void CTabbedPopup::extendedBuildGraphics(const std::string& /*bgAsset*/, const std::string& gradientAsset) {
+    const double left = mTabsContainerArea.x - MARGIN_BORDER;
     const double width = mTabsContainerArea.width + 2 * MARGIN_BORDER;
     const auto strip = mTabsContainer->addChild(createImage(STRIP_ASSET));
     strip->setSmoothing(Smoothing::None);
-    strip->setX(-MARGIN_BORDER);
+    strip->setX(left - mTabsContainer->x());
     strip->setWidth(width);
     strip->setTouchable(false);
 
     const auto pageGradient = addChild(createImage(gradientAsset));
     pageGradient->setSize(width, getBGHeight() - mElementBody.y);
     pageGradient->setScaleY(-pageGradient->scaleY());
-    pageGradient->setPosition(mTabsContainerArea.x - MARGIN_BORDER, getBGHeight());
+    pageGradient->setPosition(left, getBGHeight());
 
     addChild(mTabsContainer);
 }

@@ -37,7 +37,8 @@ void PopupAreas::readAreas(CLayoutComposer& composer, bool fullScreen) {
 }
 
 void PopupAreas::fitAreasTo(double contentWidth, double contentHeight) {
-    const int dw = std::clamp(toInt(contentWidth - mElementBody.width), -mElementBg.width, mMaxWidth - mElementBg.width);
+    const int dw =
+        std::clamp(toInt(contentWidth - mElementBody.width), -mElementBg.width, mMaxWidth - mElementBg.width);
     const int dh =
         std::clamp(toInt(contentHeight - mElementBody.height), -mElementBg.height, mMaxHeight - mElementBg.height);
     for (CLayoutArea* area : {&mElementBg, &mElementBody}) {

@@ -8,7 +8,9 @@ namespace vespry {
 PopupLayoutChoice PopupLayoutChoice::forKey(std::string_view key) {
     const auto basic = [](Mode mode) { return PopupLayoutChoice{CPopup::LAYOUT_BASIC, "LayoutBasicPopup", mode}; };
     const auto tabs = [](Mode mode) { return PopupLayoutChoice{CPopup::LAYOUT_TABS, "LayoutTabPopup", mode}; };
-    const auto fixed = [key](std::string_view movie) { return PopupLayoutChoice{std::string(key), std::string(movie)}; };
+    const auto fixed = [key](std::string_view movie) {
+        return PopupLayoutChoice{std::string(key), std::string(movie)};
+    };
 
     if (key == CPopup::LAYOUT_BASIC)
         return basic(Mode::Fixed);

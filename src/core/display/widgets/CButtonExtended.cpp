@@ -15,8 +15,11 @@ constexpr double HIGHLIGHT_ALPHA = 0.5;
 
 CButtonExtended::CButtonExtended(TexturePtr upState, TexturePtr downState, TexturePtr overState,
                                  TexturePtr disabledState)
-    : Button(upState, "", std::move(downState)), mIdleState(upState), mOverState(overState ? overState : upState),
-      mDisabledState(std::move(disabledState)), mScaleWhenOver(overState ? 1 : MOUSE_OVER_SCALE),
+    : Button(upState, "", std::move(downState)),
+      mIdleState(upState),
+      mOverState(overState ? overState : upState),
+      mDisabledState(std::move(disabledState)),
+      mScaleWhenOver(overState ? 1 : MOUSE_OVER_SCALE),
       mOverTween(create<Tween>()) {
     // So that a mirrored face stays in its place.
     SpriteUtils::changePivotWithoutChangingPosition(*mBackground);

@@ -22,7 +22,9 @@ bool continuesCharacter(char utf8Byte) {
 CNumberField::CNumberField(double width, double height, double value, double time, std::string_view fontName,
                            double fontSize, Color color, bool bold)
     : TextField(width, height, PKStringUtils::numberFormat(value), fontName, fontSize, color, bold),
-      mTargetValue(value), mValue(value), mTime(time) {}
+      mTargetValue(value),
+      mValue(value),
+      mTime(time) {}
 
 void CNumberField::set(double value, bool animate, double time, bool decimals) {
     mTargetValue = value;

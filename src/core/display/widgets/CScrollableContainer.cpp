@@ -40,7 +40,10 @@ double settled(double velocity) {
 } // namespace
 
 CScrollableContainer::CScrollableContainer(double x, double y, double width, double height, Color barColor)
-    : mContainer(create<ClippedSprite>()), mWidth(width), mHeight(height), mClipArea{0, 0, width, height},
+    : mContainer(create<ClippedSprite>()),
+      mWidth(width),
+      mHeight(height),
+      mClipArea{0, 0, width, height},
       mBounceTween(create<Tween>()) {
     // Catches the touches between the elements.
     mContainer->addChild(create<Quad>(width, height))->setAlpha(0);

@@ -26,9 +26,14 @@ std::shared_ptr<Image> unsmoothedImage(TexturePtr texture) {
 } // namespace
 
 CSlider::CSlider(TexturePtr strip, TexturePtr mask, TexturePtr knob, bool status, const CLayoutArea& track)
-    : mStatus(status), mTrackWidth(track.width), mTrackHeight(track.height), mBack(addChild(create<ClippedSprite>())),
-      mTop(addChild(unsmoothedImage(std::move(mask)))), mSelector(addChild(unsmoothedImage(std::move(knob)))),
-      mBackTween(create<Tween>()), mSelectorTween(create<Tween>()) {
+    : mStatus(status),
+      mTrackWidth(track.width),
+      mTrackHeight(track.height),
+      mBack(addChild(create<ClippedSprite>())),
+      mTop(addChild(unsmoothedImage(std::move(mask)))),
+      mSelector(addChild(unsmoothedImage(std::move(knob)))),
+      mBackTween(create<Tween>()),
+      mSelectorTween(create<Tween>()) {
     mBack->addChild(unsmoothedImage(std::move(strip)));
     mBack->setClipRect(Rect{0, 0, 1, 1});
     mSelector->setName("knob");
@@ -44,9 +49,9 @@ void CSlider::setStatus(bool status) {
     mStatus = status;
     const double distance = status ? -mBack->x() : mSelector->x() - offX();
     const double seconds = std::max(distance, 0.0) / GLIDE_SPEED;
-    mBackTween->reset(mBack, seconds)
-        .xTo(status ? 0 : offX() - mBack->width() / 2)
-        .onUpdate(lifetime(), [this] { updateClipRect(); });
+    mBackTween->reset(mBack, seconds).xTo(status ? 0 : offX() - mBack->width() / 2).onUpdate(lifetime(), [this] {
+        updateClipRect();
+    });
     mSelectorTween->reset(mSelector, seconds).xTo(status ? onX() : offX());
     Engine::current().clock().add(mBackTween);
     Engine::current().clock().add(mSelectorTween);

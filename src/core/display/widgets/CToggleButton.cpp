@@ -3,8 +3,10 @@
 namespace vespry {
 
 CToggleButton::CToggleButton(TexturePtr onState, TexturePtr offState, bool status)
-    : CButtonExtended(status || !offState ? onState : offState), mOnState(onState),
-      mOffState(offState ? offState : onState), mStatus(status) {}
+    : CButtonExtended(status || !offState ? onState : offState),
+      mOnState(onState),
+      mOffState(offState ? offState : onState),
+      mStatus(status) {}
 
 void CToggleButton::setStatus(bool status) {
     mStatus = status;
