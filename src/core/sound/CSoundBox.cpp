@@ -104,7 +104,8 @@ bool CSoundBox::startChannel(SoundRecord& record, double startMs) {
         return false;
     }
     if (endless)
-        channel->completed.connect(lifetime(), [this, name = record.name, ended = channel.get()] { repeatSound(name, ended); });
+        channel->completed.connect(lifetime(),
+                                   [this, name = record.name, ended = channel.get()] { repeatSound(name, ended); });
     else if (record.type == TYPE_SFX)
         channel->completed.connect(lifetime(), [this] { checkSoundEnd(); });
     record.channel = std::move(channel);
