@@ -41,7 +41,7 @@ inline std::string RESOURCES_QUEUE = "resources_queue_ios.xml";
 inline std::string FEED_TARGET_URL = "https://social.example/apps/vespry/";
 /// 0 development, 1 staging, 2 production.
 inline int CRM_ENVIRONMENT = 1;
-inline std::string APP_ID_CRM = "vespry";
+inline std::string APP_ID_CRM = "17";
 
 // Social network, stores and partners
 inline std::string APP_ID_FACEBOOK = "100000000000001";
