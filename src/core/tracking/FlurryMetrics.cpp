@@ -18,7 +18,8 @@ void FlurryMetrics::startSession(const std::string& key, const std::string& vers
     if (!std::exchange(mSessionStarted, true))
         mService.startSession(key);
     mService.setUserId(userId);
-    PKDebug::log(PKDebug::CHANNEL_TRACK, "\nFLURRY SESSION STARTED:\n\t appVersion: {}\n\t userID: {}", version, userId);
+    PKDebug::log(PKDebug::CHANNEL_TRACK, "\nFLURRY SESSION STARTED:\n\t appVersion: {}\n\t userID: {}", version,
+                 userId);
 }
 
 void FlurryMetrics::sendEvent(const std::string& event, const ValueMap& params) {
