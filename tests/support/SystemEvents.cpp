@@ -75,4 +75,10 @@ void close() {
     SDL_PushEvent(&event);
 }
 
+void loseGpuDevice() {
+    SDL_Event event{};
+    event.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&event);
+}
+
 } // namespace vespry::SystemEvents

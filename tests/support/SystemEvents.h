@@ -14,5 +14,6 @@ void key(const KeyInput& key);
 void minimize();
 void restore();
 void close();
+void loseGpuDevice();
 
 } // namespace vespry::SystemEvents

@@ -114,6 +114,7 @@ void Renderer::flush() {
     ++mDrawCalls;
     mVertexTotal += static_cast<int>(batch.size());
     mDevice.drawQuads(mBatch, batch);
+    batchDrawn.emit(mBatch, batch);
 }
 
 bool Renderer::continuesBatch(const RenderState& state) const {

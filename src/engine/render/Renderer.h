@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Signal.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Color.h"
 #include "engine/texture/Texture.h"
@@ -58,6 +59,9 @@ public:
     GpuTexture* target() const { return mTarget; }
     /// Hands what has been collected to the GPU.
     void flush();
+
+    /// Every batch as it goes to the GPU, for measurements.
+    Signal<const DrawState&, std::span<const Vertex>> batchDrawn;
 
 private:
     bool continuesBatch(const RenderState& state) const;

@@ -161,13 +161,7 @@ void SdlGpuDevice::clear(Rgba color) {
 }
 
 void SdlGpuDevice::drawQuads(const DrawState& state, std::span<const Vertex> vertices) {
-    const std::size_t indexCount = vertices.size() / VERTICES_PER_QUAD * QUAD_INDICES.size();
-    while (mIndices.size() < indexCount) {
-        const auto first = static_cast<int>(mIndices.size() / QUAD_INDICES.size() * VERTICES_PER_QUAD);
-        for (const int corner : QUAD_INDICES) {
-            mIndices.push_back(first + corner);
-        }
-    }
+    extendIndices(mIndices, vertices.size());
     if (mTarget) {
         mTarget->copyIsStale = true;
     }
@@ -184,7 +178,7 @@ void SdlGpuDevice::drawQuads(const DrawState& state, std::span<const Vertex> ver
     const SDL_Rect scissor{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(mRenderer, state.clip ? &scissor : nullptr);
     check(SDL_RenderGeometry(mRenderer, nativeTexture(surface), reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                             static_cast<int>(vertices.size()), mIndices.data(), static_cast<int>(indexCount)) == 0,
+                             static_cast<int>(vertices.size()), mIndices.data(), indexCount(vertices.size())) == 0,
           "draw");
 }
 
@@ -220,6 +214,18 @@ unsigned SdlGpuDevice::nativeBlendMode(Blend blend) {
     const SDL_BlendFactor destination = BLEND_FACTORS[static_cast<std::size_t>(blend.destination)];
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+int SdlGpuDevice::indexCount(std::size_t vertexCount) {
+    return static_cast<int>(vertexCount / VERTICES_PER_QUAD * QUAD_INDICES.size());
+}
+
+void SdlGpuDevice::extendIndices(std::vector<int>& indices, std::size_t vertexCount) {
+    while (std::ssize(indices) < indexCount(vertexCount)) {
+        const auto first = static_cast<int>(indices.size() / QUAD_INDICES.size() * VERTICES_PER_QUAD);
+        for (const int corner : QUAD_INDICES)
+            indices.push_back(first + corner);
+    }
 }
 
 int SdlGpuDevice::watchEvent(void* device, SDL_Event* event) {

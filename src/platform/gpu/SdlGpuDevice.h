@@ -35,6 +35,9 @@ public:
     SDL_Renderer* nativeRenderer() const { return mRenderer; }
     static SDL_Texture* nativeTexture(GpuTexture* texture);
     static unsigned nativeBlendMode(Blend blend);
+    static int indexCount(std::size_t vertexCount);
+    /// Makes `indices` long enough to draw that many vertices as the triangles of quads.
+    static void extendIndices(std::vector<int>& indices, std::size_t vertexCount);
 
 private:
     class Surface;

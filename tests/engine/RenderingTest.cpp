@@ -1,0 +1,188 @@
+#include "Scene.h"
+#include "base/Xml.h"
+#include "engine/display/ClippedSprite.h"
+#include "engine/display/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/texture/RenderTexture.h"
+#include "engine/texture/TextureAtlas.h"
+#include "support/SystemEvents.h"
+
+namespace vespry {
+namespace {
+
+using Rendering = Scene;
+
+/// Red on the left half, green on the right.
+TexturePtr halves(int width, int height, double scale = 1) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, Rgba::fromRgb(x < width / 2 ? RED : GREEN));
+    }
+    return Texture::fromBitmap(bitmap, scale);
+}
+
+TEST_F(Rendering, TransformsNestAndTurnClockwise) {
+    const auto group = driver.show(create<Sprite>());
+    const auto image = group->addChild(create<Image>(halves(40, 20, 2)));
+    image->setSmoothing(Smoothing::None);
+    image->centerPivot();
+    group->setPosition(50, 50);
+    group->setScale(2);
+    group->setRotation(PI / 2);
+    EXPECT_THAT(areaOf(RED), IsRect(40, 30, 20, 20));
+    EXPECT_THAT(areaOf(GREEN), IsRect(40, 50, 20, 20));
+
+    image->setScaleX(-1);
+    EXPECT_THAT(areaOf(RED), IsRect(40, 50, 20, 20));
+}
+
+TEST_F(Rendering, AlphaIsInheritedAndTexturesAreTintedAndPremultiplied) {
+    stage.setColor(BLUE);
+    const auto group = driver.show(create<Sprite>());
+    const auto image = group->addChild(create<Image>(Texture::fromBitmap(Bitmap(100, 10, {255, 255, 0, 128}))));
+    EXPECT_THAT(pixel(5, 5), IsColor(0x80807F));
+    image->setColor(RED);
+    group->setAlpha(0.5);
+    EXPECT_THAT(pixel(5, 5), IsColor(0x4000BF));
+
+    image->setCornerAlpha(Corner::TopRight, 0);
+    image->setCornerAlpha(Corner::BottomRight, 0);
+    EXPECT_THAT(pixel(50, 5), IsColor(0x2000DF));
+}
+
+TEST_F(Rendering, EachBlendModeIsInheritedAndGivesItsColour) {
+    stage.setColor(0x808000);
+    const auto group = driver.show(create<Sprite>());
+    addQuad(*group, {0, 0, 10, 10}, 0x400080);
+    group->addChild(create<Image>(PlainArt::texture(10, 10, 0x400080)))->setX(10);
+    const std::pair<BlendMode, Color> cases[] = {{BlendMode::Normal, 0x400080},
+                                                 {BlendMode::Add, 0xC08080},
+                                                 {BlendMode::Screen, 0xA08080},
+                                                 {BlendMode::Erase, BLACK}};
+    for (const auto& [mode, expected] : cases) {
+        group->setBlendMode(mode);
+        EXPECT_THAT(pixel(5, 5), IsColor(expected));
+        EXPECT_THAT(pixel(15, 5), IsColor(expected));
+    }
+}
+
+TEST_F(Rendering, ClipsNestInTheirOwnSpacesAndEndWithTheirSprite) {
+    const auto outer = driver.show(create<ClippedSprite>());
+    outer->setPosition(10, 10);
+    outer->setScale(2);
+    outer->setClipRect({0, 0, 20, 15});
+    const auto inner = outer->addChild(create<ClippedSprite>());
+    inner->setPosition(5, 5);
+    inner->setClipRect({0, 0, 100, 5});
+    addQuad(*inner, {-100, -100, 300, 300}, RED);
+    addQuad(*outer, {-100, 12, 300, 300}, GREEN);
+    addQuad(stage, {80, 80, 10, 10}, BLUE);
+
+    EXPECT_THAT(areaOf(RED), IsRect(20, 20, 30, 10));
+    EXPECT_THAT(areaOf(GREEN), IsRect(10, 34, 40, 6));
+    EXPECT_THAT(areaOf(BLUE), IsRect(80, 80, 10, 10));
+
+    inner->setX(30);
+    EXPECT_TRUE(areaOf(RED).empty());
+}
+
+TEST_F(Rendering, ATrimmedFrameMeasuresAndCropsAsTheWholePicture) {
+    TextureAtlas atlas(halves(40, 20, 2),
+                       Xml::parse(R"(<atlas><frame name="leaf" x="20" y="0" width="20" height="20"
+                                     trimX="30" trimY="4" fullWidth="80" fullHeight="40"/></atlas>)",
+                                  "atlas.xml"),
+                       "atlas.xml");
+    const auto image = driver.show(create<Image>(atlas.texture("leaf")));
+    image->setSmoothing(Smoothing::None);
+    EXPECT_THAT(image->bounds(), IsRect(0, 0, 40, 20));
+    EXPECT_THAT(areaOf(GREEN), IsRect(15, 2, 10, 10));
+
+    image->setScaleX(0.5);
+    image->setTexCoords(Corner::TopRight, {0.5, 0});
+    image->setTexCoords(Corner::BottomRight, {0.5, 1});
+    EXPECT_THAT(areaOf(GREEN), IsRect(15, 2, 5, 10));
+    EXPECT_TRUE(areaOf(RED).empty());
+
+    image->texture()->dispose();
+    EXPECT_FALSE(areaOf(GREEN).empty());
+    atlas.dispose();
+    EXPECT_TRUE(areaOf(GREEN).empty());
+}
+
+TEST_F(Rendering, OneTextureCanBeDrawnSmoothAndCoarseInOneFrame) {
+    const auto texture = halves(2, 1);
+    for (const Smoothing smoothing : {Smoothing::None, Smoothing::Bilinear}) {
+        const auto image = create<Image>(texture);
+        image->setSmoothing(smoothing);
+        image->setSize(100, 10);
+        image->setY(10 * stage.numChildren());
+        stage.addChild(image);
+    }
+    EXPECT_THAT(pixel(49, 5), IsColor(RED));
+    EXPECT_THAT(pixel(49, 15), IsColor(0x827D00));
+}
+
+TEST_F(Rendering, PlainQuadsJoinTheBatchOfAPageThatHasWhite) {
+    Bitmap page(16, 16, Rgba::fromRgb(GREEN));
+    for (int index = 0; index < 4; ++index)
+        page.setPixel(11 + index % 2, 5 + index / 2, Rgba::fromRgb(WHITE));
+    const auto texture = Texture::fromBitmap(page);
+
+    addQuad(stage, {50, 0, 10, 10}, RED);
+    const auto image = driver.show(create<Image>(texture));
+    addQuad(stage, {70, 0, 10, 10}, BLUE);
+    driver.show(create<Image>(texture))->setY(50);
+    EXPECT_THAT(areaOf(RED), IsRect(50, 0, 10, 10));
+    EXPECT_THAT(areaOf(BLUE), IsRect(70, 0, 10, 10));
+    EXPECT_EQ(engine.renderer().drawCalls(), 1);
+    EXPECT_EQ(engine.renderer().vertices(), 16);
+
+    image->setTexture(PlainArt::texture(4, 4, GREEN));
+    EXPECT_THAT(areaOf(BLUE), IsRect(70, 0, 10, 10));
+    EXPECT_EQ(engine.renderer().drawCalls(), 3);
+}
+
+TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {
+    stage.setColor(BLUE);
+    const auto canvas = std::make_shared<RenderTexture>(40, 40, 2);
+    driver.show(create<Image>(canvas));
+    driver.show(create<Image>(PlainArt::texture(10, 10, GREEN)))->setX(60);
+    canvas->draw(*create<Quad>(40, 30, RED));
+    const auto brush = create<Quad>(10, 30);
+    brush->setX(30);
+    brush->setBlendMode(BlendMode::Erase);
+    driver.setDrawing(true);
+    driver.step();
+    canvas->draw(*brush);
+    driver.step();
+    EXPECT_THAT(areaOf(RED), IsRect(0, 0, 30, 30));
+    EXPECT_THAT(pixel(35, 5), IsColor(BLUE));
+
+    // What was drawn after the last frame goes with the device, which shows that the texture was really made anew.
+    canvas->draw(*create<Quad>(5, 5, WHITE));
+    SystemEvents::loseGpuDevice();
+    driver.step();
+    EXPECT_THAT(areaOf(RED), IsRect(0, 0, 30, 30));
+    EXPECT_THAT(areaOf(GREEN), IsRect(60, 0, 10, 10));
+    EXPECT_TRUE(areaOf(WHITE).empty());
+
+    canvas->clear();
+    canvas->draw(*create<Quad>(10, 10, RED), {}, 0.5);
+    const Bitmap drawn = canvas->toBitmap();
+    EXPECT_THAT(drawn.pixel(19, 19), IsColor(RED, 128));
+    EXPECT_EQ(drawn.pixel(20, 19), Rgba{});
+}
+
+TEST_F(Rendering, AStageOfAnotherShapeIsCentredWithoutDistortion) {
+    stage.setStageSize(50, 25);
+    stage.setColor(BLUE);
+    addQuad(stage, {10, -10, 10, 20}, RED);
+    EXPECT_EQ(engine.contentScaleFactor(), 2);
+    EXPECT_THAT(areaOf(BLUE), IsRect(0, 25, 100, 50));
+    EXPECT_THAT(areaOf(RED), IsRect(20, 25, 20, 20));
+    EXPECT_EQ(engine.windowToStage({20, 45}), (Point{10, 10}));
+}
+
+} // namespace
+} // namespace vespry
