@@ -13,4 +13,13 @@ public:
         : std::runtime_error(file.string() + ": " + problem) {}
 };
 
+/// Runs `work` and lays any std::invalid_argument that it throws at the door of `file`.
+template <typename Work> auto blaming(const std::filesystem::path& file, const Work& work) {
+    try {
+        return work();
+    } catch (const std::invalid_argument& error) {
+        throw BakeError(file, error.what());
+    }
+}
+
 } // namespace vespry::baker

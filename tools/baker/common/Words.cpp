@@ -50,6 +50,24 @@ std::vector<double> toNumbers(std::string_view text) {
     return numbers;
 }
 
+std::vector<double> toNumbers(std::string_view text, size_t count) {
+    std::vector<double> numbers = toNumbers(text);
+    if (numbers.size() != count)
+        throw std::invalid_argument("expected " + std::to_string(count) + " numbers in \"" + std::string(text) + "\"");
+    return numbers;
+}
+
+std::pair<double, double> toPair(std::string_view text) {
+    const std::vector<double> numbers = toNumbers(text, toNumbers(text).size() == 1 ? 1 : 2);
+    return {numbers.front(), numbers.back()};
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string letters;
     for (size_t at = 0; at < text.size();) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "baker/image/Frame.h"
+
+#include <string>
+#include <vector>
+
+namespace vespry::baker {
+
+/// One page of frames. Each frame has its own edge repeated around it, so that no neighbour bleeds in.
+class Atlas {
+public:
+    /// Spreads frames over as many pages as they need. Frames whose names differ only in a closing number may be a
+    /// clip, and stay on one page; std::invalid_argument is thrown if no page can hold them.
+    static std::vector<Atlas> build(const std::vector<Frame>& frames);
+
+    /// At the "_HD" density.
+    const Image& image() const { return mImage; }
+
+    /// The description of the page when it has `density` pixels a point.
+    std::string description(int density) const;
+
+private:
+    struct Entry {
+        std::string name;
+        Box region;
+        Box full;
+    };
+
+    explicit Atlas(const std::vector<const Frame*>& frames);
+
+    Image mImage;
+    std::vector<Entry> mEntries;
+};
+
+} // namespace vespry::baker
