@@ -6,7 +6,9 @@
 namespace vespry::baker {
 
 Workshop::Workshop(const Path& assetsFolder, const Path& cacheFolder)
-    : assets(assetsFolder), renderer(assets / "node_modules"), cache(cacheFolder, readFile(assets / "package-lock.json")) {}
+    : assets(assetsFolder),
+      renderer(assets / "node_modules"),
+      cache(cacheFolder, readFile(assets / "package-lock.json")) {}
 
 std::vector<std::vector<Drawing>> Workshop::read(const std::vector<Path>& sources) const {
     std::vector<std::vector<Drawing>> drawings(sources.size());

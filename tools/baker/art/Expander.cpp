@@ -164,7 +164,8 @@ void Expander::callTemplate(Node definition, Node call, const Scope& scope, Node
     for (const pugi::xml_attribute parameter : definition.attributes()) {
         const std::string name = parameter.name();
         if (name != "id")
-            body.set(name, arguments.contains(name) ? take(arguments, name) : interpolate(parameter.value(), body, mDice));
+            body.set(name,
+                     arguments.contains(name) ? take(arguments, name) : interpolate(parameter.value(), body, mDice));
     }
     for (const auto& [name, value] : arguments) {
         if (!isGroupAttribute(name))

@@ -53,11 +53,13 @@ struct Function {
     std::string (*call)(const Arguments&, Dice&);
 };
 
-template <auto Operation> std::string unary(const Arguments& a, Dice&) {
+template <auto Operation>
+std::string unary(const Arguments& a, Dice&) {
     return fromNumber(Operation(toNumber(a[0])));
 }
 
-template <auto Operation> std::string binary(const Arguments& a, Dice&) {
+template <auto Operation>
+std::string binary(const Arguments& a, Dice&) {
     return fromNumber(Operation(toNumber(a[0]), toNumber(a[1])));
 }
 

@@ -19,9 +19,9 @@ void collectElements(pugi::xml_node parent, std::vector<pugi::xml_node>& element
 
 bool isDrawingElement(std::string_view name) {
     static const std::set<std::string_view> NAMES{
-        "circle",   "clipPath",       "defs",    "ellipse",        "filter", "g",    "glyph", "illustration",
-        "letters",  "linearGradient", "line",    "marker",         "mask",   "path", "pattern", "polygon",
-        "polyline", "radialGradient", "rect",    "stop",           "svg",    "use"};
+        "circle",   "clipPath",       "defs", "ellipse", "filter", "g",    "glyph",   "illustration",
+        "letters",  "linearGradient", "line", "marker",  "mask",   "path", "pattern", "polygon",
+        "polyline", "radialGradient", "rect", "stop",    "svg",    "use"};
     return NAMES.contains(name) || isFilterPrimitive(name);
 }
 

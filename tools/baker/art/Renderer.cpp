@@ -19,7 +19,8 @@ namespace {
 constexpr char TYPEFACE_FILE[] = "@fontsource/lilita-one/files/lilita-one-latin-400-normal.woff";
 constexpr char ILLUSTRATIONS_FILE[] = "@iconify-json/noto/icons.json";
 
-template <auto Release, typename Resource> auto owned(Resource* resource) {
+template <auto Release, typename Resource>
+auto owned(Resource* resource) {
     return std::unique_ptr<Resource, decltype(Release)>(resource, Release);
 }
 
@@ -72,7 +73,8 @@ void turnIntoPath(pugi::xml_node element, const std::string& data) {
 }
 
 void appendTransform(pugi::xml_node element, double x, double y) {
-    setAttribute(element, "transform", fmt::format("{} translate({} {})", element.attribute("transform").value(), x, y));
+    setAttribute(element, "transform",
+                 fmt::format("{} translate({} {})", element.attribute("transform").value(), x, y));
 }
 
 } // namespace
@@ -83,9 +85,9 @@ Image Renderer::render(const std::string& markup, const Box& area, double densit
     const pugi::xml_node svg = document.document_element();
     setAttribute(svg, "xmlns", "http://www.w3.org/2000/svg");
     setAttribute(svg, "xmlns:xlink", "http://www.w3.org/1999/xlink");
-    setAttribute(svg, "viewBox",
-                 fmt::format("{} {} {} {}", area.x / density, area.y / density, area.width / density,
-                             area.height / density));
+    setAttribute(
+        svg, "viewBox",
+        fmt::format("{} {} {} {}", area.x / density, area.y / density, area.width / density, area.height / density));
     setAttribute(svg, "color-interpolation-filters", "sRGB");
 
     int illustrationCount = 0;

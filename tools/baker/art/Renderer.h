@@ -19,8 +19,8 @@ public:
     /// `packages` is the folder that npm installs into.
     explicit Renderer(Path packages) : mPackages(std::move(packages)) {}
 
-    /// Draws the `area` (in pixels) of the markup, `density` pixels to its unit. Its `glyph` elements become the outline
-    /// of `glyph`, 100 units to the em. Throws std::invalid_argument for what cannot be drawn.
+    /// Draws the `area` (in pixels) of the markup, `density` pixels to its unit. Its `glyph` elements become the
+    /// outline of `glyph`, 100 units to the em. Throws std::invalid_argument for what cannot be drawn.
     Image render(const std::string& markup, const Box& area, double density, char32_t glyph = 0);
 
     static constexpr double GLYPH_EM = 100;

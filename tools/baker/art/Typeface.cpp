@@ -22,7 +22,8 @@ struct OutlineReader {
     double unitsPerEm;
     std::vector<Typeface::Segment> outline;
 
-    template <char Command, typename... Vectors> static int add(const Vectors*... points, void* self) {
+    template <char Command, typename... Vectors>
+    static int add(const Vectors*... points, void* self) {
         auto& reader = *static_cast<OutlineReader*>(self);
         const auto inEms = [&](const FT_Vector* point) {
             return Typeface::Point{static_cast<double>(point->x) / reader.unitsPerEm,

@@ -73,7 +73,8 @@ void Bake::run(Workshop& workshop, const Path& data, const Path& outputFolder) {
 }
 
 Bake::Bake(Workshop& workshop, Output& output)
-    : mWorkshop(workshop), mOutput(output),
+    : mWorkshop(workshop),
+      mOutput(output),
       mEmbedded(workshop.assets / "embedded", ArtGroup::Storage::SINGLE_IMAGES, workshop) {
     for (const Path& folder : foldersIn(workshop.assets / "art"))
         mGroups.emplace_back(folder, ArtGroup::Storage::ATLASES, workshop);
@@ -121,7 +122,8 @@ void Bake::listArt(const ArtGroup& group) {
     const Path folder = Path("assets") / group.name();
     for (const auto& [extension, density] : RESOLUTIONS) {
         const std::string variant = group.name() + extension;
-        const auto deliverVariant = [&, extension = extension](const std::vector<std::string>& groups, const Path& file) {
+        const auto deliverVariant = [&, extension = extension](const std::vector<std::string>& groups,
+                                                               const Path& file) {
             deliver(groups, file.stem(), folder / (file.stem() += extension) += file.extension(), file);
         };
         for (const Path& file : group.pages(density))

@@ -14,7 +14,8 @@ public:
 };
 
 /// Runs `work` and lays any std::invalid_argument that it throws at the door of `file`.
-template <typename Work> auto blaming(const std::filesystem::path& file, const Work& work) {
+template <typename Work>
+auto blaming(const std::filesystem::path& file, const Work& work) {
     try {
         return work();
     } catch (const std::invalid_argument& error) {

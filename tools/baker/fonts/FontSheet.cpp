@@ -143,7 +143,8 @@ std::string FontSheet::describe(const PaintedGlyphs& glyphs, const Typeface& typ
     for (const auto& [pair, ems] : typeface.kernings()) {
         const auto& [first, second] = pair;
         if (toPixels(ems) != 0 && glyphs.contains(first) && glyphs.contains(second))
-            addNumbers(kernings.append_child("kerning"), {{"first", first}, {"second", second}, {"amount", toPixels(ems)}});
+            addNumbers(kernings.append_child("kerning"),
+                       {{"first", first}, {"second", second}, {"amount", toPixels(ems)}});
     }
     return toText(document);
 }

@@ -45,7 +45,8 @@ void Preview::showSources(const std::vector<std::string>& sources, const std::st
             if (isArtSource(found))
                 artSources.push_back(found);
             else if (Sound::isSource(found))
-                fmt::print("{}: {}\n", found.string(), readFile(Sound(found).bake(workshop.cache) / Sound::SUMMARY_FILE));
+                fmt::print("{}: {}\n", found.string(),
+                           readFile(Sound(found).bake(workshop.cache) / Sound::SUMMARY_FILE));
         }
     }
     std::vector<Picture> pictures;
@@ -64,7 +65,8 @@ void Preview::showIllustrations(const std::vector<std::string>& words, Workshop&
     for (const std::string& word : words) {
         for (const std::string& name : illustrations.namesWith(word)) {
             fmt::print("{} {}\n", name, fmt::join(coloursIn(illustrations.markupOf(name, "")), " "));
-            source += fmt::format(R"(<picture name="{0}" size="60"><art name="{0}" at="30 30" size="52"/></picture>)", name);
+            source +=
+                fmt::format(R"(<picture name="{0}" size="60"><art name="{0}" at="30 30" size="52"/></picture>)", name);
         }
     }
     const std::vector<Drawing> drawings = Expander::expand(workshop.assets, XmlFile("search", source + "</svg>"));

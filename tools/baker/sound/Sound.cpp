@@ -32,20 +32,21 @@ Sound::Sound(Path source)
     : mSource(std::move(source)), mText(readFile(mSource)), mIsLoop(mSource.stem().string().starts_with("music")) {}
 
 Path Sound::bake(Cache& cache) const {
-    return cache.fetch(fmt::format("sound {} {} {}", mSource.extension().string(), mIsLoop, mText), [&](const Path& entry) {
-        const Path scratch = entry / "scratch";
-        std::filesystem::create_directory(scratch);
-        blaming(mSource, [&] {
-            const Samples samples = render(scratch);
-            samples.saveRaw(scratch / "mix.raw");
-            runProgram({"oggenc", "--quiet", "--raw", "--raw-rate", RATE, "--quality", "4", "--serial", "1", "--output",
-                        entry / OGG_FILE, scratch / "mix.raw"});
-            writeFile(entry / SUMMARY_FILE, fmt::format("{} of {:.2f} s, peak {:.1f} dB, loudness {:.1f} dB",
-                                                        mIsLoop ? "loop" : "effect", samples.seconds(), samples.peak(),
-                                                        samples.loudness()));
+    return cache.fetch(
+        fmt::format("sound {} {} {}", mSource.extension().string(), mIsLoop, mText), [&](const Path& entry) {
+            const Path scratch = entry / "scratch";
+            std::filesystem::create_directory(scratch);
+            blaming(mSource, [&] {
+                const Samples samples = render(scratch);
+                samples.saveRaw(scratch / "mix.raw");
+                runProgram({"oggenc", "--quiet", "--raw", "--raw-rate", RATE, "--quality", "4", "--serial", "1",
+                            "--output", entry / OGG_FILE, scratch / "mix.raw"});
+                writeFile(entry / SUMMARY_FILE,
+                          fmt::format("{} of {:.2f} s, peak {:.1f} dB, loudness {:.1f} dB", mIsLoop ? "loop" : "effect",
+                                      samples.seconds(), samples.peak(), samples.loudness()));
+            });
+            std::filesystem::remove_all(scratch);
         });
-        std::filesystem::remove_all(scratch);
-    });
 }
 
 Samples Sound::render(const Path& scratchFolder) const {
@@ -67,8 +68,8 @@ Samples Sound::playScore(const Path& scratchFolder) const {
         !std::filesystem::exists(midi))
         throw std::invalid_argument("abc2midi says: " + report);
 
-    runProgram({"fluidsynth", "-ni", "-q", "-o", "synth.dynamic-sample-loading=1", "-r", RATE, "-T", "raw", "-O", "float",
-                "-F", raw, SOUND_FONT, midi});
+    runProgram({"fluidsynth", "-ni", "-q", "-o", "synth.dynamic-sample-loading=1", "-r", RATE, "-T", "raw", "-O",
+                "float", "-F", raw, SOUND_FONT, midi});
     Samples samples = Samples::loadRaw(raw);
     if (mIsLoop)
         samples.foldIntoLoop(midiSeconds(readFile(midi)));
