@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/audio/SilentOutput.h"
+#include "platform/desktop/QuietStandardError.h"
 
 #include <SDL.h>
 #include <stdexcept>
@@ -18,6 +19,7 @@ constexpr Uint16 BLOCK_FRAMES = 512;
 
 std::unique_ptr<AudioOutput> SoundCard::openOrGoSilent(const Clock& clock) {
     try {
+        const QuietStandardError quiet;
         return std::make_unique<SoundCard>();
     } catch (const std::runtime_error& error) {
         Log::warning("no sound card ({}); playing without sound", error.what());

@@ -29,7 +29,8 @@ public:
     /// Keeps the screen saver away.
     virtual void setKeepAwake(bool keepAwake) = 0;
 
-    /// May block until the player answers, and may answer from inside the call.
+    /// May block until the player answers, and may answer from inside the call. Throws when the player has a choice
+    /// to make and no dialog can be shown.
     virtual void showAlert(const Alert& alert, std::function<void(int button)> onAnswer) = 0;
     virtual bool openInBrowser(const std::string& url) = 0;
 };

@@ -10,6 +10,7 @@
 #include <net/if.h>
 #include <netpacket/packet.h>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 namespace vespry {
@@ -96,8 +97,13 @@ void LinuxDesktop::showAlert(const Alert& alert, std::function<void(int)> onAnsw
                                  .buttons = buttons.data(),
                                  .colorScheme = nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
-        Log::error("{}: {}", alert.title, alert.message);
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        // A notice can make do with the log, but nobody else can make the player's choice.
+        const std::string text = fmt::format("{}: {}", alert.title, alert.message);
+        if (alert.buttons.size() > 1)
+            throw std::runtime_error(text);
+        Log::write(text);
+    }
     onAnswer(chosen >= 0 ? chosen : lastButton);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "base/Log.h"
+#include "platform/desktop/QuietStandardError.h"
 #include "platform/window/SdlSurface.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
 
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     if (!offscreen && fellBackOnInvisibleDriver()) {
@@ -123,10 +125,6 @@ int Window::pixelHeight() const {
     int height = 0;
     SDL_GetWindowSizeInPixels(mHandle, nullptr, &height);
     return height;
-}
-
-void Window::setSize(int width, int height) {
-    SDL_SetWindowSize(mHandle, width, height);
 }
 
 bool Window::isFullScreen() const {

@@ -36,7 +36,6 @@ public:
     /// The size of the drawable area, which on a high-DPI screen is larger than the size the window was asked for.
     int pixelWidth() const;
     int pixelHeight() const;
-    void setSize(int width, int height);
     bool isFullScreen() const;
     void setFullScreen(bool fullScreen);
     void setIcon(const Bitmap& icon);
