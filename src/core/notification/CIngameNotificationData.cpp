@@ -1,5 +1,7 @@
 #include "core/notification/CIngameNotificationData.h"
 
+#include "core/popup/CPopup.h"
+
 namespace vespry {
 
 void CIngameNotificationData::dispose() {
@@ -8,9 +10,9 @@ void CIngameNotificationData::dispose() {
 }
 
 void CIngameNotificationData::setDefaults() {
-    layout = "auto_size";
-    openEffect = 1;
-    closeEffect = 1;
+    layout = CPopup::LAYOUT_AUTO_SIZE;
+    openEffect = CPopup::OPEN_EFFECT_SCALE;
+    closeEffect = CPopup::CLOSE_EFFECT_SCALE;
     closeButtonActive = false;
     delay = 0;
 }
