@@ -1,0 +1,111 @@
+#include "server/Controls.h"
+
+#include "server/Backend.h"
+#include "server/ServerError.h"
+#include "server/tracking/Tracking.h"
+
+namespace vespry::server {
+namespace {
+
+const Machine& machineOf(const World& world, const std::string& sku) {
+    const Machine* machine = world.rules.machines.find(sku);
+    if (!machine)
+        throw ServerError("there is no machine " + sku);
+    return *machine;
+}
+
+AccountId resolve(World& world, AccountId account) {
+    const AccountId id = account == Controls::CURRENT ? world.sessions.latestAccount() : account;
+    if (!world.accounts.exists(id))
+        throw ServerError("there is no such account; has the player logged in?");
+    return id;
+}
+
+void apply(const Controls::PlayerEdit& edit, Player& player, const GameRules& rules) {
+    const Player before = player;
+    edit(player);
+    if (player.xp != before.xp && player.level == before.level)
+        player.level = rules.levelByXp(player.xp).number;
+}
+
+} // namespace
+
+void Controls::setSeed(std::uint64_t seed) {
+    mBackend.transact([&](World& world) { world.dice.seed(seed); });
+}
+
+void Controls::forceSpin(const ForcedSpin& spin) {
+    mBackend.transact([&](World& world) { world.forcedSpins.push_back(spin); });
+}
+
+Millis Controls::now() const {
+    return mBackend.transact([](World& world) { return world.clock.now(); });
+}
+
+void Controls::setTime(Millis time) {
+    mBackend.transact([&](World& world) { world.clock.stopAt(time); });
+}
+
+void Controls::advanceTime(Millis length) {
+    mBackend.transact([&](World& world) { world.clock.advance(length); });
+}
+
+Player Controls::player(AccountId account) const {
+    return mBackend.transact([&](World& world) { return world.accounts.load(resolve(world, account)); });
+}
+
+void Controls::editPlayer(const PlayerEdit& edit, AccountId account) {
+    // The edit runs outside the lock, so that it may ask for the time.
+    Player edited = player(account);
+    apply(edit, edited, mBackend.rules());
+    mBackend.transact([&](World& world) { world.accounts.save(resolve(world, account), edited); });
+}
+
+void Controls::prepareNewPlayers(PlayerEdit edit) {
+    mBackend.transact([&](World& world) {
+        world.newPlayerEdits.push_back([edit, &rules = world.rules](Player& player) { apply(edit, player, rules); });
+    });
+}
+
+void Controls::skipIntroductions() {
+    prepareNewPlayers([](Player& player) {
+        player.tutorialCompleted = true;
+        player.bonusCollectedAt = player.createdAt;
+        player.freeCardTakenAt = player.createdAt;
+    });
+}
+
+Coins Controls::jackpot(const std::string& machine) const {
+    return mBackend.transact([&](World& world) { return world.jackpots.read(machineOf(world, machine)).amount; });
+}
+
+void Controls::heatJackpot(const std::string& machine) {
+    mBackend.transact([&](World& world) { world.jackpots.heat(machineOf(world, machine)); });
+}
+
+void Controls::giveJackpotToFriend(const std::string& machine) {
+    mBackend.transact([&](World& world) { world.jackpots.payFriend(machineOf(world, machine), world.clock.now()); });
+}
+
+void Controls::setCustomizer(std::string document) {
+    mBackend.transact([&](World& world) { world.customizer = std::move(document); });
+}
+
+void Controls::addFault(Fault fault) {
+    mBackend.faults().add(std::move(fault));
+}
+
+void Controls::clearFaults() {
+    mBackend.faults().clear();
+}
+
+std::vector<ActionRecord> Controls::actions() const {
+    return mBackend.transact(
+        [](World& world) { return std::vector<ActionRecord>(world.recentActions.begin(), world.recentActions.end()); });
+}
+
+std::vector<Url::Variables> Controls::trackedEvents() const {
+    return mBackend.transact([](World& world) { return Tracking::events(world); });
+}
+
+} // namespace vespry::server

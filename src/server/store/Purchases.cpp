@@ -1,0 +1,33 @@
+#include "server/store/Purchases.h"
+
+#include "server/game/Turn.h"
+
+#include <algorithm>
+
+namespace vespry::server::Purchases {
+
+std::string credit(Turn& turn, const std::string& sku) {
+    const Product& product = turn.rules.products.get(sku);
+    Player& player = turn.player;
+    player.coins += product.coins;
+    player.paidCards += product.cards;
+    if (!product.machine.empty() && std::ranges::count(player.earlyUnlockedMachines, product.machine) == 0)
+        player.earlyUnlockedMachines.push_back(product.machine);
+    for (const std::string& item : product.bundle)
+        credit(turn, item);
+    if (product.variants.empty())
+        return sku;
+    const std::string& variant = turn.world.dice.pick(product.variants);
+    turn.addPowerups(turn.rules.packContents.get(variant));
+    return variant;
+}
+
+std::optional<std::string> deliverLatest(Turn& turn) {
+    Rows delivered = turn.world.database.query(R"(
+        UPDATE orders SET delivered = 1
+        WHERE rowid = (SELECT max(rowid) FROM orders WHERE account = ? AND delivered = 0) RETURNING sku)",
+                                               {turn.account});
+    return delivered.next() ? std::optional(credit(turn, delivered.text(0))) : std::nullopt;
+}
+
+} // namespace vespry::server::Purchases

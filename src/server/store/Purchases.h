@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vespry::server {
+
+class Turn;
+
+/// Hands over what the shop sells.
+namespace Purchases {
+
+/// Credits a product of the rules. Returns the sku that the client must credit: for a power-up pack, its variant.
+std::string credit(Turn& turn, const std::string& sku);
+
+/// Credits the player's latest order that is confirmed but not yet delivered; that is the one the client waits for.
+/// Delivering only when the client is told keeps a spin from bringing it the same coins first.
+std::optional<std::string> deliverLatest(Turn& turn);
+
+} // namespace Purchases
+} // namespace vespry::server

@@ -1,0 +1,77 @@
+#include "server/store/Store.h"
+
+#include "base/Json.h"
+#include "base/Strings.h"
+#include "server/World.h"
+#include "server/http/Router.h"
+
+namespace vespry::server::Store {
+namespace {
+
+constexpr int ACCEPTED = 0;
+constexpr int ALREADY_USED = 1;
+
+struct Order {
+    std::string id;
+    std::string sku;
+};
+
+/// A store's product id is the application id, "." and the sku, all in lower case.
+std::string skuOf(const GameRules& rules, std::string_view productId) {
+    const std::string wanted = toLower(split(productId, ".").back());
+    for (const auto& [sku, product] : rules.products) {
+        if (!product.isFree && toLower(sku) == wanted)
+            return sku;
+    }
+    throw Refusal(Status::NOT_FOUND, "the store has no such product");
+}
+
+Response purchase(World& world, const Request& request) {
+    constexpr std::size_t ORDER_ID_LENGTH = 24;
+    const std::string productId = request.require("productId");
+    skuOf(world.rules, productId);
+    const ValueMap order{{"orderId", Secrets::randomText().substr(0, ORDER_ID_LENGTH)},
+                         {"productId", productId},
+                         {"purchaseTime", world.clock.now()}};
+    const std::string receipt = Json::write(ValueMap{{"orders", ValueList{order}}});
+    return Response::json(
+        ValueMap{{"receipt", receipt}, {"signature", world.secrets.sign(receipt)}, {"itemId", productId}});
+}
+
+/// What is bought is read from the signed receipt alone; a restored purchase comes without "productId".
+Order checkReceipt(const World& world, const Request& request) {
+    const std::string receipt = request.require("receiptData");
+    if (!world.secrets.verify(receipt, request.require("signature")))
+        throw Refusal(Status::FORBIDDEN, "the receipt is not the store's");
+    const Value order = Json::parse(receipt).value_or(Value())["orders"][0];
+    return {order["orderId"].toText(), skuOf(world.rules, order["productId"].toText())};
+}
+
+Response verify(World& world, const Request& request) {
+    world.accounts.authenticate(request);
+    checkReceipt(world, request);
+    return Response::done();
+}
+
+/// Accepts for as long as the order waits to be delivered to this account, so that a lost reply does no harm.
+Response confirm(World& world, const Request& request) {
+    const AccountId account = world.accounts.authenticate(request);
+    const Order order = checkReceipt(world, request);
+    world.database.run("INSERT OR IGNORE INTO orders (id, account, sku) VALUES (?, ?, ?)",
+                       {order.id, account, order.sku});
+    const bool isWaiting = world.database.integer("SELECT 1 FROM orders WHERE id = ? AND account = ? AND delivered = 0",
+                                                  {order.id, account}) != 0;
+    return Response::json(ValueMap{{"status", isWaiting ? ACCEPTED : ALREADY_USED}});
+}
+
+} // namespace
+
+void addTo(Router& router) {
+    router.get("store/purchase", purchase);
+    router.get("api/android/verify", verify);
+    router.get("api/android/confirm", confirm);
+    router.get("api/ios/verifyReceipt", verify);
+    router.get("api/ios/confirmReceipt", confirm);
+}
+
+} // namespace vespry::server::Store
