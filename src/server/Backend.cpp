@@ -26,6 +26,11 @@ Response Backend::answer(const Request& request) {
     return mFaults.pass(request, [&] { return route(request); });
 }
 
+Millis Backend::now() {
+    const std::lock_guard lock(mMutex);
+    return mWorld.clock.now();
+}
+
 Response Backend::route(const Request& request) {
     try {
         const Router::Handler& handler = mRouter.find(request);

@@ -31,13 +31,14 @@ public:
         }
     }
 
-    const GameRules& rules() const { return mWorld.rules; }
+    /// Also from inside `transact`.
+    Millis now();
     FaultInjector& faults() { return mFaults; }
 
 private:
     Response route(const Request& request);
 
-    std::mutex mMutex;
+    std::recursive_mutex mMutex;
     World mWorld;
     Router mRouter;
     FaultInjector mFaults;

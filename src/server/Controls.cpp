@@ -39,7 +39,7 @@ void Controls::forceSpin(const ForcedSpin& spin) {
 }
 
 Millis Controls::now() const {
-    return mBackend.transact([](World& world) { return world.clock.now(); });
+    return mBackend.now();
 }
 
 void Controls::setTime(Millis time) {
@@ -55,10 +55,12 @@ Player Controls::player(AccountId account) const {
 }
 
 void Controls::editPlayer(const PlayerEdit& edit, AccountId account) {
-    // The edit runs outside the lock, so that it may ask for the time.
-    Player edited = player(account);
-    apply(edit, edited, mBackend.rules());
-    mBackend.transact([&](World& world) { world.accounts.save(resolve(world, account), edited); });
+    mBackend.transact([&](World& world) {
+        const AccountId id = resolve(world, account);
+        Player player = world.accounts.load(id);
+        apply(edit, player, world.rules);
+        world.accounts.save(id, player);
+    });
 }
 
 void Controls::prepareNewPlayers(PlayerEdit edit) {

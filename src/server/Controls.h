@@ -26,6 +26,7 @@ struct ActionRecord {
 /// What a test may set and read behind the server's back. Every call is safe while requests are being answered.
 class Controls {
 public:
+    /// Of these controls an edit may call `now` alone.
     using PlayerEdit = std::function<void(Player&)>;
 
     /// Stands for the account that logged in last.

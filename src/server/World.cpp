@@ -7,7 +7,9 @@
 namespace vespry::server {
 
 World::World(const ServerOptions& options)
-    : rules(readRules(options.gameDataDir)), salt(options.salt), directory(options.dataDir),
+    : rules(readRules(options.gameDataDir)),
+      salt(options.salt),
+      directory(options.dataDir),
       secrets(directory.readOrCreate("server.key", Secrets::randomText())),
       database(directory.privateFile("server.db")) {
     createTables(database);

@@ -34,7 +34,8 @@ std::string digest(std::string_view message, std::string_view key = "") {
 } // namespace
 
 Secrets::Secrets(const std::string& serverKey)
-    : mKey(digest(serverKey)), mPublicKey(crypto_sign_PUBLICKEYBYTES, '\0'),
+    : mKey(digest(serverKey)),
+      mPublicKey(crypto_sign_PUBLICKEYBYTES, '\0'),
       mSigningKey(crypto_sign_SECRETKEYBYTES, '\0') {
     static_assert(SECRET_BYTES == crypto_sign_SEEDBYTES);
     crypto_sign_seed_keypair(roomOf(mPublicKey), roomOf(mSigningKey), bytesOf(digest("signing", mKey)));
@@ -72,8 +73,8 @@ std::string Secrets::sign(std::string_view message) const {
 bool Secrets::verify(std::string_view message, std::string_view signature) const {
     std::string bytes(crypto_sign_BYTES, '\0');
     std::size_t length = 0;
-    const bool isHex = sodium_hex2bin(roomOf(bytes), bytes.size(), signature.data(), signature.size(), nullptr,
-                                      &length, nullptr) == 0;
+    const bool isHex =
+        sodium_hex2bin(roomOf(bytes), bytes.size(), signature.data(), signature.size(), nullptr, &length, nullptr) == 0;
     return isHex && length == bytes.size() &&
            crypto_sign_verify_detached(bytesOf(bytes), bytesOf(message), message.size(), bytesOf(mPublicKey)) == 0;
 }

@@ -51,12 +51,11 @@ ValueMap collectBonus(Turn& turn, const Arguments& args) {
     const std::int64_t friends = args.whole("friends");
     const bool isFan = turn.socialUser().value_or(Identity{}).isFan;
     // The client may know of fewer neighbours than there are, or not yet of the like.
-    refuseUnless(args.whole("coins") == level.collectAmount &&
-                     (forLike == 0 || (isFan && forLike == settings.likeBonus)) &&
-                     friends <= std::min(turn.neighbourCount(), settings.friendCollectLimit) &&
-                     forFriends == friends * level.collectFriendAmount &&
-                     total == level.collectAmount + forLike + forFriends,
-                 ErrorCode::VALIDATION_ERROR, "the amount is not the player's");
+    refuseUnless(
+        args.whole("coins") == level.collectAmount && (forLike == 0 || (isFan && forLike == settings.likeBonus)) &&
+            friends <= std::min(turn.neighbourCount(), settings.friendCollectLimit) &&
+            forFriends == friends * level.collectFriendAmount && total == level.collectAmount + forLike + forFriends,
+        ErrorCode::VALIDATION_ERROR, "the amount is not the player's");
     turn.restartTimer(turn.player.bonusCollectedAt, settings.collectBonusPeriod);
     turn.player.coins += total;
     return {};

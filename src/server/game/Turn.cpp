@@ -10,8 +10,13 @@
 namespace vespry::server {
 
 Turn::Turn(World& world, AccountId account, std::string baseUrl)
-    : world(world), rules(world.rules), account(account), baseUrl(std::move(baseUrl)), now(world.clock.now()),
-      player(world.accounts.load(account)), mStored(player) {}
+    : world(world),
+      rules(world.rules),
+      account(account),
+      baseUrl(std::move(baseUrl)),
+      now(world.clock.now()),
+      player(world.accounts.load(account)),
+      mStored(player) {}
 
 void Turn::save() {
     player.maxCoins = std::max(player.maxCoins, player.coins);

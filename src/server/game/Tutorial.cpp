@@ -51,7 +51,8 @@ std::vector<std::string> checkTutorial(const GameRules& rules) {
 
         int bonusReels = 0;
         for (int reel = 0; reel < REELS; ++reel)
-            bonusReels += std::ranges::any_of(spin.symbols, [&](auto& row) { return row[reel] == machine.bonus.symbol; });
+            bonusReels +=
+                std::ranges::any_of(spin.symbols, [&](auto& row) { return row[reel] == machine.bonus.symbol; });
         if ((machine.prizes[machine.bonus.symbol][bonusReels] > 0) != (spin.bonusPrize > 0))
             complaints.push_back(fmt::format("spin {} shows the bonus symbol on {} reels", number, bonusReels));
     }

@@ -76,8 +76,10 @@ void readFeatures(const RulesEntry& entry, const RulesEntry& settings, Machine& 
 class MechanicFiles {
 public:
     explicit MechanicFiles(const std::filesystem::path& folder)
-        : mMechanics(readRulesFile(folder, "mechanicDefinitions")), mReels(readRulesFile(folder, "reelDefinitions")),
-          mLines(readRulesFile(folder, "lineDefinitions")), mPrizes(readRulesFile(folder, "prizeDefinitions")) {}
+        : mMechanics(readRulesFile(folder, "mechanicDefinitions")),
+          mReels(readRulesFile(folder, "reelDefinitions")),
+          mLines(readRulesFile(folder, "lineDefinitions")),
+          mPrizes(readRulesFile(folder, "prizeDefinitions")) {}
 
     void fill(const RulesEntry& entry, Machine& machine) const {
         constexpr int DEFAULT_SCATTER = 9;

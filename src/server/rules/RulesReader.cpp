@@ -53,7 +53,8 @@ private:
                               .collectFriendAmount = entry.whole("collectFriendAmount", 0),
                               .giftCoins = entry.whole("giftRewardCoins", 0),
                               .giftXp = entry.whole("giftRewardExp", 0)};
-            entry.expect(level.number == std::ssize(levels) + 1 && (levels.empty() || level.minXp > levels.back().minXp),
+            entry.expect(level.number == std::ssize(levels) + 1 &&
+                             (levels.empty() || level.minXp > levels.back().minXp),
                          "does not follow the level before it");
             levels.push_back(level);
         }
@@ -173,7 +174,8 @@ private:
                               .bet = mRules.bets.get(record["bet"].toText()),
                               .firesPowerup = record["firePowerup"].truthy(),
                               .bonusPrize = record["isbonus"].truthy() ? record["bonusprize"].toInt() : 0};
-            if (!readRows(record, spin.symbols) || spin.bet == 0 || spin.lines < 1 || spin.lines > machine.lineCount()) {
+            if (!readRows(record, spin.symbols) || spin.bet == 0 || spin.lines < 1 ||
+                spin.lines > machine.lineCount()) {
                 throw ServerError(fmt::format("{}: spin {} needs three rows of five symbols, \"lines\" and \"bet\"",
                                               path.string(), mRules.tutorial.size() + 1));
             }

@@ -43,8 +43,8 @@ Response logIn(World& world, const Request& request) {
         world.identities.findBySecret(Identities::SOCIAL, request.require("uid"), request.require("secret"));
     if (!user)
         refuseLogin();
-    return Response::json(
-        ValueMap{{"uid", user->id}, {"accessToken", world.identities.issueAccessToken(user->id)}, {"name", user->name}});
+    return Response::json(ValueMap{
+        {"uid", user->id}, {"accessToken", world.identities.issueAccessToken(user->id)}, {"name", user->name}});
 }
 
 Response logOut(World& world, const Request& request) {

@@ -39,7 +39,8 @@ Response trackEvent(World& world, const Request& request) {
     std::erase_if(variables, [](const auto& variable) { return variable.first == "sig"; });
     if (!Secrets::equal(signature, md5Hex(signedText(request, variables) + keyOf(world, request))))
         throw Refusal(Status::FORBIDDEN, "wrong signature");
-    const std::int64_t id = world.database.insert("INSERT INTO events (query) VALUES (?)", {Url::writeQuery(variables)});
+    const std::int64_t id =
+        world.database.insert("INSERT INTO events (query) VALUES (?)", {Url::writeQuery(variables)});
     world.database.run("DELETE FROM events WHERE id <= ?", {id - EVENTS_KEPT});
     return Response::done();
 }
