@@ -18,6 +18,7 @@ namespace vespry {
 namespace {
 
 constexpr double MILLISECONDS_PER_SECOND = 1000;
+constexpr char LABEL_PREFIX[] = "txt_";
 constexpr char SHADOW_ASSET[] = "shadow";
 constexpr char RIBBON_ASSET[] = "popup_ribbon";
 
@@ -154,9 +155,12 @@ void CPopup::updateClipRect() {
 void CPopup::addCloseButton(std::string_view text, std::string_view font, double size) {
     if (!mElementButonClose)
         return;
-    const auto button = mComposer->getButton(mElementButonClose->name);
+    const bool labelled = !text.empty() && !font.empty();
+    const std::string labelArea = LABEL_PREFIX + mElementButonClose->name;
+    const auto button =
+        mComposer->getButton(mElementButonClose->name, labelled && mComposer->areaExist(labelArea) ? labelArea : "");
     mComposer->applyTransformations(*button, *mElementButonClose);
-    if (!text.empty() && !font.empty()) {
+    if (labelled) {
         button->setFontName(font);
         button->setFontSize(size);
         button->setFontColor(WHITE);
