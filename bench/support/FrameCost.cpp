@@ -56,10 +56,13 @@ void measureFrames(benchmark::State& state, Engine& engine, const std::function<
         keepHighest("vertices", engine.renderer().vertices());
 
         const FrameReplay replay(engine);
-        replayTimes.push_back(secondsToDraw(renderer, [&] {
+        const auto replayFrame = [&] {
             replay.draw();
             SDL_RenderPresent(renderer);
-        }));
+        };
+        // Recording leaves the caches cold. With one replay thrown away, both timed runs come straight after a replay.
+        secondsToDraw(renderer, replayFrame);
+        replayTimes.push_back(secondsToDraw(renderer, replayFrame));
         ratios.push_back(frameTime / replayTimes.back());
     }
 
