@@ -45,6 +45,12 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return join(split(text, from), to);
 }
 
+std::string replaceFirst(std::string text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string toLower(std::string_view text) {
     return shiftLetters(text, 'A', 'a');
 }

@@ -15,6 +15,7 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
 
 /// One pass from left to right: what was put in is not searched again.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string replaceFirst(std::string text, std::string_view from, std::string_view to);
 
 /// For keys and codes: only the letters A to Z change.
 std::string toLower(std::string_view text);

@@ -1,0 +1,74 @@
+#include "core/definitions/CRulesFacade.h"
+
+#include "core/definitions/CDefinitionMng.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace vespry {
+
+namespace {
+
+void removeFrom(OrderedMap<CDefinitionMng*>& index, const CDefinitionMng& manager) {
+    for (const auto& [key, indexed] : OrderedMap(index)) {
+        if (indexed == &manager)
+            index.erase(key);
+    }
+}
+
+} // namespace
+
+void CRulesFacade::registerMng(CDefinitionMng& manager) {
+    for (const std::string& file : manager.getDependencyList())
+        mIndexByFiles.set(file, &manager);
+    mIndexByName.set(manager.getName(), &manager);
+}
+
+void CRulesFacade::unregister(const CDefinitionMng& manager) {
+    removeFrom(mIndexByFiles, manager);
+    removeFrom(mIndexByName, manager);
+}
+
+void CRulesFacade::unregisterByName(std::string_view name) {
+    if (const CDefinitionMng* manager = getByName(name))
+        unregister(*manager);
+}
+
+void CRulesFacade::unregisterByFile(std::string_view file) {
+    if (const CDefinitionMng* manager = getByFile(file))
+        unregister(*manager);
+}
+
+void CRulesFacade::destroy() {
+    mIndexByFiles.clear();
+    mIndexByName.clear();
+}
+
+CDefinitionMng& CRulesFacade::requireByName(std::string_view name) const {
+    CDefinitionMng* manager = getByName(name);
+    if (!manager)
+        throw std::logic_error(fmt::format("No rules manager is registered as {}", name));
+    return *manager;
+}
+
+std::shared_ptr<PKDef> CRulesFacade::getByDefinition(std::string_view name, std::string_view sku) const {
+    return requireByName(name).getDefBySku(sku);
+}
+
+std::vector<std::shared_ptr<PKDef>> CRulesFacade::getByDefinitionAll(std::string_view sku) const {
+    std::vector<std::shared_ptr<PKDef>> defs;
+    for (const auto& [name, manager] : mIndexByName) {
+        if (auto def = manager->getDefBySku(sku))
+            defs.push_back(std::move(def));
+    }
+    return defs;
+}
+
+bool CRulesFacade::isLoading() const {
+    return std::ranges::any_of(mIndexByName, [](const auto& entry) { return entry.second->getBuildState() == CComponent::STATE_BUILDING; });
+}
+
+} // namespace vespry
