@@ -12,7 +12,8 @@ PKCustomizerButtonDef::PKCustomizerButtonDef(const XmlNode& actionButton)
     }
     for (const XmlNode* tracking : actionButton.childrenNamed("tracking")) {
         if (const auto event = tracking->findAttribute("event")) {
-            mTrackingEvents.set(*event, {tracking->attribute("type"), tracking->attribute("group"), tracking->attribute("label"), tracking->attribute("product")});
+            mTrackingEvents.set(*event, {tracking->attribute("type"), tracking->attribute("group"),
+                                         tracking->attribute("label"), tracking->attribute("product")});
         }
     }
 }

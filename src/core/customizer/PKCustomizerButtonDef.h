@@ -29,7 +29,9 @@ public:
     const std::string& getAction() const { return mAction; }
     /// A repeated name is numbered: sku, sku1, sku2.
     const OrderedMap<std::string>& getParams() const { return mParams; }
-    const PKCustomizerTrackingDef* getTrackingEvent(std::string_view event) const { return mTrackingEvents.find(event); }
+    const PKCustomizerTrackingDef* getTrackingEvent(std::string_view event) const {
+        return mTrackingEvents.find(event);
+    }
 
     /// The "url" parameter if it is an http or https address. The desktop's opener would also run local files.
     std::optional<std::string> getWebAddress() const;

@@ -2,10 +2,10 @@
 
 #include "base/Numbers.h"
 #include "core/component/CComponentName.h"
-#include "core/utils/PKDebug.h"
 #include "core/definitions/CDefinitionMng.h"
 #include "core/definitions/CRulesFacade.h"
 #include "core/definitions/RulesLoadedToken.h"
+#include "core/utils/PKDebug.h"
 
 #include <algorithm>
 
@@ -24,13 +24,15 @@ CDefinitionMng* managerOf(const XmlNode& rules) {
 } // namespace
 
 PKCustomizerMng::PKCustomizerMng() : CComponent(CComponentName::CUSTOMIZER_MNG) {
-    CRulesFacade::getInstance().rulesLoaded.connect(lifetime(), [this](CDefinitionMng& manager) { onRulesLoaded(manager); });
+    CRulesFacade::getInstance().rulesLoaded.connect(lifetime(),
+                                                    [this](CDefinitionMng& manager) { onRulesLoaded(manager); });
 }
 
 TokenList PKCustomizerMng::getTokenList() {
     TokenList steps;
     steps.add().then([this] { clear(); });
-    steps.add<RulesLoadedToken>().needs(DATA_FILE).then([this](CBuildToken& token) { parseData(token.file(DATA_FILE)); });
+    steps.add<RulesLoadedToken>().needs(DATA_FILE).then(
+        [this](CBuildToken& token) { parseData(token.file(DATA_FILE)); });
     return steps;
 }
 

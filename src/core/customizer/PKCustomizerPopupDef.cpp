@@ -5,7 +5,10 @@
 namespace vespry {
 
 PKCustomizerPopupDef::PKCustomizerPopupDef(const XmlNode& content)
-    : mId(toInt(content.number("id"))), mTitle(content.attribute("title")), mText(content.attribute("text")), mImageUrl(content.findAttribute("img")) {
+    : mId(toInt(content.number("id"))),
+      mTitle(content.attribute("title")),
+      mText(content.attribute("text")),
+      mImageUrl(content.findAttribute("img")) {
     for (const XmlNode* button : content.childrenNamed("actionButton"))
         mButtons.emplace_back(*button);
 }

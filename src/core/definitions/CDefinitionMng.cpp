@@ -1,8 +1,8 @@
 #include "core/definitions/CDefinitionMng.h"
 
 #include "base/Strings.h"
-#include "core/utils/PKDebug.h"
 #include "core/definitions/CRulesFacade.h"
+#include "core/utils/PKDebug.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -36,7 +36,9 @@ TokenList CDefinitionMng::getTokenList() {
     TokenList steps;
     steps.add().then([this] { clearDefs(); });
     for (std::size_t i = 0; i < mFileList.size(); ++i) {
-        steps.add().needs(mFileList[i]).then([this, i](CBuildToken& token) { readFile(token.file(mFileList[i]), mTypeSkus[i]); });
+        steps.add().needs(mFileList[i]).then([this, i](CBuildToken& token) {
+            readFile(token.file(mFileList[i]), mTypeSkus[i]);
+        });
     }
     steps.add().then([this] {
         buildDefs();
@@ -91,7 +93,8 @@ std::string CDefinitionMng::getGroupsFromDef(const PKDef& def) const {
     return names;
 }
 
-CDefinitionMng::DefList CDefinitionMng::getDefsWithCondition(const DefTest& condition, const Groups& groups, const DefTest& filter) const {
+CDefinitionMng::DefList CDefinitionMng::getDefsWithCondition(const DefTest& condition, const Groups& groups,
+                                                             const DefTest& filter) const {
     DefList defs = getDefs(groups);
     std::erase_if(defs, [&](const auto& def) { return (filter && !filter(*def)) || !condition(*def); });
     return defs;
@@ -109,7 +112,8 @@ void CDefinitionMng::clearDefs() {
 void CDefinitionMng::buildDefs() {
     if (sortIsNeeded()) {
         for (auto& [group, list] : mDefsByGroup)
-            std::ranges::stable_sort(list, [this](const auto& a, const auto& b) { return sortCompareFunction(*a, *b) < 0; });
+            std::ranges::stable_sort(list,
+                                     [this](const auto& a, const auto& b) { return sortCompareFunction(*a, *b) < 0; });
     }
     for (const auto& [sku, def] : mDefsBySku) {
         def->setTypeId(typeIdOf(*def));
@@ -136,7 +140,8 @@ int CDefinitionMng::typeIdOf(const PKDef& def) const {
         if (def.belongsToGroup(mTypeSkus[type]))
             return type;
     }
-    reportAssert(fmt::format("doDoBuild(): <-1> is not a valid type in <{}> for definition <{}>", join(mTypeSkus, ","), def.getSku()));
+    reportAssert(fmt::format("doDoBuild(): <-1> is not a valid type in <{}> for definition <{}>", join(mTypeSkus, ","),
+                             def.getSku()));
     return -1;
 }
 

@@ -40,7 +40,8 @@ public:
     /// The groups that list the definition, each followed by ",".
     std::string getGroupsFromDef(const PKDef& def) const;
     /// The condition is only asked about definitions that pass the filter.
-    DefList getDefsWithCondition(const DefTest& condition, const Groups& groups = getDefaultGroups(), const DefTest& filter = {}) const;
+    DefList getDefsWithCondition(const DefTest& condition, const Groups& groups = getDefaultGroups(),
+                                 const DefTest& filter = {}) const;
     DefList getItemsByLevel(int level, const Groups& groups = getDefaultGroups(), const DefTest& filter = {}) const;
 
 protected:

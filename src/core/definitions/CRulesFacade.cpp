@@ -68,7 +68,8 @@ std::vector<std::shared_ptr<PKDef>> CRulesFacade::getByDefinitionAll(std::string
 }
 
 bool CRulesFacade::isLoading() const {
-    return std::ranges::any_of(mIndexByName, [](const auto& entry) { return entry.second->getBuildState() == CComponent::STATE_BUILDING; });
+    return std::ranges::any_of(
+        mIndexByName, [](const auto& entry) { return entry.second->getBuildState() == CComponent::STATE_BUILDING; });
 }
 
 } // namespace vespry

@@ -44,7 +44,8 @@ void DefinitionElement::readFlag(std::string_view key, std::string_view trueText
         field = mNode.attribute(key) == trueText;
 }
 
-void DefinitionElement::readPairs(std::string_view key, std::string_view separator, OrderedMap<std::optional<std::string>>& field) const {
+void DefinitionElement::readPairs(std::string_view key, std::string_view separator,
+                                  OrderedMap<std::optional<std::string>>& field) const {
     for (const std::string& pair : items(key, separator)) {
         if (pair.empty())
             continue;

@@ -32,7 +32,8 @@ public:
     /// True for exactly `trueText`.
     void readFlag(std::string_view key, std::string_view trueText, bool& field) const;
     /// Merges "key:value" pairs into the map; a pair without ":" has no value.
-    void readPairs(std::string_view key, std::string_view separator, OrderedMap<std::optional<std::string>>& field) const;
+    void readPairs(std::string_view key, std::string_view separator,
+                   OrderedMap<std::optional<std::string>>& field) const;
 
     /// The items of a list attribute; none when it is absent.
     std::vector<std::string> items(std::string_view key, std::string_view separator = ",") const;

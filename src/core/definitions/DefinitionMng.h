@@ -23,9 +23,12 @@ public:
     using Ptr = std::shared_ptr<const Def>;
     using List = std::vector<Ptr>;
 
-    explicit DefinitionMng(std::vector<std::string> files = {Def::RULES_FILE}) : CDefinitionMng(Def::MANAGER, std::move(files)) {}
+    explicit DefinitionMng(std::vector<std::string> files = {Def::RULES_FILE})
+        : CDefinitionMng(Def::MANAGER, std::move(files)) {}
 
-    Ptr getDefBySku(std::string_view sku) const { return std::static_pointer_cast<Def>(CDefinitionMng::getDefBySku(sku)); }
+    Ptr getDefBySku(std::string_view sku) const {
+        return std::static_pointer_cast<Def>(CDefinitionMng::getDefBySku(sku));
+    }
 
     List getDefs(const Groups& groups = getDefaultGroups()) const {
         List defs;
@@ -58,7 +61,8 @@ protected:
     /// Ascending; definitions with equal keys keep their order.
     template <class Key>
     static List sortedBy(List defs, Key key) {
-        std::ranges::stable_sort(defs, [&](const Ptr& a, const Ptr& b) { return std::invoke(key, *a) < std::invoke(key, *b); });
+        std::ranges::stable_sort(
+            defs, [&](const Ptr& a, const Ptr& b) { return std::invoke(key, *a) < std::invoke(key, *b); });
         return defs;
     }
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "slots/profile/CollectTimer.h"
+#include "slots/profile/Profile.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vespry {
+
+class MachineDefinition;
+
+/// The logged player: everything that the profile answer holds, and the rules for levels and machine locks. A new
+/// login makes a new one. `Crediting` books purchases on it.
+class ProfilePlayer : public Profile {
+public:
+    using MachinePtr = std::shared_ptr<const MachineDefinition>;
+
+    ProfilePlayer();
+
+    void readJson(const Value& answer) override;
+    void update(int dt) override;
+    /// With `computeLevel`, also announces the level and the machine that have been reached.
+    void setXP(double xp, bool computeLevel = true) override;
+
+    int getPowerupsTotal() const;
+    /// Counts by sku.
+    OrderedMap<int> getAllPowerupsTotalAmount() const { return mUserPowerups; }
+    int getPowerupAmount(std::string_view sku) const { return mUserPowerups.get(sku); }
+    void setPowerups(std::string_view sku, int count);
+    void addPowerups(std::string_view sku, int amount);
+
+    // The timed coin bonus and the free power-up pack. Times are milliseconds unless the name says otherwise.
+    int getCollectBonusMaxTime() const { return mCollectBonus.period(); }
+    double getCollectBonusCompleteCountdown() const { return mCollectBonus.countdown(); }
+    double getCollectBonusCompleteCountdownInSeconds() const;
+    int getCollectBonusMaxAmount() const;
+    int getCollectPowerupMaxTime() const { return mCollectPowerup.period(); }
+    double getCollectPowerupCompleteCountdown() const;
+    double getCollectPowerupCompleteCountdownInSeconds() const;
+
+    // Scratch cards, by the sku of their kind
+    int getScratchcardPending(std::string_view cardSku) const { return mScratchcardsPending.get(cardSku); }
+    void setScratchcardPending(std::string_view cardSku, int count);
+    int getScratchcardRewardIndex(std::string_view cardSku) const { return mScratchcardRewardIndexes.get(cardSku); }
+    void advanceScratchcardRewardIndex(std::string_view cardSku);
+
+    const std::vector<std::string>& getEarlyUnlockedMachines() const { return mEarlyUnlockedMachines; }
+    bool isMachineEarlyUnlocked(std::string_view machineSku) const;
+    void addEarlyUnlockedMachine(const std::string& machineSku);
+    bool isMachineLocked(std::string_view machineSku) const;
+    /// The machine that the lobby opens on, or null.
+    const MachinePtr& getLobbySelectedMachine() const { return mLobbySelectedMachine; }
+    void setLobbySelectedMachine(MachinePtr machine) { mLobbySelectedMachine = std::move(machine); }
+    /// The machine being played, or null.
+    const MachinePtr& getGameDefinition() const { return mMachineDef; }
+    void setGameDefinition(MachinePtr machine) { mMachineDef = std::move(machine); }
+
+    // Statistics: -1 before the answer is read, NaN where it had none
+    double getPlayerSince() const { return mPlayerSince; }
+    double getTotalSpins() const { return mTotalSpins; }
+    double getMaxWinning() const { return mMaxWinning; }
+    double getMaxCoinsBalance() const { return mMaxCoinsBalance; }
+    double getPowerupsUsed() const { return mPowerupsUsed; }
+
+    bool isFriendInGiftWhitelist(std::string_view friendId, std::string_view giftSku) const;
+    void setWhitelistBySku(std::string_view giftSku, std::vector<std::string> friendIds);
+    int getUnreadMessagesCount() const { return mUnreadMessagesCount; }
+
+    const std::string& getButtonPressed() const { return mLastButtonPressed; }
+    void setButtonPressed(std::string name) { mLastButtonPressed = std::move(name); }
+    /// The service chosen in the game-mode choice; empty before that.
+    const std::string& gotoService() const { return mGotoService; }
+    void setGotoService(std::string service) { mGotoService = std::move(service); }
+    /// The real-money balance.
+    double getBetWallet() const;
+    /// The skus of the promotion packs on offer.
+    const std::vector<std::string>& getActivePromotions() const { return mActivePromotions; }
+
+    /// The sku of the power-up that the power-up button gives next.
+    std::string mNextPowerup;
+    /// Milliseconds.
+    double currentPromotionCountdown = 0;
+    // What has happened since the profile was made
+    bool shownRateUsPopup = false;
+    bool mChartboostShown = false;
+    std::vector<std::string> mTutorialCompletedGroups;
+
+private:
+    void readPowerups(const Value& answer);
+    void readStatistics(const Value& answer);
+    void readScratchcards(const Value& answer);
+    void readFreePack(const Value& answer);
+
+    void computeXpIncrement();
+    void levelUp();
+    void announceUnlockedMachine();
+
+    void onProfileReceived(const CNotificationData& data);
+    void onCollectBonus(const CNotificationData& data);
+    void onGiftSent(const CNotificationData& data);
+    void onFriendWhitelisted(const CNotificationData& data);
+    void onPurchase(const CNotificationData& data);
+    void onScratchcardPrize(const CNotificationData& data);
+
+    OrderedMap<int> mUserPowerups;
+    MachinePtr mMachineDef;
+    MachinePtr mLobbySelectedMachine;
+    std::vector<std::string> mEarlyUnlockedMachines;
+    double mLastComputedXp = 0;
+    double mPlayerSince = -1;
+    double mTotalSpins = -1;
+    double mMaxWinning = -1;
+    double mMaxCoinsBalance = -1;
+    double mPowerupsUsed = -1;
+    CollectTimer mCollectBonus;
+    CollectTimer mCollectPowerup;
+    OrderedMap<int> mScratchcardsPending;
+    OrderedMap<int> mScratchcardRewardIndexes;
+    OrderedMap<std::vector<std::string>> mGiftFriendWhitelist;
+    int mUnreadMessagesCount = 0;
+    std::string mGotoService;
+    std::string mLastButtonPressed;
+    std::vector<std::string> mActivePromotions;
+};
+
+} // namespace vespry

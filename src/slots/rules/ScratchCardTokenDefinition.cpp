@@ -1,0 +1,22 @@
+#include "slots/rules/ScratchCardTokenDefinition.h"
+
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/profile/ProfilePlayer.h"
+
+namespace vespry {
+
+double ScratchCardTokenDefinition::getRewardCoinsInflated() const {
+    const auto player = PersistenceFacade::getInstance().getProfilePlayer();
+    return mInflate && player ? mRewardCoinsBase * player->getCollectBonusMaxAmount() : mRewardCoinsBase;
+}
+
+void ScratchCardTokenDefinition::doFromXml(const DefinitionElement& element) {
+    element.read("rewardCoinsBase", mRewardCoinsBase);
+    element.read("rewardPowerupsAmount", mRewardPowerupsAmount);
+    element.read("rewardScratchcardAmount", mRewardScratchcardAmount);
+    element.read("assetGroup", mAssetGroup);
+    element.read("minPerCard", mMinPerCard);
+    element.readFlag("inflateQuestionMark", "y", mInflate);
+}
+
+} // namespace vespry
