@@ -51,6 +51,9 @@ public:
     /// A key that is already there keeps its place.
     void set(std::string_view key, T value) { (*this)[key] = std::move(value); }
 
+    /// For a key that is known to be absent; it takes over the key's memory.
+    void append(std::string key, T value) { mEntries.emplace_back(std::move(key), std::move(value)); }
+
     bool erase(std::string_view key) {
         const auto entry = std::find_if(begin(), end(), [&](const value_type& each) { return each.first == key; });
         if (entry == end())

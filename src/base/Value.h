@@ -85,6 +85,10 @@ public:
     /// `toText`, but none stays none.
     std::optional<std::string> toOptionalText() const;
 
+    /// The text itself, without a copy; null for anything else.
+    const std::string* findText() const { return std::get_if<std::string>(&mData); }
+    std::string* findText() { return std::get_if<std::string>(&mData); }
+
     /// The items of a list; empty for anything else.
     const ValueList& list() const;
     /// The entries of a map; empty for anything else.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace vespry {
 
@@ -34,7 +35,10 @@ public:
     }
     template <class T>
     void set(std::string_view key, const T& value) {
-        values.set(key, PayloadValue::from(value));
+        if constexpr (PayloadValue::IS_TEXT<T>)
+            entry(key) = recycledText(value);
+        else
+            entry(key) = PayloadValue::from(value);
     }
 
     virtual void dispose();
@@ -56,7 +60,9 @@ protected:
         Property(CNotificationData* owner, std::string_view key) : mOwner(*owner), mKey(key) {}
         Property(const Property&) = delete;
 
-        void operator=(const T& value) { mOwner.set(mKey, value); }
+        void operator=(const std::conditional_t<PayloadValue::IS_TEXT<T>, std::string_view, T>& value) {
+            mOwner.set(mKey, value);
+        }
         template <class Enum>
         requires(std::is_enum_v<Enum>&& std::is_same_v<T, int>) void operator=(Enum value) { mOwner.set(mKey, value); }
 
@@ -76,15 +82,27 @@ protected:
 
 private:
     friend class CNotificationDataFactory;
+
+    Value& entry(std::string_view key);
+    std::string recycledText(std::string_view text);
+
+    /// The memory of earlier keys and texts, so that filling the payload again allocates nothing.
+    std::vector<std::string> mSpareTexts;
 };
 
 /// One entry of a plain payload, for `send(task, {{"key", value}, ...})`.
 struct PayloadEntry {
     template <class T>
-    PayloadEntry(std::string_view entryKey, const T& entryValue)
-        : key(entryKey), value(PayloadValue::from(entryValue)) {}
+    PayloadEntry(std::string_view entryKey, const T& entryValue) : key(entryKey) {
+        if constexpr (PayloadValue::IS_TEXT<T>)
+            text = entryValue;
+        else
+            value = PayloadValue::from(entryValue);
+    }
 
     std::string_view key;
+    /// A text is only looked at until the payload copies it.
+    std::optional<std::string_view> text;
     Value value;
 };
 

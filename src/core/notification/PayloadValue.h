@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -19,6 +20,9 @@ template <class T, template <class...> class Template>
 inline constexpr bool IS = false;
 template <template <class...> class Template, class... Arguments>
 inline constexpr bool IS<Template<Arguments...>, Template> = true;
+
+template <class T>
+inline constexpr bool IS_TEXT = std::is_convertible_v<const T&, std::string_view> && !std::is_null_pointer_v<T>;
 
 template <class T>
 Value from(const T& typed) {
