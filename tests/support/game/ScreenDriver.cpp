@@ -22,7 +22,8 @@ constexpr Color BACKDROP = 0x4A2A8C;
 constexpr int LOADING_STEP_MS = 16;
 
 void buildAtOnce(IBuildable& buildable) {
-    for (const auto& token : buildable.getTokenList())
+    const TokenList steps = buildable.getTokenList();
+    for (const auto& token : steps.tokens)
         buildable.build(*token);
     buildable.completeBuild();
 }
@@ -43,8 +44,8 @@ ScreenDriver::ScreenDriver(const TestOptions& options, const std::string& langua
     VelumarConfiguration::mDebug = false;
     VelumarConfiguration::mResourcesQueue = Config::RESOURCES_QUEUE;
     EmbeddedAssets::buildDefaultfont();
-    CTextMng::getInstance().setLanguage(language);
-    CResourceMng::getInstance().init("", "", "", "../data/", false, false);
+    CTextMng::getInstance().setLoadingXML(EmbeddedAssets::xml(EmbeddedAssets::LoadingTexts), language);
+    CResourceMng::getInstance().init("", "", "", Config::BASE_URL, false, false);
     CResourceMng::getInstance().setDisplayResolution(options.width, options.height);
     load({ResourceConstants::GROUP_FONT, ResourceConstants::GROUP_TEXTS, ResourceConstants::GROUP_COMMON,
           CResourceConstants::GROUP_POPUPS});

@@ -24,7 +24,7 @@ class CPopupMng;
 ///     screen.saveScreenshot("closing");
 class ScreenDriver : public Driver, public TaskSender {
 public:
-    explicit ScreenDriver(const TestOptions& options = {}, const std::string& language = "en");
+    explicit ScreenDriver(const TestOptions& options = {}, const std::string& language = "EN");
     ~ScreenDriver() override;
 
     /// Runs frames until these resource groups are there too. Throws when one never comes.
