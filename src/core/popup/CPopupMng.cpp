@@ -71,19 +71,19 @@ void CPopupMng::resize() {
 }
 
 bool CPopupMng::anyOpen(Filter matches) const {
-    return std::ranges::any_of(mOpenedStack, [matches](const auto& popup) { return matches(*popup); });
+    return std::ranges::any_of(mOpenedStack, [matches](const auto& popup) { return matches(popup.get()); });
 }
 
 bool CPopupMng::anyEnqueued(Filter matches) const {
     const auto waits = [matches](const CPopupQueueData& entry) {
-        return !entry.popup->isDisposed() && matches(*entry.popup);
+        return !entry.popup->isDisposed() && matches(entry.popup.get());
     };
     return std::ranges::any_of(mOpeningQueue, waits) || std::ranges::any_of(mStackableQueue, waits);
 }
 
 void CPopupMng::closeMatching(Filter matches, bool all) {
     for (const auto& popup : mOpenedStack) {
-        if (popup->isDisposed() || !matches(*popup))
+        if (popup->isDisposed() || !matches(popup.get()))
             continue;
         popup->onClose();
         if (!all)

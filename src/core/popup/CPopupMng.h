@@ -46,13 +46,13 @@ protected:
     void resize() override;
 
 private:
-    using Filter = bool (*)(const CPopup&);
+    using Filter = bool (*)(const CPopup*);
     /// The oldest entry first.
     using Queue = std::deque<CPopupQueueData>;
 
     template <class Popup>
-    static bool isA(const CPopup& popup) {
-        return dynamic_cast<const Popup*>(&popup) != nullptr;
+    static bool isA(const CPopup* popup) {
+        return dynamic_cast<const Popup*>(popup) != nullptr;
     }
     bool anyOpen(Filter matches) const;
     bool anyEnqueued(Filter matches) const;

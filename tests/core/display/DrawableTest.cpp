@@ -70,7 +70,8 @@ private:
             std::make_unique<CLayoutAreaFactorySWF>(LayoutMovie::parse("Showcase", EVERY_WIDGET)), *mResourcesMng,
             CResourceConstants::GROUP_POPUPS, "clicks");
         // Against the layout's order, and with an area that is only read.
-        addButton("btn_large", [this] { earn(); }, "click", "txt_btn_large", "Collect");
+        addButton(
+            "btn_large", [this] { earn(); }, "click", "txt_btn_large", "Collect");
         addNumberField("text_coins", 500, 0.3);
         addSprite("area_value");
         addSprite("area_bg");

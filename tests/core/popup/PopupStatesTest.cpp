@@ -45,8 +45,14 @@ TEST_F(PopupStatesTest, SlidesStartBeyondTheirEdgeAndLeaveTheSameWay) {
         {CPopup::OPEN_EFFECT_SLIDE_FROM_TOP, CPopup::CLOSE_EFFECT_SLIDE_TO_TOP, {9, 8}, {9, -size.height}},
         {CPopup::OPEN_EFFECT_SLIDE_FROM_LEFT, CPopup::CLOSE_EFFECT_SLIDE_TO_LEFT, {9, 8}, {-size.width, 8}},
         {CPopup::OPEN_EFFECT_SLIDE_FROM_RIGHT, CPopup::CLOSE_EFFECT_SLIDE_TO_RIGHT, {9, 8}, {568 + size.width, 8}},
-        {CPopup::OPEN_EFFECT_SLIDE_FROM_NEAREST_EDGE, CPopup::CLOSE_EFFECT_SLIDE_TO_NEAREST_EDGE, {50, 50}, {50, -size.height}},
-        {CPopup::OPEN_EFFECT_SLIDE_FROM_NEAREST_EDGE, CPopup::CLOSE_EFFECT_SLIDE_TO_NEAREST_EDGE, {500, 160}, {568 + size.width, 160}},
+        {CPopup::OPEN_EFFECT_SLIDE_FROM_NEAREST_EDGE,
+         CPopup::CLOSE_EFFECT_SLIDE_TO_NEAREST_EDGE,
+         {50, 50},
+         {50, -size.height}},
+        {CPopup::OPEN_EFFECT_SLIDE_FROM_NEAREST_EDGE,
+         CPopup::CLOSE_EFFECT_SLIDE_TO_NEAREST_EDGE,
+         {500, 160},
+         {568 + size.width, 160}},
     };
     for (const auto& [open, close, home, away] : cases) {
         SCOPED_TRACE(open);

@@ -58,6 +58,8 @@ ScreenDriver::ScreenDriver(const TestOptions& options, const std::string& langua
 }
 
 ScreenDriver::~ScreenDriver() {
+    // While the message center is still there.
+    mRoot->removeFromParent(true);
     Config::reset();
     VelumarConfiguration::reset();
 }

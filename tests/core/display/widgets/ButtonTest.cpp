@@ -33,8 +33,9 @@ TEST_F(ExtendedButtonTest, ClicksThenActsThenAnnouncesThroughItsCenterRatherThan
     button->setSendFunction([](Task, CNotificationData*) { FAIL(); });
     button->setTriggerSound("click", "sounds");
     button->setCustomParam("line", 7);
-    button->setTrigger(
-        [&](CButtonExtended& pressed) { center.send(EXIT_GAME, {{"line", pressed.getCustomParam("line")}}); });
+    button->setTrigger([&](CButtonExtended& pressed) {
+        center.send(EXIT_GAME, {{"line", pressed.getCustomParam("line")}});
+    });
 
     driver.tap("btn_go");
 

@@ -21,8 +21,8 @@ TEST_F(NumberFieldTest, ShowsTheLongestFormThatFits) {
         double value;
         bool decimals;
         const char* text;
-    } cases[] = {{9, 1234567, false, "1,234,567"}, {8, 1234567, false, "1.23M"}, {4, 1234567, false, "1.2M"},
-                 {1, 1234567, false, "1M"},        {1, 999, false, "999"},       {9, 1234.5, false, "1,235"},
+    } cases[] = {{9, 1234567, false, "1,234,567"}, {8, 1234567, false, "1.23M"},  {4, 1234567, false, "1.2M"},
+                 {1, 1234567, false, "1M"},        {1, 999, false, "999"},        {9, 1234.5, false, "1,235"},
                  {9, -2.5, false, "-3"},           {9, 1234.5, true, "1,234.50"}, {4, 12.34, true, "12"}};
     for (const auto& [room, value, decimals, text] : cases) {
         const auto field = fieldFor(room);

@@ -18,7 +18,9 @@ protected:
         list->addContentElement(content);
     }
     Point offset() const { return content->localToGlobal({}); }
-    DisplayObject& bar(const std::string& axis) const { return *list->getGraphics()->childByName("scroll_bar_" + axis); }
+    DisplayObject& bar(const std::string& axis) const {
+        return *list->getGraphics()->childByName("scroll_bar_" + axis);
+    }
 
     /// Drags and holds until the content has stopped running ahead of the finger.
     void pull(Point by) {

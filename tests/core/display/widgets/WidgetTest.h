@@ -13,9 +13,9 @@ namespace vespry {
 /// A bare stage of one point per pixel, and a message center whose tasks are written down.
 class WidgetTest : public testing::Test {
 protected:
-    Driver driver{{.width = 480, .height = 320}};
     CMessageCenter center;
     TaskRecorder tasks{center};
+    Driver driver{{.width = 480, .height = 320}};
 };
 
 } // namespace vespry
