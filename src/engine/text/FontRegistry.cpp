@@ -1,6 +1,10 @@
 #include "engine/text/FontRegistry.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace vespry {
 
@@ -15,6 +19,13 @@ std::string_view familyOf(std::string_view name) {
 
 double pixelSize(const BitmapFont& font) {
     return font.size() * font.page()->scale();
+}
+
+int countMissing(const BitmapFont& font, std::string_view text) {
+    int missing = 0;
+    while (!text.empty())
+        missing += !font.hasGlyph(Utf8::takeFirst(text));
+    return missing;
 }
 
 } // namespace
@@ -41,18 +52,21 @@ std::shared_ptr<const BitmapFont> FontRegistry::find(std::string_view name) cons
     return found == mEntries.end() ? nullptr : found->font;
 }
 
-std::shared_ptr<const BitmapFont> FontRegistry::bestFor(std::string_view name, double fontSize) const {
+std::shared_ptr<const BitmapFont> FontRegistry::bestFor(std::string_view name, double fontSize,
+                                                        std::string_view text) const {
     const Entry* best = entryOrFallback(name);
     if (!best)
         return nullptr;
     // A slight enlargement does not show, and keeps a stage that is a hair off 2x on the fonts baked for 2x.
     constexpr double UNNOTICED_ENLARGEMENT = 1.02;
     const double needed = resolveSize(name, fontSize) * mPixelsPerPoint / UNNOTICED_ENLARGEMENT;
+    const auto drawbacks = [&](const BitmapFont& font) {
+        const double size = pixelSize(font);
+        return std::tuple(countMissing(font, text), size < needed, std::abs(size - needed));
+    };
     for (const Entry& entry : mEntries) {
-        const double size = pixelSize(*entry.font);
-        const double bestSize = pixelSize(*best->font);
-        const bool better = bestSize < needed ? size > bestSize : size >= needed && size < bestSize;
-        if (better && entry.family == best->family && !entry.font->page()->isDisposed())
+        if (entry.family == best->family && !entry.font->page()->isDisposed() &&
+            drawbacks(*entry.font) < drawbacks(*best->font))
             best = &entry;
     }
     return best->font;
@@ -66,7 +80,7 @@ double FontRegistry::resolveSize(std::string_view name, double fontSize) const {
 }
 
 double FontRegistry::measure(std::string_view name, std::string_view text, double fontSize, bool useKerning) const {
-    const auto font = bestFor(name, fontSize);
+    const auto font = bestFor(name, fontSize, text);
     return font ? font->measure(text, resolveSize(name, fontSize), useKerning) : 0;
 }
 

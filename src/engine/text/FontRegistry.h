@@ -22,7 +22,8 @@ public:
 
     /// The font a text of that size is drawn with: the smallest of the family that need not be enlarged on screen,
     /// else the largest. An unknown name stands for the font registered first. Null while there is no font at all.
-    std::shared_ptr<const BitmapFont> bestFor(std::string_view name, double fontSize) const;
+    /// A huge size may hold only figures, to save memory: sizes that lack more of `text` than others are passed over.
+    std::shared_ptr<const BitmapFont> bestFor(std::string_view name, double fontSize, std::string_view text = "") const;
     /// `fontSize`, or the named font's own size for `BitmapFont::NATIVE_SIZE`.
     double resolveSize(std::string_view name, double fontSize) const;
     /// The width of one line as a text field would lay it out.

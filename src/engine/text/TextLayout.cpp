@@ -28,7 +28,7 @@ void TextLayout::arrange(std::string_view text, const TextFormat& format, const 
     mGlyphs.clear();
     mLines.clear();
     mFontSize = fonts.resolveSize(format.fontName, format.fontSize);
-    mFont = fonts.bestFor(format.fontName, mFontSize);
+    mFont = fonts.bestFor(format.fontName, mFontSize, text);
     if (!mFont) {
         mBounds = {};
         return;
@@ -38,7 +38,7 @@ void TextLayout::arrange(std::string_view text, const TextFormat& format, const 
     breakLines(text, format, !format.autoScale && format.boxHeight >= 2 * lineHeight());
     while (format.autoScale && !fits(format) && mFontSize > SMALLEST_FONT_SIZE) {
         mFontSize -= SHRINK_STEP;
-        mFont = fonts.bestFor(format.fontName, mFontSize);
+        mFont = fonts.bestFor(format.fontName, mFontSize, text);
         breakLines(text, format, false);
     }
     placeGlyphs(format);

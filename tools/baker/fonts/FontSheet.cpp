@@ -16,7 +16,7 @@ namespace vespry::baker {
 
 namespace {
 
-/// Signs that only a player's name may hold. Sheets too large for names go without, which saves megabytes.
+/// Seldom needed, so the large sheets save their room and leave a text that has one to a smaller sheet.
 constexpr std::u32string_view RARE_SIGNS = U"\\^_`{|}~¢¤¦§¨©¬®¯°±²³´µ¶·¸¹¼½¾ÐÞðþ÷ØøÆæÅåÝýÿŸˆ˚˜‚‹›⁄™−ı";
 constexpr int LARGEST_SIZE_WITH_RARE_SIGNS = 48;
 
@@ -52,6 +52,7 @@ FontSheet::FontSheet(const Drawing& font, int size) : mSource(font.source), mMar
     attributes.erase("sizes");
     mFace = take(attributes, "face");
     mIsAllCapitals = isTrue(take(attributes, "capitals"));
+    mOnlyLetters = take(attributes, "only");
     mEmbeddedName = take(attributes, "embed");
     mSpacing = toNumber(take(attributes, "spacing", "0"));
     mLineHeight = toNumber(take(attributes, "line", "1"));
@@ -61,7 +62,7 @@ FontSheet::FontSheet(const Drawing& font, int size) : mSource(font.source), mMar
 
 Path FontSheet::bake(Renderer& renderer, Cache& cache) const {
     const std::string recipe =
-        fmt::format("font {} {} {} {} {} {}", mFace, mIsAllCapitals, mSize, mSpacing, mLineHeight, mMarkup);
+        fmt::format("font {} {} {} {} {} {} {}", mFace, mOnlyLetters, mIsAllCapitals, mSize, mSpacing, mLineHeight, mMarkup);
     return cache.fetch(recipe, [&](const Path& entry) {
         blaming(mSource, [&] {
             PaintedGlyphs glyphs = paintGlyphs(renderer);
@@ -72,6 +73,8 @@ Path FontSheet::bake(Renderer& renderer, Cache& cache) const {
 }
 
 char32_t FontSheet::shapeOf(char32_t letter) const {
+    if (!mOnlyLetters.empty() && mOnlyLetters.find(encodeUtf8(letter)) == std::string::npos)
+        return 0;
     if (mSize > LARGEST_SIZE_WITH_RARE_SIGNS && RARE_SIGNS.find(letter) != std::u32string_view::npos)
         return 0;
     return mIsAllCapitals ? g_unichar_toupper(letter) : letter;

@@ -52,6 +52,7 @@ private:
     Path mSource;
     std::string mMarkup;
     std::string mFace;
+    std::string mOnlyLetters; ///< Empty for all of the typeface.
     std::string mEmbeddedName;
     int mSize; ///< Pixels to the em.
     bool mIsAllCapitals;
