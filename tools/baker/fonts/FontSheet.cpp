@@ -61,8 +61,8 @@ FontSheet::FontSheet(const Drawing& font, int size) : mSource(font.source), mMar
 }
 
 Path FontSheet::bake(Renderer& renderer, Cache& cache) const {
-    const std::string recipe =
-        fmt::format("font {} {} {} {} {} {} {}", mFace, mOnlyLetters, mIsAllCapitals, mSize, mSpacing, mLineHeight, mMarkup);
+    const std::string recipe = fmt::format("font {} {} {} {} {} {} {}", mFace, mOnlyLetters, mIsAllCapitals, mSize,
+                                           mSpacing, mLineHeight, mMarkup);
     return cache.fetch(recipe, [&](const Path& entry) {
         blaming(mSource, [&] {
             PaintedGlyphs glyphs = paintGlyphs(renderer);
