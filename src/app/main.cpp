@@ -1,5 +1,8 @@
+#include "app/TheVespryMobileAndroid.h"
+#include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
+#include "engine/display/Stage.h"
 #include "platform/Runtime.h"
 
 #include <cstdlib>
@@ -15,7 +18,12 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         Runtime runtime(RuntimeParts::forThisMachine(std::move(*settings)));
         FrameLoop loop(runtime);
-        return loop.run([&] { loop.engine().start(); });
+        return loop.run([&] {
+            wireGame(runtime);
+            loop.engine().stage().addChild(create<TheVespryMobileAndroid>());
+            // Draws the start-up picture, which stays on screen while the game is made.
+            loop.engine().runFrame(0);
+        });
     } catch (const std::exception& error) {
         fmt::print(stderr, "vespry: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,18 @@
 #include "core/notification/CFeedNotificationData.h"
 
+#include "core/definitions/CFeedDefinition.h"
+
 namespace vespry {
+
+void CFeedNotificationData::fromDef(const CFeedDefinition& definition) {
+    feedSKU = definition.getSku();
+    title = definition.getFeedTitleToDisplay();
+    caption = definition.getFeedCaptionToDisplay();
+    text = definition.getFeedDescriptionToDisplay();
+    linkText = definition.getFeedLinkTextToDisplay();
+    linkURL = definition.getFeedLink();
+    imageURL = definition.getImageURL();
+}
 
 ValueMap CFeedNotificationData::createPublishData() const {
     ValueMap post;

@@ -71,7 +71,6 @@ public:
     // Outside services
     std::function<std::shared_ptr<Adverts>()> adverts;
     std::function<void(const std::string& appId, const std::string& secret)> startOfferWall;
-    std::function<void(double length)> vibrate;
     std::function<void(std::function<void(bool connected)>)> testInternetConnection;
 
 private:

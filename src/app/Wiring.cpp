@@ -1,0 +1,34 @@
+#include "app/Wiring.h"
+
+#include "core/config/Config.h"
+#include "core/config/VelumarConfiguration.h"
+#include "platform/Runtime.h"
+#include "services/adverts/LocalAdverts.h"
+#include "slots/flow/Factories.h"
+
+namespace vespry {
+
+void wireGame(Runtime& runtime) {
+    VelumarConfiguration::reset();
+    Config::configure(runtime.settings());
+    Factories& factories = Factories::getInstance();
+
+    // Online services
+
+    // Lobby and entry screens
+
+    // Machine and effects
+
+    // Controls and HUDs
+
+    // Popups
+
+    // Shop
+
+    // Tutorial, notifications and tracking
+
+    // Adverts
+    factories.adverts = [] { return std::make_shared<LocalAdverts>(); };
+}
+
+} // namespace vespry

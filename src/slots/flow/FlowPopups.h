@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vespry {
+
+class CNotificationData;
+class CPopup;
+class SlotsFlow;
+class Value;
+struct WarningContent;
+
+/// The popups that concern the whole game rather than one screen: forced logouts, news of the profile, idleness.
+class FlowPopups {
+public:
+    explicit FlowPopups(SlotsFlow& flow) : mFlow(flow) {}
+
+    /// For a logout that carries a text: the update popup or the out-of-sync popup, which only their button leaves.
+    void showForcedLogout(const CNotificationData& logout);
+    /// The player is logged in again.
+    void dismissForcedLogout();
+
+    void showMergeAccounts(const Value& accounts);
+    void showLevelUp();
+    void showMachineUnlocked();
+    void showInviteFriends(bool inactivityMode);
+    void showIdle();
+    static void showLostConnection();
+
+private:
+    std::shared_ptr<CPopup> createWarning(const std::string& title, const WarningContent& content) const;
+    void showUpdate(const std::string& title, const std::string& body);
+    void showOutOfSync(const std::string& body);
+    void onReload(CPopup& popup);
+    /// Centres and queues the popup, if there is one.
+    void openPopup(const std::shared_ptr<CPopup>& popup, bool stack);
+
+    SlotsFlow& mFlow;
+    /// The last connection popup. Closing it does not release it; the next forced logout does.
+    std::shared_ptr<CPopup> mPopupOoS;
+};
+
+} // namespace vespry

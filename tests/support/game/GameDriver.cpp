@@ -1,0 +1,124 @@
+#include "support/game/GameDriver.h"
+
+#include "app/Game.h"
+#include "app/TheVespryMobileAndroid.h"
+#include "app/Wiring.h"
+#include "core/builder/CBuilder.h"
+#include "core/config/Config.h"
+#include "core/config/VelumarConfiguration.h"
+#include "core/definitions/DefinitionMng.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/rules/MachineDefinition.h"
+#include "support/game/StubConnector.h"
+
+#include <fmt/core.h>
+#include <stdexcept>
+
+namespace vespry {
+
+namespace {
+
+constexpr double UNASKED_LOGIN_SECONDS = 0.5;
+
+TestOptions testOptions(const GameOptions& options) {
+    TestOptions test{.width = options.width, .height = options.height, .seed = options.seed, .wallMs = options.wallMs};
+    test.settings.language = options.language;
+    test.settings.offline = options.offline;
+    test.settings.debug = options.debug;
+    test.settings.server = options.server;
+    test.settings.dataDir = options.dataDir;
+    return test;
+}
+
+} // namespace
+
+GameDriver::GameDriver(const GameOptions& options) : Driver(testOptions(options)) {
+    wireGame(runtime());
+    Factories& factories = Factories::getInstance();
+    for (ComponentFactory* connector : {&factories.connectorOnline, &factories.connectorOffline}) {
+        if (!*connector)
+            *connector = creates<StubConnector>;
+    }
+    if (options.prepare)
+        options.prepare(*this);
+
+    mRoot = show(create<TheVespryMobileAndroid>()).get();
+    runtime().poll();
+    mTasks.watch(messageCenter());
+}
+
+GameDriver::~GameDriver() {
+    Config::reset();
+    VelumarConfiguration::reset();
+}
+
+Game& GameDriver::game() const {
+    return *mRoot->game();
+}
+
+SlotsFlow& GameDriver::flow() const {
+    return game().flow();
+}
+
+CMessageCenter& GameDriver::messageCenter() const {
+    return game().messageCenter();
+}
+
+ProfilePlayer& GameDriver::player() const {
+    ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    if (!player)
+        throw std::runtime_error("No player is logged in");
+    return *player;
+}
+
+void GameDriver::sendMessage(Task task, CNotificationData* data) {
+    messageCenter().sendMessage(task, data);
+}
+
+void GameDriver::waitForState(int state, double seconds) {
+    await([&] { return flow().state() == state; }, fmt::format("state {}", state), seconds);
+}
+
+Value GameDriver::waitForTask(Task task, double seconds) {
+    const int before = mTasks.count(task);
+    await([&] { return mTasks.count(task) > before; }, task.name(), seconds);
+    return mTasks.last(task);
+}
+
+void GameDriver::goTo(int state) {
+    send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", state}});
+    waitForState(SlotsFlow::STATE_LOADING);
+    waitForState(state);
+}
+
+void GameDriver::enterLobby() {
+    const auto isOnScreen = [this] { return flow().state() >= SlotsFlow::STATE_RUNNING; };
+    await(isOnScreen, "the first screen");
+    if (flow().state() == SlotsFlow::STATE_LOGIN) {
+        // A known player is logged in unasked, and without a server the login screen moves on by itself.
+        if (!waitUntil([this] { return flow().state() != SlotsFlow::STATE_LOGIN; }, UNASKED_LOGIN_SECONDS))
+            send(CNotificationTask::SERVER_LOG_IN);
+        await([&] { return isOnScreen() && flow().state() != SlotsFlow::STATE_LOGIN; }, "the login");
+    }
+    if (flow().state() != SlotsFlow::STATE_MENU)
+        goTo(SlotsFlow::STATE_MENU);
+}
+
+void GameDriver::enterMachine(std::string_view sku) {
+    enterLobby();
+    const auto machine = findDef<MachineDefinition>(sku);
+    if (!machine)
+        throw std::runtime_error(fmt::format("There is no machine {}", sku));
+    PersistenceFacade::getInstance().setGame(machine);
+    goTo(SlotsFlow::STATE_GAME);
+}
+
+void GameDriver::await(const std::function<bool()>& condition, std::string_view what, double seconds) {
+    if (waitUntil(condition, seconds))
+        return;
+    const std::string alert = desktop().hasOpenAlert() ? "An alert is open: " + desktop().alerts.back().message : "";
+    throw std::runtime_error(fmt::format("Waited {} s for {} and the flow is in state {}. {}\n{}", seconds, what,
+                                         flow().state(), alert, CBuilder::getInstance().describePending()));
+}
+
+} // namespace vespry

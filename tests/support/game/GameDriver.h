@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/notification/CMessageCenter.h"
+#include "slots/flow/Factories.h"
+#include "slots/flow/SlotsFlow.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "support/Driver.h"
+#include "support/game/TaskRecorder.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vespry {
+
+class Game;
+class GameDriver;
+class ProfilePlayer;
+class TheVespryMobileAndroid;
+
+struct GameOptions {
+    /// Of the window, in pixels.
+    int width = 1136;
+    int height = 640;
+    std::string language = "en";
+    bool offline = false;
+    bool debug = false;
+    /// As `--server`.
+    std::string server = {};
+    /// Name a `TempDirectory` to start the game again, in a second driver, on what the first one stored.
+    std::filesystem::path dataDir = {};
+    std::uint64_t seed = 1;
+    std::int64_t wallMs = ManualClock::DEFAULT_WALL_MS;
+    /// Runs after the wiring and before the start: the place to set `Config` flags, replace `Factories`, and prepare
+    /// the desktop and the network.
+    std::function<void(GameDriver&)> prepare = {};
+};
+
+/// The whole game, wired as `main` wires it and just started: the next frames load the login screen.
+///
+///     GameDriver game({.language = "de", .offline = true});
+///     game.enterMachine("000");
+///     game.tap("btn_maxbet");
+///     EXPECT_EQ(game.tasks().last(SPIN_START)["lines"].toInt(), 20);
+class GameDriver : public Driver, public TaskSender {
+public:
+    explicit GameDriver(const GameOptions& options = {});
+    /// Puts `Config` back as well.
+    ~GameDriver() override;
+
+    Game& game() const;
+    SlotsFlow& flow() const;
+    CMessageCenter& messageCenter() const;
+    /// Throws before the lobby is reached.
+    ProfilePlayer& player() const;
+    /// The enabled child of the flow with that name.
+    template <class T>
+    T& component(std::string_view name) const {
+        return dynamic_cast<T&>(*flow().getChildren(name));
+    }
+
+    /// Everything sent since the start, or since it was last cleared.
+    TaskRecorder& tasks() { return mTasks; }
+    /// `send` works here as it does in a component.
+    void sendMessage(Task task, CNotificationData* data) override;
+
+    // These throw when time runs out, saying what the builder still waits for.
+
+    void waitForState(int state, double seconds = DEFAULT_TIMEOUT_SECONDS);
+    /// Waits until the task is sent once more, and answers its payload.
+    Value waitForTask(Task task, double seconds = DEFAULT_TIMEOUT_SECONDS);
+    /// Requests the state and waits through its loading phase.
+    void goTo(int state);
+    /// From the start: logs in as the login screen would, and passes the choice of game mode.
+    void enterLobby();
+    /// From the start or from the lobby, whether the machine is locked or not.
+    void enterMachine(std::string_view sku);
+
+private:
+    void await(const std::function<bool()>& condition, std::string_view what, double seconds = DEFAULT_TIMEOUT_SECONDS);
+
+    TheVespryMobileAndroid* mRoot = nullptr;
+    TaskRecorder mTasks;
+};
+
+} // namespace vespry
