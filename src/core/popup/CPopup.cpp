@@ -8,6 +8,7 @@
 #include "core/notification/PopupNotificationData.h"
 #include "core/popup/PopupEffects.h"
 #include "core/popup/PopupLayoutChoice.h"
+#include "core/popup/PopupLights.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/resources/CResourceMng.h"
 #include "engine/Engine.h"
@@ -103,6 +104,8 @@ void CPopup::finishBuild() {
 
 void CPopup::buildGraphics(const std::string& bgAsset, const std::string& gradientAsset) {
     mBackground = mComposer->getTiledSpriteFromArea(mElementBg, bgAsset);
+    if (bgAsset == BACKGROUND_ASSET)
+        PopupLights::stringAlong(*mBackground, getBGWidth(), getBGHeight());
     mBackgroundGradient = addChild(createGradient(gradientAsset, MARGIN_BORDER));
     extendedBuildGraphics(bgAsset, gradientAsset);
     addChild(mDataContainer);
