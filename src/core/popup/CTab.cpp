@@ -14,6 +14,8 @@ namespace vespry {
 namespace {
 
 constexpr char LABEL_FACE[] = "GROBOLD";
+/// An inactive label is dark on a pale tab, where an outline would smudge it.
+constexpr char INACTIVE_LABEL_FACE[] = "GROBOLD Clear";
 /// A box in which any label stays on one line.
 constexpr double MEASURING_BOX = 1000;
 constexpr double LABEL_WIDTH_FACTOR = 1.2;
@@ -22,14 +24,17 @@ constexpr int UNLABELLED_WIDTH = 100;
 constexpr double GLOW_ALPHA = 0.75;
 constexpr double GLOW_TIME = 0.25;
 
+std::string fontOf(const std::string& face, double size) {
+    return CResourceMng::getInstance().getFont(face, toInt(size));
+}
+
 } // namespace
 
 CTab::CTab(std::string_view label, CLayoutComposer& composer, Color inactiveColor, double fontSize)
     : mCreatingComposer(composer), mDisabledTextColor(inactiveColor), mTween(create<Tween>()) {
     if (label.empty())
         return;
-    const std::string font = CResourceMng::getInstance().getFont(LABEL_FACE, toInt(fontSize));
-    mText = create<TextField>(MEASURING_BOX, MEASURING_BOX, label, font, fontSize, WHITE);
+    mText = create<TextField>(MEASURING_BOX, MEASURING_BOX, label, fontOf(LABEL_FACE, fontSize), fontSize, WHITE);
     const Rect measured = mText->textBounds();
     mText->setSize(LABEL_WIDTH_FACTOR * measured.width, measured.height);
     mText->setTouchable(false);
@@ -91,8 +96,10 @@ void CTab::unselect(bool animate) {
 void CTab::showLook(bool active) {
     mActiveDO->setVisible(active);
     mInactiveDO->setVisible(!active);
-    if (mText)
+    if (mText) {
+        mText->setFontName(fontOf(active ? LABEL_FACE : INACTIVE_LABEL_FACE, mText->fontSize()));
         mText->setColor(active ? WHITE : mDisabledTextColor);
+    }
 }
 
 void CTab::fadeGlow(double alpha) {
