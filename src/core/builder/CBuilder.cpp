@@ -23,8 +23,7 @@ std::int64_t nowMs() {
 } // namespace
 
 void CBuilder::build(IBuildable& buildable) {
-    const auto isThisOne = [&](const Pending& pending) { return follow(pending.buildable) == &buildable; };
-    if (mState != STATE_EMPTY || buildable.isBuilt() || std::ranges::any_of(mTokensToBuild, isThisOne))
+    if (mState != STATE_EMPTY || buildable.isBuilt() || isPending(buildable))
         return;
     TokenList steps = buildable.getTokenList();
     if (steps.tokens.empty())
@@ -65,6 +64,11 @@ void CBuilder::update(int dt) {
     if (mTokensToBuild.empty() && mCurrentProgress >= COMPLETE)
         becomeEmpty();
     mCurrentProgress = std::min(mCurrentProgress + dt / MS_PER_PERCENT, mActualProgress);
+}
+
+bool CBuilder::isPending(const IBuildable& buildable) const {
+    return std::ranges::any_of(mTokensToBuild,
+                               [&](const Pending& pending) { return follow(pending.buildable) == &buildable; });
 }
 
 int CBuilder::getProgress() const {

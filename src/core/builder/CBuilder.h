@@ -39,6 +39,8 @@ public:
 
     bool isBuilding() const { return mState == STATE_BUILDING; }
     bool isEmpty() const { return mState == STATE_EMPTY && mTokensToBuild.empty(); }
+    /// Whether it has been handed over and has steps left.
+    bool isPending(const IBuildable& buildable) const;
     /// From 0 to 100.
     int getProgress() const;
     /// What each pending buildable waits for, a line each.

@@ -1,5 +1,6 @@
 #include "core/definitions/CRulesFacade.h"
 
+#include "core/builder/CBuilder.h"
 #include "core/definitions/CDefinitionMng.h"
 
 #include <algorithm>
@@ -68,8 +69,9 @@ std::vector<std::shared_ptr<PKDef>> CRulesFacade::getByDefinitionAll(std::string
 }
 
 bool CRulesFacade::isLoading() const {
-    return std::ranges::any_of(
-        mIndexByName, [](const auto& entry) { return entry.second->getBuildState() == CComponent::STATE_BUILDING; });
+    // The build state would not do: every manager is initialised at start, long before it is enabled.
+    return std::ranges::any_of(mIndexByName,
+                               [](const auto& entry) { return CBuilder::getInstance().isPending(*entry.second); });
 }
 
 } // namespace vespry

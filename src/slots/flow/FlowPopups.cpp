@@ -89,7 +89,6 @@ void FlowPopups::onReload(CPopup& popup) {
         mFlow.send(SERVER_LOG_IN_RETRY);
     } else {
         mFlow.send(FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
-        mPopupOoS->onClose();
     }
 }
 
@@ -98,7 +97,9 @@ void FlowPopups::dismissForcedLogout() {
         return;
     mFlow.send(SCREEN_LOCK_HIDE);
     mFlow.unpause();
-    mPopupOoS->onClose();
+    // As a rule its button has closed it already, and closing again would leave it half closed for good.
+    if (mPopupOoS->getState() < CPopup::STATE_CLOSING)
+        mPopupOoS->onClose();
 }
 
 void FlowPopups::showMergeAccounts(const Value& accounts) {
