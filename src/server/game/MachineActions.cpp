@@ -88,6 +88,8 @@ ValueMap zero(Turn& turn, const Arguments&) {
     constexpr std::string_view OPENING_STOPS = "6,1,4,0,3";
     Player& player = turn.player;
     turn.payOwedCoins();
+    // What the last visit left unfinished: a bonus game counts as skipped, and a power-up is over.
+    turn.closeBonusGame(player.pendingBonusSkip);
     player.spinState.endPowerup();
     if (!player.powerups.contains(player.nextPowerup))
         drawNextPowerup(turn);
@@ -152,9 +154,7 @@ ValueMap endBonusGame(Turn& turn, const Arguments& args) {
     const Coins won = args.whole("coins");
     refuseUnless(player.pendingBonus > 0 && won <= player.pendingBonus, ErrorCode::VALIDATION_ERROR,
                  "no bonus game with that prize is under way");
-    player.coins += skipped ? player.pendingBonusSkip : won;
-    player.maxWinning = std::max(player.maxWinning, won);
-    player.pendingBonus = player.pendingBonusSkip = 0;
+    turn.closeBonusGame(skipped ? player.pendingBonusSkip : won);
     return {};
 }
 

@@ -50,7 +50,13 @@ void Turn::bookTutorial() {
     if (!std::exchange(player.tutorialBooked, true))
         replayTutorial(rules, player, [this](const Level& reached) { reachLevel(reached); });
     // Until the tutorial is complete the client does not report bonus games either.
-    player.coins += std::exchange(player.pendingBonus, 0);
+    closeBonusGame(player.pendingBonus);
+}
+
+void Turn::closeBonusGame(Coins won) {
+    player.coins += won;
+    player.maxWinning = std::max(player.maxWinning, won);
+    player.pendingBonus = player.pendingBonusSkip = 0;
 }
 
 void Turn::payOwedCoins() {

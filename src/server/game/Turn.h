@@ -26,6 +26,7 @@ public:
     void reachLevel(const Level& reached);
     /// Adds what the tutorial's scripted spins win, unless the player has had that.
     void bookTutorial();
+    void closeBonusGame(Coins won);
     /// For when the answer tells the client the balance.
     void payOwedCoins();
     void addPowerups(const PowerupStock& stock);

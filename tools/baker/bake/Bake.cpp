@@ -64,6 +64,7 @@ void Bake::run(Workshop& workshop, const Path& data, const Path& outputFolder) {
     bake.listData(data);
     bake.makeEverything();
     bake.listEmbedded();
+    bake.listServerPictures();
     bake.listFonts();
     bake.listSounds();
     for (const ArtGroup& group : bake.mGroups)
@@ -75,7 +76,8 @@ void Bake::run(Workshop& workshop, const Path& data, const Path& outputFolder) {
 Bake::Bake(Workshop& workshop, Output& output)
     : mWorkshop(workshop),
       mOutput(output),
-      mEmbedded(workshop.assets / "embedded", ArtGroup::Storage::SINGLE_IMAGES, workshop) {
+      mEmbedded(workshop.assets / "embedded", ArtGroup::Storage::SINGLE_IMAGES, workshop),
+      mServerPictures(workshop.assets / "server", ArtGroup::Storage::SINGLE_IMAGES, workshop) {
     for (const Path& folder : foldersIn(workshop.assets / "art"))
         mGroups.emplace_back(folder, ArtGroup::Storage::ATLASES, workshop);
     for (const std::vector<Drawing>& fonts : workshop.read(filesIn(workshop.assets / "fonts"))) {
@@ -102,11 +104,13 @@ void Bake::makeEverything() {
     for (auto& sound : mSoundEntries)
         jobs.add([this, &sound] { sound.second = Sound(sound.first).bake(mWorkshop.cache); });
     mEmbedded.addDrawingJobs(jobs);
+    mServerPictures.addDrawingJobs(jobs);
     for (const ArtGroup& group : mGroups)
         group.addDrawingJobs(jobs);
     jobs.run();
 
     jobs.add([this] { mEmbedded.pack(); });
+    jobs.add([this] { mServerPictures.pack(); });
     for (ArtGroup& group : mGroups)
         jobs.add([&group] { group.pack(); });
     jobs.run();
@@ -148,6 +152,11 @@ void Bake::listEmbedded() {
     }
     for (const Path& file : mEmbedded.plainFiles())
         mOutput.copy("embedded" / file.filename(), checked(file));
+}
+
+void Bake::listServerPictures() {
+    for (const Path& file : mServerPictures.images(HD_DENSITY))
+        mOutput.copy("server" / file.filename(), file);
 }
 
 void Bake::listFonts() {

@@ -31,6 +31,7 @@ private:
 
     void listArt(const ArtGroup& group);
     void listEmbedded();
+    void listServerPictures();
     void listFonts();
     void listSounds();
     void listTexts();
@@ -45,6 +46,7 @@ private:
     Output& mOutput;
     Queue mQueue;
     ArtGroup mEmbedded;
+    ArtGroup mServerPictures;
     std::vector<ArtGroup> mGroups;
     std::vector<Font> mFonts;
     std::map<Path, Path> mSoundEntries; ///< By source.
