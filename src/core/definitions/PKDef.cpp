@@ -45,7 +45,8 @@ std::string PKDef::getTranslationFromDictionary(std::string_view key) const {
     const std::string& textIdName = mTidDictionary.get(key);
     if (textIdName.empty())
         return fmt::format("{}_{}_{}", toUpper(mSku), key, KEY_NOT_FOUND);
-    return CTextMng::getInstance().getText(TextIDs::find(textIdName).value_or(CTextMng::NO_TEXT));
+    const std::optional<int> textId = TextIDs::find(textIdName);
+    return textId ? CTextMng::getInstance().getText(*textId) : "";
 }
 
 void PKDef::readTextId(const DefinitionElement& element, std::string_view attribute, std::string_view key) {
