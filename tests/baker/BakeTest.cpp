@@ -94,6 +94,7 @@ TEST(BakeTest, ABadSourceFailsEveryBakeAndIsNamed) {
         {"assets/art/shop/x.pex", "<config>", "mismatch"},
         {"assets/fonts/x.svg", R"(<svg><font face="A" sizes="9" weight="2"/></svg>)", "\"weight\""},
         {"assets/layouts/shop/X.xml", "<layout><area></layout>", "mismatch"},
+        {"assets/layouts/shop/X.xml", R"(<layout><text font="Fancy"/></layout>)", "no font \"Fancy\""},
         {"assets/layouts/shop/Lobby.xml", "<layout/>", "another source"},
         {"assets/texts/shop/IT.txt", "TID_A = Ж", "has no \"Ж\""},
         {"assets/sounds/sound/x.sox", "synth 0.1 sine 440 vol 0", "silent"},

@@ -1,6 +1,7 @@
 #include "baker/bake/Bake.h"
 
 #include "baker/Workshop.h"
+#include "baker/art/Markup.h"
 #include "baker/common/FileLock.h"
 #include "baker/common/Jobs.h"
 #include "baker/common/Words.h"
@@ -192,8 +193,17 @@ void Bake::listTexts() {
 }
 
 void Bake::listLayouts() {
-    for (const Path& file : filesBelow(mWorkshop.assets / "layouts"))
-        mOutput.copy("embedded/layouts" / file.filename(), checked(file));
+    for (const Path& file : filesBelow(mWorkshop.assets / "layouts")) {
+        // The game would fall back to its default font without a word.
+        const XmlFile layout(file);
+        for (const pugi::xml_node element : elementsBelow(layout.root().parent())) {
+            const std::string face = element.attribute("font").value();
+            const auto isFace = [&](const Font& font) { return font.sheet.face() == face; };
+            if (!face.empty() && std::ranges::none_of(mFonts, isFace))
+                throw layout.errorAt(element, "there is no font \"" + face + '"');
+        }
+        mOutput.copy("embedded/layouts" / file.filename(), file);
+    }
 }
 
 void Bake::listData(const Path& data) {
