@@ -6,8 +6,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 option(VESPRY_SANITIZE "Check addresses, leaks and undefined behaviour" OFF)
 
 # No fused multiply-add: one seed must give one run on every processor.
-# g++ 12 reports overlaps inside std::string that cannot happen (-Wrestrict).
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# g++ 12 reports overlaps inside std::string that cannot happen, and takes the files of a batch for headers.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage -ffp-contract=off)
 
 # Relative paths in the cache's keys let several checkouts share one cache. Without the inode cache, every look-up
 # would hash the whole precompiled header.

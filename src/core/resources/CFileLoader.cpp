@@ -12,17 +12,17 @@ namespace {
 /// The channel of the game-server client, whose files these usually are.
 constexpr char SERVER_CHANNEL[] = "GameService";
 
-void trace(const std::string& line) {
+void traceServer(const std::string& line) {
     PKDebug::traceCh(SERVER_CHANNEL, "************* " + line);
 }
 
 } // namespace
 
 void CFileLoader::requestFile(const std::string& tag, const std::string& address) {
-    trace("Request File in " + address);
+    traceServer("Request File in " + address);
     const AssetRequest request{.address = address, .type = AssetType::Text, .attempts = 1};
     request.send(reserveFile(tag).request, [this, tag](Loaded<AssetData> file) {
-        trace("File " + tag + (file.ok() ? " Loaded!" : " Load ERROR!"));
+        traceServer("File " + tag + (file.ok() ? " Loaded!" : " Load ERROR!"));
         if (file.ok())
             setFile(tag, std::move(file.content.bytes));
     });
