@@ -1,9 +1,11 @@
 #include "app/TheVespryMobileAndroid.h"
 #include "app/Wiring.h"
+#include "core/config/EmbeddedAssets.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/display/Stage.h"
 #include "platform/Runtime.h"
+#include "platform/gpu/Bitmap.h"
 
 #include <cstdlib>
 #include <exception>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
         FrameLoop loop(runtime);
         return loop.run([&] {
             wireGame(runtime);
+            runtime.window().setIcon(EmbeddedAssets::bitmap("WindowIcon_HD"));
             loop.engine().stage().addChild(create<TheVespryMobileAndroid>());
             // Draws the start-up picture, which stays on screen while the game is made.
             loop.engine().runFrame(0);

@@ -140,7 +140,10 @@ void CApplication::updateLoading(int dt) {
             component.update(dt);
     });
 
-    if (!builder.isEmpty() || resources.isLoading()) {
+    // The loading screen starts the builder when it begins. Begun only at the end of a phase with nothing to do, it
+    // would leave the builder running, and deaf to the next phase's components.
+    const bool screenIsDue = mLoadingScreen && !mLoadingScreen->isRunning();
+    if (screenIsDue || !builder.isEmpty() || resources.isLoading()) {
         if (mLoadingScreen)
             mLoadingScreen->update(dt);
         return;
