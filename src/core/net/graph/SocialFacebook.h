@@ -20,6 +20,10 @@ public:
     static constexpr int RETRIES = 5;
     static constexpr std::size_t MAX_USERS_IN_ONE_REQUEST = 100;
 
+    /// The base addresses of the two interfaces, without a closing "/".
+    static inline std::string smGraphUrl = "https://graph.social.example";
+    static inline std::string smMethodUrl = "https://api.social.example";
+
     /// Reads "facebook_app_id" and "oauth_token".
     explicit SocialFacebook(const ValueMap& startParameters);
 

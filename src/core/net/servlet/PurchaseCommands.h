@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/net/servlet/AccountCall.h"
+#include "core/net/servlet/ServerCommand.h"
+#include "core/purchases/CTransaction.h"
+
+#include <string>
+#include <utility>
+
+namespace vespry {
+
+/// Shows the game server the store's receipt of a purchase.
+struct ReceiptCommand : ServerCommand {
+    ReceiptCommand(std::string servlet, const CTransaction& transaction, const GameSettings& account,
+                   URLListeners listeners = {})
+        : ServerCommand(std::move(servlet),
+                        withAccount(account, {{"productId", transaction.productID},
+                                              {"receiptData", transaction.receipt},
+                                              {"signature", transaction.signature}}),
+                        std::move(listeners)) {}
+};
+
+struct ValidatePurchaseCommand final : ReceiptCommand {
+    using ReceiptCommand::ReceiptCommand;
+};
+
+/// Gives {status: 0} when the purchase is accepted.
+struct ConfirmPurchaseCommand final : ReceiptCommand {
+    using ReceiptCommand::ReceiptCommand;
+};
+
+} // namespace vespry

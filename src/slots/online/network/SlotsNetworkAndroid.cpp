@@ -1,0 +1,165 @@
+#include "slots/online/network/SlotsNetworkAndroid.h"
+
+#include "core/config/Config.h"
+#include "core/config/StartParameters.h"
+#include "core/net/game/GameCommands.h"
+#include "core/net/game/RTMessage.h"
+#include "core/utils/PKDebug.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "slots/online/network/LogoutError.h"
+#include "slots/online/network/SocialRequests.h"
+#include "slots/online/network/plugins/FacebookPlatformMobilePlugin.h"
+#include "slots/online/network/plugins/MobilePlatformPlugin.h"
+#include "slots/online/network/plugins/MobilePurchasePlugin.h"
+#include "slots/online/network/plugins/ServerLoginPlugin.h"
+
+#include <utility>
+
+namespace vespry {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+SlotsNetworkAndroid::SlotsNetworkAndroid(const std::string& serverUrl, const std::optional<std::string>& userId,
+                                         std::shared_ptr<SocialSdk> socialSdk)
+    : Network(std::move(socialSdk)), mIsLogged(!Config::COMMUNICATION_WITH_SERVER),
+      mSocialRequests(std::make_unique<SocialRequests>(*this, mConnectedServices)) {
+    if (Config::COMMUNICATION_WITH_SERVER) {
+        addPlatforms(serverUrl, userId);
+        addPlugins();
+    }
+    on(SERVER_LOG_IN_RESPONSE, [this] { mIsLogged = true; });
+    on(SERVER_LOG_OUT_RESPONSE, [this] { mIsLogged = false; });
+    listenToSocialTasks();
+}
+
+SlotsNetworkAndroid::~SlotsNetworkAndroid() = default;
+
+void SlotsNetworkAndroid::addPlatforms(const std::string& serverUrl, const std::optional<std::string>& userId) {
+    const auto game = std::make_shared<GameSettings>();
+    game->setVersion(flashVars().get("game_version").toOptionalText());
+    game->setBuildPlatform(flashVars().get("build_platform").toOptionalText());
+    game->setServerURL(serverUrl);
+    game->setUserId(userId);
+    game->setGameServlet("game");
+    platforms().add(game);
+
+    platforms().add(std::make_shared<FacebookSettings>());
+    platforms().require(Platform::FACEBOOK).setAppId(Config::APP_ID_FACEBOOK);
+
+    if (Config::PLATFORM == Platform::ANDROID)
+        platforms().add(std::make_shared<AndroidSettings>());
+    else
+        platforms().add(std::make_shared<iOSSettings>());
+    platforms().require(Config::PLATFORM).setAppId(Config::APP_ID);
+}
+
+void SlotsNetworkAndroid::addPlugins() {
+    const ServerLoginPlugin::Servlets accountServlets{"whois", "api/mapping/add", "api/mapping/remove", "transfer",
+                                                      "account/create"};
+    const bool isAndroid = Config::PLATFORM == Platform::ANDROID;
+
+    mPlugins.push_back(std::make_unique<FacebookPlatformMobilePlugin>(mConnectedServices));
+    mPlugins.push_back(std::make_unique<ServerLoginPlugin>(accountServlets, platforms(), mConnectedServices));
+    mPlugins.push_back(std::make_unique<MobilePlatformPlugin>(
+        Config::APP_ID, "generateid", platforms().require(Config::PLATFORM), mConnectedServices));
+    mPlugins.push_back(std::make_unique<MobilePurchasePlugin>(
+        isAndroid ? "api/android/verify" : "api/ios/verifyReceipt",
+        isAndroid ? "api/android/confirm" : "api/ios/confirmReceipt", platforms().game()));
+}
+
+void SlotsNetworkAndroid::listenToSocialTasks() {
+    const auto serve = [this](Task task, void (SocialRequests::*request)(const CNotificationData&)) {
+        on(task, [this, request](const CNotificationData& data) {
+            if (mIsLogged)
+                (*mSocialRequests.*request)(data);
+            else
+                mOwesUnlock = true;
+        });
+    };
+    on(SERVER_FAN_REQUEST, [this] { mSocialRequests->showLikePage(); });
+    serve(SOCIAL_REQUEST_GIFT_WHITELIST, &SocialRequests::requestWhiteList);
+    serve(SOCIAL_REQUEST_GIFT_SEND, &SocialRequests::sendGift);
+    serve(SOCIAL_REQUEST_INBOX, &SocialRequests::requestInbox);
+    serve(SOCIAL_ACCEPT_GIFT, &SocialRequests::acceptGift);
+    serve(SOCIAL_IGNORE_GIFT, &SocialRequests::ignoreGift);
+    serve(SOCIAL_ACCEPT_NEIGHBOUR, &SocialRequests::acceptNeighbour);
+    serve(SOCIAL_IGNORE_NEIGHBOUR, &SocialRequests::ignoreNeighbour);
+    serve(SOCIAL_INVITE_FRIENDS, &SocialRequests::inviteFriends);
+}
+
+void SlotsNetworkAndroid::setMessageCenter(CMessageCenter* center) {
+    ISlotsNetwork::setMessageCenter(center);
+    for (const auto& plugin : mPlugins)
+        plugin->setMessageCenter(center);
+}
+
+void SlotsNetworkAndroid::removeMessageCenter() {
+    ISlotsNetwork::removeMessageCenter();
+    for (const auto& plugin : mPlugins)
+        plugin->removeMessageCenter();
+}
+
+void SlotsNetworkAndroid::update(int elapsedMs) {
+    // Only now, since the tabs show the lock after sending their request.
+    if (std::exchange(mOwesUnlock, false))
+        send(SCREEN_LOCK_HIDE);
+
+    Network::update(elapsedMs);
+    for (const auto& plugin : mPlugins) {
+        plugin->update();
+        if (plugin->hasPendingCommands() && (mIsLogged || !plugin->needLogin()))
+            sendFromPlugin(plugin->getPendingCommand());
+    }
+}
+
+void SlotsNetworkAndroid::send(const CommandPtr& command) {
+    if (mIsLogged)
+        Network::send(command);
+}
+
+void SlotsNetworkAndroid::sendFromPlugin(const CommandPtr& command) {
+    // A change of account announces no logout, but its login ends the old session: actions have nowhere to go.
+    if (dynamic_cast<const LoginGameCommand*>(command.get()))
+        mIsLogged = false;
+    Network::send(command);
+}
+
+void SlotsNetworkAndroid::sendGameMessage(const std::string& action, const Value& args) {
+    send(create<ActionGameCommand>(
+        action, args, true, [this](const URLEvent& event) { onMessage(event); },
+        [this](const SessionEvent& event) { onLogout(event); }));
+}
+
+void SlotsNetworkAndroid::onMessage(const URLEvent& event) {
+    const auto message = event.getResponse().as<GameMessage>();
+    send(SERVER_ON_RESPONSE, {{"cmd", message->getCommand()}, {"data", message->getData()}});
+}
+
+void SlotsNetworkAndroid::onLogout(const SessionEvent& event) {
+    mIsLogged = false;
+    const LogoutError error = LogoutError::of(event);
+    send(SERVER_LOG_OUT, {{"type", error.type}, {"text", error.text}});
+}
+
+void SlotsNetworkAndroid::sendOpenGraphAction(const std::string&, const std::string&, const Value&,
+                                              const std::string&) {
+    PKDebug::trace("*** sendOpenGraphAction not implemented!!");
+}
+
+void SlotsNetworkAndroid::postFeed(const Value& feed) {
+    mSocialRequests->postFeed(feed);
+}
+
+void SlotsNetworkAndroid::requestNeighbours() {
+    if (mIsLogged)
+        mSocialRequests->requestNeighbours();
+    else
+        mOwesUnlock = true;
+}
+
+void SlotsNetworkAndroid::checkIsFan() {
+    mSocialRequests->checkIsFan();
+}
+
+} // namespace vespry

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Lifetime.h"
+#include "base/Value.h"
+
+#include <functional>
+
+namespace vespry {
+
+class CNotificationData;
+class ConnectedServices;
+class SlotsNetworkAndroid;
+
+/// The social half of the network facade: gifts, neighbours, the inbox, feed posts and the fan page. Each request
+/// becomes a servlet call or a dialog, and its outcome a task. Callers wait behind the screen lock, so every failure
+/// lifts it.
+class SocialRequests {
+public:
+    SocialRequests(SlotsNetworkAndroid& network, const ConnectedServices& services);
+
+    void requestNeighbours();
+    void checkIsFan();
+    void postFeed(const Value& feed);
+    void showLikePage();
+
+    // Each of these serves a task, and takes its payload.
+    void requestWhiteList(const CNotificationData& data);
+    void sendGift(const CNotificationData& data);
+    void requestInbox(const CNotificationData& data);
+    void acceptGift(const CNotificationData& data);
+    void ignoreGift(const CNotificationData& data);
+    void acceptNeighbour(const CNotificationData& data);
+    void ignoreNeighbour(const CNotificationData& data);
+    void inviteFriends(const CNotificationData& data);
+
+private:
+    using ReplyHandler = std::function<void(const Value& reply)>;
+
+    /// Calls a servlet in the account's name.
+    template <class Command, class... Arguments>
+    void call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments);
+    void showRequestDialog(Value params, ReplyHandler onAnswer);
+    void unlockScreen();
+
+    SlotsNetworkAndroid& mNetwork;
+    const ConnectedServices& mServices;
+    Lifetime mLikePage;
+};
+
+} // namespace vespry
