@@ -37,14 +37,16 @@ private:
 
 /// The result of one game action.
 struct GameMessage final : RTMessage {
-    GameMessage(std::string command, Value data) : RTMessage(RTMessageType::GAME, std::move(command), std::move(data)) {}
+    GameMessage(std::string command, Value data)
+        : RTMessage(RTMessageType::GAME, std::move(command), std::move(data)) {}
 };
 
 struct RoomMessage final : RTMessage {
     static constexpr char GET_ROOM[] = "getRoom";
     static constexpr char START_ROOM[] = "startRoom";
 
-    RoomMessage(std::string command, Value data) : RTMessage(RTMessageType::ROOM, std::move(command), std::move(data)) {}
+    RoomMessage(std::string command, Value data)
+        : RTMessage(RTMessageType::ROOM, std::move(command), std::move(data)) {}
 };
 
 } // namespace vespry

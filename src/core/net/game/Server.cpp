@@ -146,7 +146,8 @@ void Server::sendPacketNow() {
         PKDebug::log(SERVER_CHANNEL, ">> {}( {} )", action[ACTION_NAME_PARAMETER].toText(),
                      Json::write(action[ACTION_ARGS_PARAMETER]));
 
-    ValueMap data{{ARGS_PARAMETER, actions}, {PACKET_ID_PARAMETER, mCurrentPacketId}, {SESSION_ID_PARAMETER, mSessionId}};
+    ValueMap data{
+        {ARGS_PARAMETER, actions}, {PACKET_ID_PARAMETER, mCurrentPacketId}, {SESSION_ID_PARAMETER, mSessionId}};
     if (mPacketCmdList->carriesRetry)
         data.set("retry", 0);
     post(COMMAND_ACTIONLIST, std::move(data));

@@ -26,10 +26,13 @@ std::string signature(const Url::Variables& fields, const std::string& token) {
 } // namespace
 
 ServerEcho::ServerEcho(const ValueMap& params)
-    : Server(params), mUserId(params.get("pelko_id").toText()),
+    : Server(params),
+      mUserId(params.get("pelko_id").toText()),
       mUrl(params.get("server").toText() + params.get("game_servlet").toText()),
-      mPlatform(params.get("platform").toText()), mPlatformType(params.get("platform_type").toText()),
-      mVersion(params.get("game_version").toText()), mBuildPlatform(params.get("build_platform").toText()),
+      mPlatform(params.get("platform").toText()),
+      mPlatformType(params.get("platform_type").toText()),
+      mVersion(params.get("game_version").toText()),
+      mBuildPlatform(params.get("build_platform").toText()),
       mShowsErrorPopup(params.get("isVIP").toText() == "true" && params.get("env") != "prod") {}
 
 void ServerEcho::uploadPacket(const std::string& packet) {

@@ -14,7 +14,8 @@ namespace {
 
 void get(const Lifetime& owner, std::string_view name, const std::string& url, HttpClient::Callback onResponse) {
     if (Url::isWebAddress(url))
-        Runtime::current().http().send(owner, {.url = url, .timeoutMs = SocialFacebook::TIME_OUT}, std::move(onResponse));
+        Runtime::current().http().send(owner, {.url = url, .timeoutMs = SocialFacebook::TIME_OUT},
+                                       std::move(onResponse));
     else
         PKDebug::log(PKDebug::CHANNEL_ERROR, "***~~~ {}: URLLoader Fail! ~~~**", name);
 }

@@ -29,7 +29,8 @@ GenerateIdCommand::GenerateIdCommand(std::string servlet, const std::string& pla
 
 AddMappingCommand::AddMappingCommand(std::string servlet, const PlatformSettings& target, bool force,
                                      const GameSettings& account, URLListeners listeners)
-    : ServerCommand(std::move(servlet), withAccount(account, withIdentity("targetPlatform", target, {{"force", force}})),
+    : ServerCommand(std::move(servlet),
+                    withAccount(account, withIdentity("targetPlatform", target, {{"force", force}})),
                     std::move(listeners)) {}
 
 RemoveMappingCommand::RemoveMappingCommand(std::string servlet, const PlatformSettings& target,

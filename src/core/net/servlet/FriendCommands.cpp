@@ -44,10 +44,10 @@ IgnoreGiftCommand::IgnoreGiftCommand(std::string servlet, const std::string& req
 
 SendGiftCommand::SendGiftCommand(std::string servlet, const std::string& sku, const std::string& recipients,
                                  const ValueMap& generatedRequests, const GameSettings& account, URLListeners listeners)
-    : ServerCommand(
-          std::move(servlet),
-          withAccount(account,
-                      {{"sku", sku}, {"requestIds", recipients}, {"generatedRequests", Json::write(generatedRequests)}}),
-          std::move(listeners)) {}
+    : ServerCommand(std::move(servlet),
+                    withAccount(account, {{"sku", sku},
+                                          {"requestIds", recipients},
+                                          {"generatedRequests", Json::write(generatedRequests)}}),
+                    std::move(listeners)) {}
 
 } // namespace vespry

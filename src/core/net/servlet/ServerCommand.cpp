@@ -29,7 +29,8 @@ Value withoutSecrets(Value content) {
 } // namespace
 
 ServerCommand::ServerCommand(std::string servlet, ValueMap params, URLListeners listeners)
-    : URLNetworkCommand(serviceClass<ServerService>, std::move(listeners)), mServlet(std::move(servlet)),
+    : URLNetworkCommand(serviceClass<ServerService>, std::move(listeners)),
+      mServlet(std::move(servlet)),
       mParams(std::move(params)) {
     if (Config::DEBUG) {
         for (const std::string_view type : {URLEvent::COMPLETED, URLEvent::TIMEOUT, URLEvent::ERROR})

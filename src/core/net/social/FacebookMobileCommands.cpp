@@ -26,7 +26,8 @@ LogoutFacebookMobileCommand::LogoutFacebookMobileCommand(SessionListener onLogou
 
 isFanFacebookMobileCommand::isFanFacebookMobileCommand(std::string userId, std::string pageId, URLListener onCompleted,
                                                        URLListener onError)
-    : FacebookMobileCommand(std::move(onCompleted), std::move(onError)), mId(std::move(userId)),
+    : FacebookMobileCommand(std::move(onCompleted), std::move(onError)),
+      mId(std::move(userId)),
       mParams(std::move(pageId)) {}
 
 DialogFacebookMobileCommand::DialogFacebookMobileCommand(Value params, URLListener onCompleted, URLListener onError)

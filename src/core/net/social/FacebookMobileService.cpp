@@ -32,7 +32,9 @@ Value readAppRequest(const Value& variables) {
 } // namespace
 
 FacebookMobileService::FacebookMobileService(Network& network)
-    : NetworkQueuedService(network), mSdk(network.socialSdk()), mGame(network.platforms().game()),
+    : NetworkQueuedService(network),
+      mSdk(network.socialSdk()),
+      mGame(network.platforms().game()),
       mFacebook(getPlatform(Platform::FACEBOOK)) {}
 
 void FacebookMobileService::onCommand(const CommandPtr& command) {

@@ -22,7 +22,8 @@ using namespace SlotsNotificationTask;
 
 SlotsNetworkAndroid::SlotsNetworkAndroid(const std::string& serverUrl, const std::optional<std::string>& userId,
                                          std::shared_ptr<SocialSdk> socialSdk)
-    : Network(std::move(socialSdk)), mIsLogged(!Config::COMMUNICATION_WITH_SERVER),
+    : Network(std::move(socialSdk)),
+      mIsLogged(!Config::COMMUNICATION_WITH_SERVER),
       mSocialRequests(std::make_unique<SocialRequests>(*this, mConnectedServices)) {
     if (Config::COMMUNICATION_WITH_SERVER) {
         addPlatforms(serverUrl, userId);

@@ -126,9 +126,9 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
         }
         const std::vector<std::string> skuAndAmount = split(reply["sku"].toText(), "#");
         mNetwork.send(SOCIAL_ACCEPT_GIFT_RESPONSE, {{"giftSku", skuAndAmount[0]},
-                                                  {"amount", skuAndAmount.size() > 1 ? skuAndAmount[1] : Value()},
-                                                  {"giftBack", reply["giftBackAvailable"]},
-                                                  {"requestId", requestId}});
+                                                    {"amount", skuAndAmount.size() > 1 ? skuAndAmount[1] : Value()},
+                                                    {"giftBack", reply["giftBackAvailable"]},
+                                                    {"requestId", requestId}});
     };
     call<AcceptGiftCommand>(onReply, "api/gift/accept", data["sku"].toText(), requestId);
 }

@@ -14,8 +14,11 @@ using namespace CNotificationTask;
 
 MobilePlatformPlugin::MobilePlatformPlugin(std::string appId, std::string generateIdServlet,
                                            PlatformSettings& mobileSettings, ConnectedServices& services)
-    : StatePlugin(STATE_IDLE), mAppID(std::move(appId)), mGenerateIdServlet(std::move(generateIdServlet)),
-      mMobileSettings(mobileSettings), mServices(services) {
+    : StatePlugin(STATE_IDLE),
+      mAppID(std::move(appId)),
+      mGenerateIdServlet(std::move(generateIdServlet)),
+      mMobileSettings(mobileSettings),
+      mServices(services) {
     on(PLATFORM_CONNECT, [this](const CNotificationData& data) {
         if (isDeviceService(data["service"]))
             mNextState = stored(KEYCHAIN_ID_KEY) ? STATE_ID_READY : STATE_REQUEST_ID;

@@ -11,7 +11,9 @@ using namespace CNotificationTask;
 
 MobilePurchasePlugin::MobilePurchasePlugin(std::string validateServlet, std::string confirmServlet,
                                            const GameSettings& gameSettings)
-    : StatePlugin(STATE_IDLE), mValidateServlet(std::move(validateServlet)), mConfirmServlet(std::move(confirmServlet)),
+    : StatePlugin(STATE_IDLE),
+      mValidateServlet(std::move(validateServlet)),
+      mConfirmServlet(std::move(confirmServlet)),
       mGameSettings(gameSettings) {
     on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_IOS, &MobilePurchasePlugin::onStoreSuccess);
     on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID, &MobilePurchasePlugin::onStoreSuccess);

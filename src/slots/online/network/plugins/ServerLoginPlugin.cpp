@@ -165,8 +165,9 @@ void ServerLoginPlugin::announceLogout() {
 }
 
 void ServerLoginPlugin::queueWhois(const PlatformSettings& identity, State withAccount, State withoutAccount) {
-    URLListeners listeners = step(
-        [this, withAccount, withoutAccount](const Value& reply) { mNextState = takeAccount(reply) ? withAccount : withoutAccount; });
+    URLListeners listeners = step([this, withAccount, withoutAccount](const Value& reply) {
+        mNextState = takeAccount(reply) ? withAccount : withoutAccount;
+    });
     listeners.onError = inThisAttempt([this](const URLEvent& event) { onWhoisError(event.getHTTPStatus()); });
     queue<WhoisCommand>(mServlets.whois, identity, std::move(listeners));
 }
