@@ -50,9 +50,9 @@ void FrameClip::setCurrentFrame(int frame) {
     showCurrentFrame();
 }
 
-void FrameClip::setFrames(std::vector<TexturePtr> frames) {
+void FrameClip::setFrames(const std::vector<TexturePtr>& frames) {
     checkedFirst(frames);
-    mFrames = std::move(frames);
+    mFrames = frames;
     setCurrentFrame(0);
 }
 

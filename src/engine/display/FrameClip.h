@@ -39,7 +39,7 @@ public:
 
     const std::vector<TexturePtr>& frames() const { return mFrames; }
     /// Returns to frame 0; the clip keeps its size.
-    void setFrames(std::vector<TexturePtr> frames);
+    void setFrames(const std::vector<TexturePtr>& frames);
     /// Throws std::out_of_range.
     void setFrameTexture(int frame, TexturePtr texture);
 

@@ -22,6 +22,7 @@ std::shared_ptr<Sprite> SlotsLayoutComposer::getTiledGameArea(const std::string&
         const double x = reelArea.x - frameArea.x + column * (reelArea.width / columns);
         for (const bool lowerHalf : {false, true}) {
             auto half = create<Image>(stick);
+            half->setPivotX(stick->width() / 2);
             half->setScaleY(lowerHalf ? -scale : scale);
             half->setPosition(x, lowerHalf ? frameArea.height : 0);
             frame->addChildAt(half, 0);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace vespry {
+
+class CMessageCenter;
+class CPopup;
+struct MachineVisit;
+
+/// Starts the spins that the player does not: free spins, and paid ones while auto-spin is on.
+class AutoPlay {
+public:
+    explicit AutoPlay(const MachineVisit& visit) : mVisit(visit) {}
+
+    /// Opens the popup for a new series of free spins; the first one waits until it has closed.
+    void announceFreeSpins(CMessageCenter* center);
+    /// One step of an idle machine.
+    void step();
+
+private:
+    void startFreeSpin() const;
+    void startAutoSpin() const;
+
+    const MachineVisit& mVisit;
+    std::shared_ptr<CPopup> mFreeSpinsPopup;
+};
+
+} // namespace vespry
