@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 #include "services/adverts/LocalAdverts.h"
 #include "slots/flow/Factories.h"
+#include "slots/machine/SlotsMachineScreen.h"
 
 namespace vespry {
 
@@ -18,6 +19,7 @@ void wireGame(Runtime& runtime) {
     // Lobby and entry screens
 
     // Machine and effects
+    factories.machineScreen = creates<SlotsMachineScreen>;
 
     // Controls and HUDs
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "base/Singleton.h"
 #include "base/Value.h"
 #include "slots/flow/ScreenConfig.h"
@@ -15,6 +16,7 @@ namespace vespry {
 class Adverts;
 class CMessageCenter;
 class CPopup;
+class IMachineTutorial;
 class IMetricsRouter;
 
 /// The content of a warning popup that has one button and no close button. The flow sets its title and effects.
@@ -60,6 +62,14 @@ public:
     ComponentFactory machineScreen;
     ScreenConfig screens;
     TutorialConfig tutorial;
+
+    // What a machine's screen makes
+    /// By the machine's mini-game type: "narrative", "parallax", "horizontal_parallax" or "whacamole".
+    OrderedMap<ComponentFactory> minigames;
+    std::function<std::shared_ptr<IMachineTutorial>(const std::string& group)> machineTutorial;
+    PopupFactory<const std::string& /*skin*/, const std::string& /*texture*/, int /*images*/, int /*freeSpins*/>
+        freeSpinsPopup;
+    PopupFactory<> rateUsPopup;
 
     // Popups, handed over built and with the message center. The flow places and queues them.
     PopupFactory<const WarningContent&> warningPopup;

@@ -39,7 +39,8 @@ Pooled<CNotificationData> spinRequest(const MachineVisit& visit) {
 void AutoPlay::announceFreeSpins(CMessageCenter* center) {
     if (const auto& makePopup = Factories::getInstance().freeSpinsPopup) {
         const std::string scatter = ReelCells::pictureName(mVisit.mechanic->getScatterSymbol());
-        mFreeSpinsPopup = makePopup(center, mVisit.machine->getAssetsGroup(), scatter, POPUP_SCATTERS, mVisit.state().freeSpins);
+        mFreeSpinsPopup =
+            makePopup(center, mVisit.machine->getAssetsGroup(), scatter, POPUP_SCATTERS, mVisit.state().freeSpins);
         MachineCues::openPopup(mVisit.sender, mFreeSpinsPopup);
     }
     MachineCues::playMusic(mVisit.sender, SlotsSoundList::MUSIC_AMBIENT, mVisit.machine->getSoundGroup());
@@ -68,7 +69,8 @@ void AutoPlay::startAutoSpin() const {
     if (!state.autoSpinWarningShown && LOW_BALANCE_BETS * state.getBet() >= mVisit.player().getCoins()) {
         state.autoSpin = false;
         state.autoSpinWarningShown = true;
-        sender.send(OPEN_AUTOSPIN_WARNING, {{"icon", "btn_spin_auto"}, {"iconGroup", mVisit.machine->getButtonGroup()}});
+        sender.send(OPEN_AUTOSPIN_WARNING,
+                    {{"icon", "btn_spin_auto"}, {"iconGroup", mVisit.machine->getButtonGroup()}});
     } else if (state.testBet(mVisit.player())) {
         const auto request = spinRequest(mVisit);
         request->set("betAmount", state.betDefs.at(state.betIdx)->getValue());

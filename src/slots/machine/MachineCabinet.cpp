@@ -8,6 +8,7 @@
 #include "engine/display/ClippedSprite.h"
 #include "engine/display/Image.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/machine/MachineArt.h"
 #include "slots/machine/MachineCues.h"
 #include "slots/machine/SlotsLayoutComposer.h"
 #include "slots/machine/SlotsMachine.h"
@@ -49,15 +50,14 @@ MachineCabinet::MachineCabinet(Sprite& canvas, SlotsLayoutComposer& composer, Ma
 }
 
 void MachineCabinet::addBackground(Sprite& canvas, const SlotsLayoutComposer& composer) {
-    CResourceMng& resources = CResourceMng::getInstance();
     const CLayoutArea area = composer.getArea(SlotsMachine::AREA_FIGURES_BG);
     mBackground = canvas.addChild(create<Sprite>());
     mBackground->setPosition(area.x, area.y);
-    mBg = mBackground->addChild(resources.getImage(ASSETS_AREA_BACKGROUND, mVisit.machine->getAssetsGroup(), false));
+    mBgNormal = MachineArt::picture(ASSETS_AREA_BACKGROUND, mVisit.machine->getAssetsGroup());
+    mBgHot = MachineArt::picture(ASSETS_AREA_BACKGROUND_HOT, GROUP_COMMON_MACHINE);
+    mBg = mBackground->addChild(create<Image>(mBgNormal));
     mBg->setName(ASSETS_AREA_BACKGROUND);
     mBg->setSize(area.width, area.height);
-    mBgNormal = mBg->texture();
-    mBgHot = resources.getTexture(ASSETS_AREA_BACKGROUND_HOT, GROUP_COMMON_MACHINE);
 }
 
 void MachineCabinet::addReels(Sprite& canvas, const SlotsLayoutComposer& composer, CMessageCenter* center) {
@@ -85,10 +85,12 @@ void MachineCabinet::addReels(Sprite& canvas, const SlotsLayoutComposer& compose
 
 void MachineCabinet::addFrame(Sprite& canvas, SlotsLayoutComposer& composer) const {
     if (!Config::BROWSER)
-        canvas.addChild(composer.getImageAndAdjustSize(SlotsMachine::AREA_FIGURES_BG, ASSETS_SHADOW, GROUP_COMMON_MACHINE));
+        canvas.addChild(
+            composer.getImageAndAdjustSize(SlotsMachine::AREA_FIGURES_BG, ASSETS_SHADOW, GROUP_COMMON_MACHINE));
     // In a browser a machine may bring a frame of its own.
     const std::string& skin = mVisit.machine->getAssetsGroup();
-    const bool hasOwnFrame = Config::BROWSER && !CResourceMng::getInstance().getTextureList(ASSETS_AREA_FRAME, skin).empty();
+    const bool hasOwnFrame =
+        Config::BROWSER && !CResourceMng::getInstance().getTextureList(ASSETS_AREA_FRAME, skin).empty();
     const auto frame = canvas.addChild(composer.getTiledGameArea(
         SlotsMachine::AREA_FIGURES_BG, SlotsMachine::AREA_FIGURES, static_cast<int>(mVisit.reels.size()),
         ASSETS_AREA_FRAME, "", hasOwnFrame ? skin : GROUP_COMMON_MACHINE));

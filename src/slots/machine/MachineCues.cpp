@@ -1,9 +1,9 @@
 #include "slots/machine/MachineCues.h"
 
 #include "core/config/Config.h"
+#include "core/notification/PopupNotificationData.h"
 #include "core/notification/SoundNotificationData.h"
 #include "core/notification/TaskSender.h"
-#include "core/notification/PopupNotificationData.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Sprite.h"
 #include "slots/flow/ResourceConstants.h"

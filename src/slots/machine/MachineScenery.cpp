@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/window/Window.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/machine/MachineArt.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/rules/MachineDefinition.h"
 
@@ -28,8 +29,10 @@ constexpr double FOREGROUND_FADE_SECONDS = 1;
 } // namespace
 
 MachineScenery::MachineScenery(const MachineDefinition& machine, Sprite& canvas, Sprite& foreground)
-    : mMachine(machine), mCanvas(canvas), mForeground(foreground),
-      mBackground(canvas.addChild(CResourceMng::getInstance().getImage("bg", machine.getBackgroundGroup()))) {
+    : mMachine(machine),
+      mCanvas(canvas),
+      mForeground(foreground),
+      mBackground(canvas.addChild(create<Image>(MachineArt::picture("bg", machine.getBackgroundGroup())))) {
     mBackground->setPosition((WIDTH - mBackground->width()) / 2, (HEIGHT - mBackground->height()) / 2);
 }
 
@@ -52,7 +55,8 @@ void MachineScenery::addDrift(Sprite& parent, int anchor, const std::string& con
     const TexturePtr texture = resources.getTexture(skin + textureSuffix, ResourceConstants::GROUP_COMMON);
     if (!texture)
         return;
-    const auto particles = parent.addChild(create<ParticleSystem>(resources.getXML(configuration, skin), configuration, texture));
+    const auto particles =
+        parent.addChild(create<ParticleSystem>(resources.getXML(configuration, skin), configuration, texture));
     particles->setName(configuration);
     particles->start();
     Engine::current().clock().add(particles);
@@ -85,7 +89,7 @@ void MachineScenery::fadeForegroundsTo(double alpha) {
 }
 
 void MachineScenery::placeParticles() {
-    const bool fullScreen = Runtime::current().window().isFullScreen();
+    const bool fullScreen = Runtime::current().hasWindow() && Runtime::current().window().isFullScreen();
     for (const Drift& drift : mDrifts)
         drift.particles->setPosition(fullScreen ? fullScreenPlace(drift) : windowedPlace(drift));
 }
@@ -97,30 +101,48 @@ Point MachineScenery::fullScreenPlace(const Drift& drift) const {
     const double bottom = backdrop.y + backdrop.height - spread;
     const double right = backdrop.x + backdrop.width;
     switch (drift.anchor) {
-    case CLayerMng::TOP_CENTER: return {WIDTH / 2, top};
-    case CLayerMng::TOP_RIGHT: return {right, top};
-    case CLayerMng::LEFT: return {backdrop.x, HEIGHT / 2};
-    case CLayerMng::CENTER: return {WIDTH / 2, HEIGHT / 2};
-    case CLayerMng::RIGHT: return {right, HEIGHT / 2};
-    case CLayerMng::BOTTOM_LEFT: return {backdrop.x, bottom};
-    case CLayerMng::BOTTOM_CENTER: return {WIDTH / 2, bottom};
-    case CLayerMng::BOTTOM_RIGHT: return {WIDTH, bottom};
-    default: return drift.particles->position();
+    case CLayerMng::TOP_CENTER:
+        return {WIDTH / 2, top};
+    case CLayerMng::TOP_RIGHT:
+        return {right, top};
+    case CLayerMng::LEFT:
+        return {backdrop.x, HEIGHT / 2};
+    case CLayerMng::CENTER:
+        return {WIDTH / 2, HEIGHT / 2};
+    case CLayerMng::RIGHT:
+        return {right, HEIGHT / 2};
+    case CLayerMng::BOTTOM_LEFT:
+        return {backdrop.x, bottom};
+    case CLayerMng::BOTTOM_CENTER:
+        return {WIDTH / 2, bottom};
+    case CLayerMng::BOTTOM_RIGHT:
+        return {WIDTH, bottom};
+    default:
+        return drift.particles->position();
     }
 }
 
 Point MachineScenery::windowedPlace(const Drift& drift) {
     const Point corner = drift.particles->parent()->globalToLocal({0, 0});
     switch (drift.anchor) {
-    case CLayerMng::TOP_CENTER: return {WIDTH / 2, corner.y};
-    case CLayerMng::TOP_RIGHT: return {corner.x + WIDTH, corner.y};
-    case CLayerMng::LEFT: return {corner.x, HEIGHT / 2};
-    case CLayerMng::CENTER: return {WIDTH / 2, HEIGHT / 2};
-    case CLayerMng::RIGHT: return {WIDTH, HEIGHT / 2};
-    case CLayerMng::BOTTOM_LEFT: return {corner.x, HEIGHT};
-    case CLayerMng::BOTTOM_CENTER: return {WIDTH / 2, HEIGHT};
-    case CLayerMng::BOTTOM_RIGHT: return {WIDTH, HEIGHT};
-    default: return drift.particles->position();
+    case CLayerMng::TOP_CENTER:
+        return {WIDTH / 2, corner.y};
+    case CLayerMng::TOP_RIGHT:
+        return {corner.x + WIDTH, corner.y};
+    case CLayerMng::LEFT:
+        return {corner.x, HEIGHT / 2};
+    case CLayerMng::CENTER:
+        return {WIDTH / 2, HEIGHT / 2};
+    case CLayerMng::RIGHT:
+        return {WIDTH, HEIGHT / 2};
+    case CLayerMng::BOTTOM_LEFT:
+        return {corner.x, HEIGHT};
+    case CLayerMng::BOTTOM_CENTER:
+        return {WIDTH / 2, HEIGHT};
+    case CLayerMng::BOTTOM_RIGHT:
+        return {WIDTH, HEIGHT};
+    default:
+        return drift.particles->position();
     }
 }
 

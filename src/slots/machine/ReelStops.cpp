@@ -55,7 +55,8 @@ void schedule(const MachineVisit& visit, const Spin& spin) {
 void force(const MachineVisit& visit, const ForcedSpin& spin) {
     for (int i = 0; i < std::ssize(visit.reels); ++i) {
         Reel& reel = *visit.reels[i];
-        reel.setForcedResult(spin.frow0.at(i), spin.frow1.at(i), spin.frow2.at(i), delayOf(i, STOP_TIMER), spin.offset[i]);
+        reel.setForcedResult(spin.frow0.at(i), spin.frow1.at(i), spin.frow2.at(i), delayOf(i, STOP_TIMER),
+                             spin.offset[i]);
         reel.setState(Reel::STATE_TUTORIAL_SEARCHING_STOP);
     }
 }
@@ -66,7 +67,9 @@ std::shared_ptr<Spin> blankSpin(const MachineVisit& visit) {
         std::ranges::fill(*rows, Spin::NONE);
 
     // No line can win when the first two reels have no symbol in common.
-    const auto stripOf = [&](int reel) { return findDef<ReelDefinition>(visit.mechanic->getReels().at(reel))->getSequence(); };
+    const auto stripOf = [&](int reel) {
+        return findDef<ReelDefinition>(visit.mechanic->getReels().at(reel))->getSequence();
+    };
     const std::set<int> first = symbolsShown(stripOf(0), 0);
     const std::vector<int> second = stripOf(1);
     for (int stop = 0; stop < std::ssize(second); ++stop) {

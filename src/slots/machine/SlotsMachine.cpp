@@ -58,8 +58,10 @@ SlotsMachine::SlotsMachine() : CDrawable(SlotsComponentName::SLOT_MACHINE) {
     on(POWERUP_END, [this] { mCabinet->coolDown(); });
     on(MINIGAME_START, [this] { mBonus->giveWay(*mCanvas); });
     on(MINIGAME_END, [this] { onMinigameEnd(); });
-    on(ACTION_DISABLE_CELEBRATIONS, [this](const CNotificationData& data) { mCelebrationsDisabled = data["disable"].truthy(); });
-    on(ACTION_SET_TUTORIAL_MODE, [this](const CNotificationData& data) { mVisit.state().setTutorialMode(data["value"].truthy()); });
+    on(ACTION_DISABLE_CELEBRATIONS,
+       [this](const CNotificationData& data) { mCelebrationsDisabled = data["disable"].truthy(); });
+    on(ACTION_SET_TUTORIAL_MODE,
+       [this](const CNotificationData& data) { mVisit.state().setTutorialMode(data["value"].truthy()); });
     on(CHANGE_LINES, [this] { onLinesChanged(); });
 }
 
@@ -286,14 +288,16 @@ void SlotsMachine::onOutcome(const CNotificationData& data) {
     const Value& answer = data["data"];
     const bool isTutorial = answer == Value(TUTORIAL_SOURCE);
     const bool isForced = isTutorial || (Config::USE_BETABLE && answer == Value(REAL_MONEY_SOURCE));
-    // Reels that are not waiting for it have their outcome already: this one is a repeat, or belongs to an earlier visit.
+    // Reels that are not waiting for it have their outcome already: this one is a repeat, or belongs to an earlier
+    // visit.
     if (reels().front()->getState() != (isForced ? Reel::STATE_TUTORIAL_RUNNING : Reel::STATE_RUNNING))
         return;
 
     const MachinePersistence& state = mVisit.state();
     std::shared_ptr<Spin> spin;
     if (isForced) {
-        const auto forced = isTutorial ? std::shared_ptr<ForcedSpin>(mSpinSystem.getNextTutorialSpin()) : mRealMoney.collect();
+        const auto forced =
+            isTutorial ? std::shared_ptr<ForcedSpin>(mSpinSystem.getNextTutorialSpin()) : mRealMoney.collect();
         ReelStops::force(mVisit, *forced);
         spin = forced;
     } else {

@@ -53,13 +53,15 @@ void SlotsMachineScreen::extendedInit() {
     addChildren(create<SlotsMachine>());
     addControls();
     addMinigame();
-    if (const auto& makeTutorial = Factories::getInstance().machineTutorial; makeTutorial && !player()->mTutorialComplete)
+    if (const auto& makeTutorial = Factories::getInstance().machineTutorial;
+        makeTutorial && !player()->mTutorialComplete)
         mTutorial = makeTutorial(TUTORIAL_GROUP);
 }
 
 void SlotsMachineScreen::addControls() {
     const ScreenConfig& screens = Factories::getInstance().screens;
-    const auto& make = mMachineDef->isBetable() ? screens.SLOTS_UI_SINGLE_PLAYER_BETABLE : screens.SLOTS_UI_SINGLE_PLAYER;
+    const auto& make =
+        mMachineDef->isBetable() ? screens.SLOTS_UI_SINGLE_PLAYER_BETABLE : screens.SLOTS_UI_SINGLE_PLAYER;
     if (make)
         addChildren(make(mMachineDef->getSku()));
 }
@@ -75,7 +77,8 @@ TokenList SlotsMachineScreen::getTokenList() {
         mCanvas = create<Sprite>();
         mForeground = create<Sprite>();
     });
-    steps.add<CResourceToken>().then([this] { mScenery = std::make_unique<MachineScenery>(*mMachineDef, *mCanvas, *mForeground); });
+    steps.add<CResourceToken>().then(
+        [this] { mScenery = std::make_unique<MachineScenery>(*mMachineDef, *mCanvas, *mForeground); });
     steps.add().then([this] {
         mScenery->addParticles();
         mScenery->addParallaxForegrounds();
@@ -91,8 +94,9 @@ TokenList SlotsMachineScreen::getTokenList() {
 
 void SlotsMachineScreen::extendedBegin() {
     CDrawable::extendedBegin();
-    send(CNotificationTask::ADD_CHILD_IN_LAYER,
-         {{"layer", CLayerMng::LAYER_FOREGROUND_EFFECTS}, {"align", CLayerMng::CENTER}, {"displayObject", mForeground}});
+    send(
+        CNotificationTask::ADD_CHILD_IN_LAYER,
+        {{"layer", CLayerMng::LAYER_FOREGROUND_EFFECTS}, {"align", CLayerMng::CENTER}, {"displayObject", mForeground}});
     MachineCues::playMusic(*this, SlotsSoundList::MUSIC_AMBIENT, mMachineDef->getSoundGroup());
     mScenery->placeParticles();
     // A machine of another service is none of the game server's business.

@@ -29,7 +29,9 @@ constexpr double MAX_STREAK_MULTIPLIER = 4;
 } // namespace
 
 SpinReport::SpinReport(const MachineVisit& visit, Spin& spin)
-    : mVisit(visit), mSpin(spin), mIsRealMoney(visit.machine->isBetable()),
+    : mVisit(visit),
+      mSpin(spin),
+      mIsRealMoney(visit.machine->isBetable()),
       mIncome(std::accumulate(spin.prizes.begin(), spin.prizes.end(), 0.0)) {
     MachinePersistence& state = visit.state();
     if (!spin.jackpotWin && !mIsRealMoney)

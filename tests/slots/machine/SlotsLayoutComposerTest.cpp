@@ -25,8 +25,8 @@ TEST(SlotsLayoutComposer, SeparatorsStandBetweenTheColumnsUnderTheFrame) {
 
     const auto reels = frame(5, "", true);
     ASSERT_EQ(reels->numChildren(), 9);
-    EXPECT_EQ(reels->childAt(0)->bounds(), (Rect{250, 100, 2, 100}));
-    EXPECT_EQ(reels->childAt(7)->bounds(), (Rect{70, 0, 2, 100}));
+    EXPECT_EQ(reels->childAt(0)->bounds(), (Rect{249, 100, 2, 100}));
+    EXPECT_EQ(reels->childAt(7)->bounds(), (Rect{69, 0, 2, 100}));
     for (const auto& plain : {frame(1, "", true), frame(5, "", false), frame(5, "_bare", true)})
         EXPECT_EQ(plain->numChildren(), 1);
 }

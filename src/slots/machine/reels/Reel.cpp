@@ -48,7 +48,10 @@ int reachable(int offset) {
 } // namespace
 
 Reel::Reel(int width, int height)
-    : mWidth(width), mHeight(height), mStopTween(create<Tween>()), mRecoilTween(create<Tween>()),
+    : mWidth(width),
+      mHeight(height),
+      mStopTween(create<Tween>()),
+      mRecoilTween(create<Tween>()),
       mOffsetTween(create<Tween>()) {
     mCurrentNumbers.fill(-1);
     on(SlotsNotificationTask::POWERUP_END, [this] { removeReelEffects(); });

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "core/config/Config.h"
 #include "core/resources/CResourceMng.h"
-#include "platform/gpu/Bitmap.h"
+#include "slots/machine/MachineArt.h"
 #include "slots/machine/reels/Figure.h"
 #include "slots/machine/reels/ReelFeed.h"
 
@@ -31,7 +31,7 @@ std::string ReelCells::pictureName(int symbol) {
 }
 
 ReelCells::ReelCells(Sprite& reel, int width, int height, const std::string& skin, int symbolCount)
-    : mWidth(width), mHeight(height), mBlank{Texture::fromBitmap(Bitmap(width, width))} {
+    : mWidth(width), mHeight(height), mBlank{MachineArt::blank(width)} {
     for (int symbol = 0; symbol < std::max(symbolCount, 1); ++symbol) {
         auto pictures = CResourceMng::getInstance().getTextureList(pictureName(symbol), skin);
         mTexturesLists.push_back(pictures.empty() ? mBlank : std::move(pictures));

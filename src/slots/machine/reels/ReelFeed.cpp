@@ -19,9 +19,13 @@ constexpr int SPECIAL_SYMBOLS = 3;
 
 ReelFeed::ReelFeed(std::vector<int> realStrip, std::vector<int> drawnStrip, const MechanicDefinition& mechanic,
                    int symbolCount)
-    : mSequence(std::move(realStrip)), mFakeSequence(std::move(drawnStrip)), mSymbolCount(symbolCount),
-      mWildSymbol(mechanic.getWildSymbol()), mScatterSymbol(mechanic.getScatterSymbol()),
-      mBonusSymbol(mechanic.getBonusSymbol()), mSkullSymbol(mechanic.getSkullSymbol()),
+    : mSequence(std::move(realStrip)),
+      mFakeSequence(std::move(drawnStrip)),
+      mSymbolCount(symbolCount),
+      mWildSymbol(mechanic.getWildSymbol()),
+      mScatterSymbol(mechanic.getScatterSymbol()),
+      mBonusSymbol(mechanic.getBonusSymbol()),
+      mSkullSymbol(mechanic.getSkullSymbol()),
       mNextSequenceFigure(static_cast<int>(mFakeSequence.size()) - 1) {}
 
 void ReelFeed::dropStall() {
