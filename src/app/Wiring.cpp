@@ -4,8 +4,12 @@
 #include "core/config/VelumarConfiguration.h"
 #include "platform/Runtime.h"
 #include "services/adverts/LocalAdverts.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/notifications/LocalDeviceNotifications.h"
 #include "slots/flow/Factories.h"
 #include "slots/machine/SlotsMachineScreen.h"
+#include "slots/reminders/DevicePushNotificationMngImpl.h"
+#include "slots/tracking/GameMetrics.h"
 
 namespace vespry {
 
@@ -28,6 +32,10 @@ void wireGame(Runtime& runtime) {
     // Shop
 
     // Tutorial, notifications and tracking
+    factories.devicePushNotificationMng = [] {
+        return create<DevicePushNotificationMngImpl>(std::make_unique<LocalDeviceNotifications>());
+    };
+    factories.metrics = [] { return std::make_shared<GameMetrics>(std::make_unique<LocalAnalytics>()); };
 
     // Adverts
     factories.adverts = [] { return std::make_shared<LocalAdverts>(); };

@@ -12,7 +12,9 @@ using namespace quillon;
 /// Unless the player names other services, nothing goes anywhere but to the game server.
 ServiceAddresses configuredAddresses() {
     const Settings& settings = Runtime::current().settings();
-    const auto orGameServer = [](const std::string& url) { return url.empty() ? Config::SERVER_URL : url; };
+    const auto orGameServer = [](const std::string& url) {
+        return url.empty() ? Config::SERVER_URL + "tracking/" : url;
+    };
     return {orGameServer(settings.trackingUrl), orGameServer(settings.timeUrl)};
 }
 

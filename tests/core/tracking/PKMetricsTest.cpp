@@ -94,7 +94,7 @@ protected:
 
     std::vector<std::string> trackingEvents() {
         std::vector<std::string> urls;
-        for (const auto& request : machine.network().requestsTo(Config::SERVER_URL + "event/track"))
+        for (const auto& request : machine.network().requestsTo(Config::SERVER_URL + "tracking/event/track"))
             urls.push_back(request.url);
         return urls;
     }
