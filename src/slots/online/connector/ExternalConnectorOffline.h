@@ -1,0 +1,53 @@
+#pragma once
+
+#include "slots/online/connector/SlotsConnector.h"
+
+#include <deque>
+
+namespace vespry {
+
+/// Lets the whole game run without a server: it answers the online connector's tasks from the local user data and from
+/// values that it makes up. Nothing fails, and nothing is kept.
+class ExternalConnectorOffline : public SlotsConnector {
+public:
+    static constexpr double JACKPOT_START = 9999999;
+    static constexpr double JACKPOT_MAX = 99999999;
+    static constexpr int JACKPOT_MIN_INCREASE = 1;
+    /// Never reached.
+    static constexpr int JACKPOT_MAX_INCREASE = 25;
+    static constexpr int UNREAD_REFRESH_INTERVAL = 5000;
+
+    ExternalConnectorOffline();
+
+    TokenList getTokenList() override;
+    void login() override { mIsLogged = true; }
+    bool isLogged() const override { return mIsLogged; }
+
+protected:
+    void extendedInit() override;
+    void extendedUpdate(int dt) override;
+    void extendedUnbuild() override { mResponseQueue.clear(); }
+
+private:
+    struct Response {
+        Task task;
+        Value result;
+    };
+
+    /// Responses go out one a frame.
+    void respond(Task task, Value result = LOCAL_ANSWER);
+    void onSpinStart(const CNotificationData& data);
+    void onSpinZero();
+    void onPurchase(const CNotificationData& data);
+    void onJackpotRequest(const CNotificationData& data);
+    void onWhitelist(const CNotificationData& data);
+    void onKeyDown(const CNotificationData& data);
+    void onScratchcard(const CNotificationData& data);
+
+    bool mIsLogged = false;
+    std::deque<Response> mResponseQueue;
+    double mJackpotAmount = JACKPOT_START;
+    int mUnreadTimer = UNREAD_REFRESH_INTERVAL;
+};
+
+} // namespace vespry

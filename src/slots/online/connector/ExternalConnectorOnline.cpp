@@ -1,0 +1,405 @@
+#include "slots/online/connector/ExternalConnectorOnline.h"
+
+#include "base/Json.h"
+#include "core/config/Config.h"
+#include "core/net/game/Server.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/purchases/CTransaction.h"
+#include "core/tracking/PKMetricsConstants.h"
+#include "core/utils/PKDebug.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/notification/SlotsNotificationDataFactory.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "slots/online/OnlineConfig.h"
+#include "slots/online/connector/OpenGraphStories.h"
+#include "slots/online/network/SlotsNetworkAndroid.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/GiftDefinitionMng.h"
+#include "slots/rules/LevelDefinition.h"
+#include "slots/rules/ScratchCardDefinition.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace vespry {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+namespace {
+
+constexpr char PENDING_TRANSACTION[] = "PendingTransaction";
+constexpr char POST_FEED[] = "postFeed";
+
+struct CardActions {
+    const char* sku;
+    const char* consume;
+    const char* skip;
+};
+
+constexpr CardActions CARD_ACTIONS[] = {
+    {ScratchCardDefinition::CARD_SKU_FREE, "consumeFreeScratchcard", "skipFreeScratchcard"},
+    {ScratchCardDefinition::CARD_SKU_PAID, "consumePremiumScratchcard", "skipPremiumScratchcard"}};
+
+const CardActions* actionsOfCard(const CNotificationData& data) {
+    const auto card = data["cardDef"].as<const ScratchCardDefinition>();
+    for (const CardActions& actions : CARD_ACTIONS) {
+        if (card && card->getSku() == actions.sku)
+            return &actions;
+    }
+    return nullptr;
+}
+
+/// Those of the keys that the payload has.
+ValueMap entriesOf(const CNotificationData& data, std::initializer_list<const char*> keys) {
+    ValueMap entries;
+    for (const char* key : keys) {
+        if (data.has(key))
+            entries.set(key, data[key]);
+    }
+    return entries;
+}
+
+/// For the debug log, so without the receipt.
+std::string describeTransaction(const CTransaction& transaction) {
+    return Json::write(ValueMap{
+        {"transaction",
+         ValueMap{{"type", transaction.type}, {"productSku", transaction.productSku}, {"dollars", transaction.dollars}}}});
+}
+
+} // namespace
+
+ExternalConnectorOnline::ExternalConnectorOnline(const ValueMap& startParameters, std::shared_ptr<SocialSdk> socialSdk,
+                                                 std::shared_ptr<HostPage> page)
+    : mBrowser(std::move(page)),
+      mNetwork(std::make_unique<OnlineConfig::NETWORK>(startParameters.get("server").toText(),
+                                                       startParameters.get("pelko_id").toOptionalText(),
+                                                       std::move(socialSdk))) {
+    listenToSession();
+    listenToMachine();
+    listenToProfile();
+    listenToShop();
+    listenToSocial();
+    if (Config::USE_OPEN_GRAPH_NOTIFICATIONS) {
+        mStories = std::make_unique<OpenGraphStories>(*mNetwork, startParameters.get("env").toText());
+        for (const Task task : mStories->getTaskList())
+            on(task, [this, task](CNotificationData* data) { mStories->notify(task, data); });
+    }
+}
+
+ExternalConnectorOnline::~ExternalConnectorOnline() = default;
+
+TokenList ExternalConnectorOnline::getTokenList() {
+    TokenList steps;
+    steps.add().then([this] {
+        mRequestsEnabled = true;
+        mBrowser.onBrowserResponse.connect(mListeningToPage, [this](const BrowserEvent& event) { onPageAnswer(event); });
+        mNetwork->setMessageCenter(mMessageCenter);
+    });
+    steps.add().then([this] {
+        if (Config::BROWSER)
+            login();
+    });
+    steps.add().then([] {});
+    return steps;
+}
+
+void ExternalConnectorOnline::extendedUpdate(int dt) {
+    for (const auto& lost : mAwaited.takeLost())
+        request(lost.action, lost.args);
+    mNetwork->update(dt);
+    updatePurchasePoll(dt);
+}
+
+void ExternalConnectorOnline::extendedUnbuild() {
+    mPurchasePoll.reset();
+    mListeningToPage.renew();
+    mPendingFeeds.clear();
+}
+
+void ExternalConnectorOnline::login() {
+    mNetwork->connect();
+}
+
+bool ExternalConnectorOnline::isLogged() const {
+    return mNetwork->isLogged();
+}
+
+bool ExternalConnectorOnline::isLoggedWith(std::string_view platform) const {
+    return mNetwork->isLoggedWith(platform);
+}
+
+void ExternalConnectorOnline::flashReady() {
+    if (Config::BROWSER) {
+        const auto event = SlotsNotificationDataFactory::getTrackingNotificationObject();
+        event->group = PKMetricsConstants::GROUP_SESSION_STARTED;
+        event->event = PKMetricsConstants::EVENT_SESSION_STARTED;
+        event->label = PKMetricsConstants::LABEL_ON_FLASH;
+        send(TRACK, event);
+    }
+    requestTask("flashReady");
+}
+
+bool ExternalConnectorOnline::requestTask(std::string_view task, const Value& data) {
+    if (mBrowser.isAvailable())
+        return mBrowser.taskRequest(task, data);
+    PKDebug::log(PKDebug::CHANNEL_SERVER, "Browser not available to send task {}", task);
+    return false;
+}
+
+bool ExternalConnectorOnline::request(const std::string& action, const Value& args) {
+    if (!mRequestsEnabled || !mNetwork->isLogged())
+        return false;
+    mNetwork->sendGameMessage(action, args.isNone() ? ValueMap{} : args);
+    return true;
+}
+
+void ExternalConnectorOnline::requestAwaited(const std::string& action, const Value& args) {
+    mAwaited.asked(action, args);
+    request(action, args);
+}
+
+void ExternalConnectorOnline::listenToSession() {
+    on(SERVER_ON_RESPONSE, [this](const CNotificationData& data) { onAnswer(data["cmd"].toText(), data["data"]); });
+    on(BROWSER_REFRESH, [this] { requestTask("browserRefresh"); });
+    on(SERVER_LOG_OUT, [this] {
+        mPendingFeeds.clear();
+        // The logout cancels the purchase, so a later cancellation would hit the next one.
+        if (mPurchasePoll)
+            mPurchasePoll->abandoned = true;
+    });
+    on(SERVER_LOG_IN_RESPONSE, [this] {
+        // A change of account ends the old session without a logout.
+        mPendingFeeds.clear();
+        mAwaited.markLost();
+    });
+}
+
+void ExternalConnectorOnline::listenToMachine() {
+    on(SERVER_JACKPOT_REQUEST, [this](const CNotificationData& data) {
+        clearQueuedMessages(JACKPOT);
+        requestAwaited(JACKPOT, entriesOf(data, {"machine"}));
+    });
+    for (const Task task : {SPIN_START, SPIN_RETRY}) {
+        on(task, [this](const CNotificationData& data) {
+            if (!isTutorialMode())
+                request("spin", entriesOf(data, {"lines", "bet", "mechanic", "machine", "league"}));
+        });
+    }
+    on(SPIN_ZERO, &ExternalConnectorOnline::onSpinZero);
+    on(POWERUP_USE, &ExternalConnectorOnline::onPowerupUse);
+    on(MINIGAME_END, &ExternalConnectorOnline::onMinigameEnd);
+}
+
+void ExternalConnectorOnline::listenToProfile() {
+    on(SERVER_PROFILE_REQUEST, [this] {
+        request(PENDING_TRANSACTION);
+        requestAwaited(PROFILE);
+    });
+    on(TUTORIAL_END, [this] {
+        request("tutorialCompleted");
+        requestTask("tutorialCompleted");
+    });
+    on(PROFILE_COLLECT_BONUS_COLLECT, [this](const CNotificationData& data) {
+        if (isTutorialCompleted() && data.has("collectedAmount"))
+            request("collectBonus", entriesOf(data, {"coins", "likeCoins", "friendsCoins", "friends", "collectedAmount"}));
+    });
+    on(PROFILE_XP_LEVEL_UP, [this] {
+        const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+        if (player && !isTutorialMode())
+            request("levelUp", ValueMap{{"newLevelSku", player->getXPLevelDef()->getSku()}});
+    });
+    on(PROFILE_FLAG_CHANGE, [this](const CNotificationData& flags) {
+        for (const auto& [flag, value] : flags.values)
+            request("SetFlag", ValueMap{{"sku", flag}, {"value", value.truthy()}});
+    });
+}
+
+void ExternalConnectorOnline::listenToShop() {
+    on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_FB, &ExternalConnectorOnline::onPagePurchase);
+    on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME, &ExternalConnectorOnline::onIngamePurchase);
+    on(SERVER_SUITE_CASH_REFUND_REQUEST, [this] { request("scmigration"); });
+    on(SERVER_SCRATCHCARD_CONSUME_REQUEST, [this](const CNotificationData& data) {
+        if (const CardActions* actions = actionsOfCard(data))
+            request(actions->consume);
+    });
+    on(SERVER_SCRATCHCARD_SKIP_REQUEST, [this](const CNotificationData& data) {
+        if (const CardActions* actions = actionsOfCard(data))
+            request(actions->skip);
+    });
+}
+
+void ExternalConnectorOnline::listenToSocial() {
+    on(SERVER_FRIENDS_BAR, [this] { mNetwork->requestNeighbours(); });
+    on(FEED_PUBLISH, &ExternalConnectorOnline::onFeedPublish);
+    on(SERVER_ISFAN, [this] {
+        // Nobody takes the answer that follows the like page, and it may be another account's by now.
+        clearQueuedMessages(IS_FAN);
+        if (Config::FLAG_USE_LIKE_BUTTON)
+            mNetwork->checkIsFan();
+        else
+            pushQueuedMessage(IS_FAN, false);
+    });
+    on(SERVER_ISFAN_RECEIVED,
+       [this](const CNotificationData& data) { pushQueuedMessage(IS_FAN, !data["data"].list().empty()); });
+    on(SERVER_WHITELIST,
+       [this](const CNotificationData& data) { mNetwork->requestGiftWhiteList(data["sku"].toText()); });
+}
+
+void ExternalConnectorOnline::onSpinZero() {
+    if (isRealMoneyMachine())
+        pushQueuedMessage(ZERO, Json::write(fixedZeroSpin()));
+    else if (!isTutorialCompleted())
+        pushQueuedMessage(ZERO, ValueMap{{"action", SERVER_FRIENDS_RECEIVED.name()}, {"ares", LOCAL_ANSWER}});
+    else
+        requestAwaited(ZERO);
+}
+
+void ExternalConnectorOnline::onPowerupUse(const CNotificationData& data) {
+    if (isTutorialMode()) {
+        const Value next = ValueMap{{"sku", PersistenceFacade::getInstance().getProfilePlayer()->mNextPowerup}};
+        send(POWERUP_CONFIRM, {{"data", next}});
+    } else {
+        request("powup", entriesOf(data, {"sku"}));
+    }
+}
+
+void ExternalConnectorOnline::onMinigameEnd(const CNotificationData& data) {
+    if (!data["notifyServer"].truthy() || !isTutorialCompleted())
+        return;
+    const bool skipped = !data["completed"].truthy();
+    request("addMGCoins", ValueMap{{"skip", skipped}, {"coins", skipped ? Value(0) : data["reward"]}});
+}
+
+void ExternalConnectorOnline::onPagePurchase(const CNotificationData& data) {
+    const auto transaction = data["transaction"].as<CTransaction>();
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "purchaseCredits begin + {}", describeTransaction(*transaction));
+    if (!requestTask("purchaseCredits", ValueMap{{"sku", transaction->productSku}, {"dollars", transaction->dollars}}))
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+}
+
+void ExternalConnectorOnline::onIngamePurchase(const CNotificationData& data) {
+    const auto transaction = data["transaction"].as<CTransaction>();
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "Purchase: {}", describeTransaction(*transaction));
+    ValueMap args{{"type", transaction->type}};
+    if (transaction->type == CTransaction::TYPE_ITEM)
+        args.set("itemSku", transaction->productSku);
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "ipurchase begin{}", Json::write(args));
+    request("ipurchase", args);
+}
+
+void ExternalConnectorOnline::onFeedPublish(const CFeedNotificationData& feed) {
+    const Profile* player = PersistenceFacade::getInstance().getProfile();
+    // Answers are matched by order, so a post whose action was dropped must not stand in line.
+    if (player && request("AddFeed", ValueMap{{"accountId", player->mID}, {"feedSku", feed.feedSKU()}}))
+        mPendingFeeds.emplace_back().clone(feed);
+}
+
+void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& answer) {
+    mAwaited.answered(action);
+    if (action == "spin") {
+        send(SERVER_NEXT_SPIN, {{"data", answer}});
+    } else if (action == "powup") {
+        send(POWERUP_CONFIRM, {{"data", answer}});
+    } else if (action == ZERO || action == FRIENDS) {
+        pushQueuedMessage(action, answer);
+    } else if (action == PROFILE) {
+        deliverProfile(answer);
+    } else if (action == JACKPOT) {
+        clearQueuedMessages(JACKPOT);
+        pushQueuedMessage(JACKPOT, answer);
+        send(SERVER_JACKPOT_RECEIVED, {{"data", answer}});
+    } else if (action == PENDING_TRANSACTION && answer.has("coins")) {
+        mPurchasePoll.reset();
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", answer}});
+    } else if (action == "ipurchase") {
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", answer}});
+    } else if (action == "purchaseCreditsStatus") {
+        startPurchasePoll();
+    } else if (action == "AddFeed") {
+        postOldestFeed(answer["feedId"].toText());
+    } else if (action == "scmigration") {
+        send(SERVER_SUITE_CASH_REFUND_RECEIVED, {{"data", answer}});
+    }
+    for (const CardActions& card : CARD_ACTIONS) {
+        if (action == card.consume) {
+            send(SERVER_SCRATCHCARD_CONSUME_RECEIVED, {{"cardSku", card.sku},
+                                                       {"coins", answer["coins"]},
+                                                       {"powerups", answer["powerups"]},
+                                                       {"scratchcards", answer["scratchcards"]}});
+        }
+    }
+}
+
+void ExternalConnectorOnline::onPageAnswer(const BrowserEvent& event) {
+    PKDebug::traceCh(Server::SERVER_CHANNEL, "onBrowserResponse");
+    const auto& [task, data] = event;
+    if (task == "purchaseCreditsStatus") {
+        if (data["status"].toNumber() == 0)
+            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        else
+            startPurchasePoll();
+    } else if (task == "acceptGift") {
+        if (ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer()) {
+            rules<GiftDefinitionMng>().giveGiftTo(data["sku"].toText(), *player, data["subSku"].toText());
+            send(UPDATE_HUD, {{"useAnimations", true}});
+        }
+        request("AddGift", data);
+    } else if (task == "friendList") {
+        if (!std::exchange(mFriendListLoaded, true))
+            send(SERVER_FRIENDS_RECEIVED, {{"data", data}});
+    } else if (task == "friendsFromPlatform") {
+        if (!std::exchange(mFriendListLoaded, true))
+            send(SERVER_FRIENDS_BAR);
+    } else if (task == "refreshFriendsFromServer") {
+        send(SERVER_FRIENDS_BAR);
+    } else if (task == "updateInboxCounter") {
+        send(BROWSER_UNREAD_MESSAGES_RESPONSE, {{"unreadCount", data["count"]}});
+    } else if (task == "giftSentToFriend") {
+        send(BROWSER_GIFT_SENT_ACTION_OK, {{"platformId", data["platformId"]}, {"sku", data["sku"]}});
+    } else if (task == "giftSentToFriendFailed") {
+        send(BROWSER_GIFT_SENT_ACTION_FAIL, {{"platformId", data["platformId"]}, {"sku", data["sku"]}});
+    } else if (task == "inviteCancelled") {
+        send(BROWSER_INVITE_CANCELLED, {{"platformId", data["platformId"]}, {"isPlayer", data["isPlayer"]}});
+    } else if (task == "likePopupClosed") {
+        send(SERVER_ISFAN);
+    }
+}
+
+void ExternalConnectorOnline::startPurchasePoll() {
+    mPurchasePoll = PendingAction{.name = PENDING_TRANSACTION, .retries = MAX_PENDING_TRANSACTIONS_RETRIES};
+}
+
+void ExternalConnectorOnline::updatePurchasePoll(int dt) {
+    if (!mPurchasePoll)
+        return;
+    mPurchasePoll->delay -= dt;
+    if (mPurchasePoll->delay > 0)
+        return;
+    if (mPurchasePoll->retries > 0) {
+        --mPurchasePoll->retries;
+        mPurchasePoll->delay = TIME_PENDING_TRANSACTIONS_RETRY;
+        request(mPurchasePoll->name);
+    } else if (!std::exchange(mPurchasePoll, std::nullopt)->abandoned) {
+        // Lifts the purchase lock. A late credit arrives with the next profile.
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    }
+}
+
+void ExternalConnectorOnline::postOldestFeed(const std::string& feedId) {
+    if (mPendingFeeds.empty())
+        return;
+    const auto feed = pooled<CFeedNotificationData>();
+    feed->clone(mPendingFeeds.front());
+    mPendingFeeds.pop_front();
+
+    feed->feedID = feedId;
+    trackFeedSent(feed->feedSKU());
+    if (Config::BROWSER)
+        requestTask(POST_FEED, feed->createPublishData());
+    else
+        mNetwork->postFeed(feed->createPublishData());
+    PKDebug::traceCh(FEEDS_CHANNEL, feed->getTraceString());
+}
+
+} // namespace vespry

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/net/Browser.h"
+#include "core/notification/CFeedNotificationData.h"
+#include "slots/online/connector/AwaitedRequests.h"
+#include "slots/online/connector/PendingAction.h"
+#include "slots/online/connector/SlotsConnector.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vespry {
+
+class ISlotsNetwork;
+class OpenGraphStories;
+class SocialSdk;
+
+/// Turns the game's tasks into actions of the game server, and the answers back into tasks and parked replies. It owns
+/// the network and drives it. Actions leave only while requests are enabled and the player is logged in.
+class ExternalConnectorOnline : public SlotsConnector {
+public:
+    static constexpr int TIME_PENDING_TRANSACTIONS_RETRY = 10000;
+    static constexpr int MAX_PENDING_TRANSACTIONS_RETRIES = 6;
+
+    /// Only a browser build has a page.
+    ExternalConnectorOnline(const ValueMap& startParameters, std::shared_ptr<SocialSdk> socialSdk,
+                            std::shared_ptr<HostPage> page = nullptr);
+    ~ExternalConnectorOnline() override;
+
+    TokenList getTokenList() override;
+
+    void login() override;
+    bool isLogged() const override;
+    bool isLoggedWith(std::string_view platform) const override;
+    void flashReady() override;
+    bool isBrowserAvailable() const override { return mBrowser.isAvailable(); }
+    void setRequestsEnabled(bool enabled) override { mRequestsEnabled = enabled; }
+    bool requestTask(std::string_view task, const Value& data = {}) override;
+    ISlotsNetwork& getServer() const { return *mNetwork; }
+
+protected:
+    void extendedUpdate(int dt) override;
+    void extendedUnbuild() override;
+    bool request(const std::string& action, const Value& args = {}) override;
+
+private:
+    // From the game
+    void listenToSession();
+    void listenToMachine();
+    void listenToProfile();
+    void listenToShop();
+    void listenToSocial();
+    void requestAwaited(const std::string& action, const Value& args = {});
+    void onSpinZero();
+    void onPowerupUse(const CNotificationData& data);
+    void onMinigameEnd(const CNotificationData& data);
+    void onPagePurchase(const CNotificationData& data);
+    void onIngamePurchase(const CNotificationData& data);
+    void onFeedPublish(const CFeedNotificationData& feed);
+
+    // To the game
+    void onAnswer(const std::string& action, const Value& answer);
+    void onPageAnswer(const BrowserEvent& event);
+    void startPurchasePoll();
+    void updatePurchasePoll(int dt);
+    void postOldestFeed(const std::string& feedId);
+
+    Browser mBrowser;
+    Lifetime mListeningToPage;
+    std::unique_ptr<ISlotsNetwork> mNetwork;
+    /// Null while the stories are switched off.
+    std::unique_ptr<OpenGraphStories> mStories;
+    bool mRequestsEnabled = false;
+    bool mFriendListLoaded = false;
+    AwaitedRequests mAwaited;
+    std::optional<PendingAction> mPurchasePoll;
+    /// Posts that wait for their id, oldest first.
+    std::deque<CFeedNotificationData> mPendingFeeds;
+};
+
+} // namespace vespry
