@@ -1,13 +1,22 @@
 #include "app/Wiring.h"
 
 #include "core/config/Config.h"
+#include "core/config/StartParameters.h"
 #include "core/config/VelumarConfiguration.h"
+#include "core/net/CTapjoyManager.h"
 #include "platform/Runtime.h"
 #include "services/adverts/LocalAdverts.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/notifications/LocalDeviceNotifications.h"
+#include "services/offerwall/LocalOfferWall.h"
+#include "services/social/LocalSocialSdk.h"
 #include "slots/flow/Factories.h"
 #include "slots/machine/SlotsMachineScreen.h"
+#include "slots/online/BetableMngImpl.h"
+#include "slots/online/OnlineConfig.h"
+#include "slots/online/connector/ExternalConnectorOffline.h"
+#include "slots/online/connector/ExternalConnectorOnline.h"
+#include "slots/online/dialogs/SimulatedDialogs.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/tracking/GameMetrics.h"
 
@@ -19,6 +28,16 @@ void wireGame(Runtime& runtime) {
     Factories& factories = Factories::getInstance();
 
     // Online services
+    factories.connectorOnline = [] {
+        return create<ExternalConnectorOnline>(
+            flashVars(), std::make_shared<LocalSocialSdk>(Config::SERVER_URL, std::make_shared<SimulatedDialogs>()));
+    };
+    factories.connectorOffline = creates<ExternalConnectorOffline>;
+    factories.betableMng = creates<BetableMngImpl>;
+    factories.testInternetConnection = OnlineConfig::TEST_INTERNET_CONNECTION;
+    factories.startOfferWall = [](const std::string& appId, const std::string& secret) {
+        CTapjoyManager::getInstance().StartTapjoy(std::make_unique<LocalOfferWall>(), appId, secret);
+    };
 
     // Lobby and entry screens
 

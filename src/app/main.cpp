@@ -1,3 +1,4 @@
+#include "app/LocalServer.h"
 #include "app/TheVespryMobileAndroid.h"
 #include "app/Wiring.h"
 #include "core/config/EmbeddedAssets.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         if (!settings)
             return EXIT_SUCCESS;
         Runtime runtime(RuntimeParts::forThisMachine(std::move(*settings)));
+        const auto localServer = startLocalServer(runtime);
         FrameLoop loop(runtime);
         return loop.run([&] {
             wireGame(runtime);

@@ -77,6 +77,10 @@ void Controls::skipIntroductions() {
     });
 }
 
+std::int64_t Controls::xpOfLevel(int level) const {
+    return mBackend.transact([&](World& world) { return world.rules.level(level).minXp; });
+}
+
 Coins Controls::jackpot(const std::string& machine) const {
     return mBackend.transact([&](World& world) { return world.jackpots.read(machineOf(world, machine)).amount; });
 }

@@ -53,6 +53,9 @@ public:
     /// New players have finished the tutorial, and have neither a bonus to collect nor a free card waiting.
     void skipIntroductions();
 
+    /// The experience with which that level begins.
+    std::int64_t xpOfLevel(int level) const;
+
     Coins jackpot(const std::string& machine) const;
     /// Moves the machine's jackpot to the point at which it turns hot.
     void heatJackpot(const std::string& machine);

@@ -70,7 +70,10 @@ void LocalSocialSdk::call(const std::string& route, Url::Variables variables, Ca
         variables.emplace_back("access_token", mToken);
     Runtime::current().http().send(
         mLifetime,
-        {.url = siteUrl() + route, .method = method, .variables = std::move(variables), .timeoutMs = SOCIAL_TIME_OUT_MS},
+        {.url = siteUrl() + route,
+         .method = method,
+         .variables = std::move(variables),
+         .timeoutMs = SOCIAL_TIME_OUT_MS},
         [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(readAnswer(response)); });
 }
 
@@ -111,19 +114,20 @@ void LocalSocialSdk::init(const Lifetime& owner, const std::string&, Callback on
 
 void LocalSocialSdk::login(const Lifetime& owner, const std::vector<std::string>&, Callback onAnswer) {
     onAnswer = owner.guard(std::move(onAnswer));
-    ask({ServiceDialog::Kind::SOCIAL_LOGIN, keys().get(KEY_NAME).value_or("")}, onAnswer, [this, onAnswer](const auto&) {
-        if (!keys().get(KEY_SECRET)) {
-            signUp(onAnswer);
-            return;
-        }
-        logInKnownUser([this, onAnswer](const SocialAnswer& answer) {
-            // The server has lost its users, or is another one.
-            if (isRefused(answer))
+    ask({ServiceDialog::Kind::SOCIAL_LOGIN, keys().get(KEY_NAME).value_or("")}, onAnswer,
+        [this, onAnswer](const auto&) {
+            if (!keys().get(KEY_SECRET)) {
                 signUp(onAnswer);
-            else
-                onAnswer(answer);
+                return;
+            }
+            logInKnownUser([this, onAnswer](const SocialAnswer& answer) {
+                // The server has lost its users, or is another one.
+                if (isRefused(answer))
+                    signUp(onAnswer);
+                else
+                    onAnswer(answer);
+            });
         });
-    });
 }
 
 void LocalSocialSdk::signUp(const Callback& onAnswer) {
@@ -203,8 +207,9 @@ void LocalSocialSdk::showFeedDialog(const Value& params, const Callback& onAnswe
 void LocalSocialSdk::openPage(const Lifetime& owner, const std::string&,
                               std::function<void(const std::string& location)> onLocation) {
     closePage();
-    const Callback leave = mPage.guard(owner.guard(
-        [onLocation = std::move(onLocation), end = mServerUrl + "blank.html"](const SocialAnswer&) { onLocation(end); }));
+    const Callback leave =
+        mPage.guard(owner.guard([onLocation = std::move(onLocation),
+                                 end = mServerUrl + "blank.html"](const SocialAnswer&) { onLocation(end); }));
     const auto kind = mToken.empty() ? ServiceDialog::Kind::SOCIAL_LOGIN_NEEDED : ServiceDialog::Kind::SOCIAL_LIKE;
     mDialogs->show(mPage, {kind}, [this, leave](const ServiceDialogs::Answer& accepted) {
         if (accepted && !mToken.empty())

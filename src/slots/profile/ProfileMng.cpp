@@ -231,6 +231,9 @@ void ProfileMng::onWhitelist(const CNotificationData& data) {
     for (const auto& [platform, ids] : answer["ids"].map()) {
         for (const Value& id : ids.list())
             friendIds.push_back(id.toText());
+        // The offline connector numbers them in a map.
+        for (const auto& [index, id] : ids.map())
+            friendIds.push_back(id.toText());
     }
     mPlayer->setWhitelistBySku(answer["giftSku"].toText(), std::move(friendIds));
     send(UPDATE_FRIEND_CONTAINERS);

@@ -1,6 +1,7 @@
 #include "support/game/GameDriver.h"
 
 #include "app/Game.h"
+#include "app/LocalServer.h"
 #include "app/TheVespryMobileAndroid.h"
 #include "app/Wiring.h"
 #include "core/builder/CBuilder.h"
@@ -9,10 +10,10 @@
 #include "core/definitions/DefinitionMng.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/rules/MachineDefinition.h"
-#include "support/game/StubConnector.h"
 
 #include <fmt/core.h>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 
@@ -32,13 +33,11 @@ TestOptions testOptions(const GameOptions& options) {
 
 } // namespace
 
-GameDriver::GameDriver(const GameOptions& options) : Driver(testOptions(options)) {
+GameDriver::GameDriver(const GameOptions& options)
+    : Driver(testOptions(options)), mServer(startLocalServer(runtime())) {
+    if (mServer)
+        prepareServer(options);
     wireGame(runtime());
-    Factories& factories = Factories::getInstance();
-    for (ComponentFactory* connector : {&factories.connectorOnline, &factories.connectorOffline}) {
-        if (!*connector)
-            *connector = creates<StubConnector>;
-    }
     if (options.prepare)
         options.prepare(*this);
 
@@ -50,6 +49,30 @@ GameDriver::GameDriver(const GameOptions& options) : Driver(testOptions(options)
 GameDriver::~GameDriver() {
     Config::reset();
     VelumarConfiguration::reset();
+}
+
+void GameDriver::prepareServer(const GameOptions& options) {
+    controls().setSeed(options.seed);
+    controls().setTime(clock().wallMs());
+    stepped.connect(lifetime(), [this, lastMs = clock().wallMs()](double) mutable {
+        controls().advanceTime(clock().wallMs() - std::exchange(lastMs, clock().wallMs()));
+    });
+
+    if (!options.firstTime)
+        controls().skipIntroductions();
+    const std::int64_t xp = options.level ? controls().xpOfLevel(*options.level) : 0;
+    controls().prepareNewPlayers([xp, coins = options.coins](server::Player& player) {
+        player.coins = coins.value_or(player.coins);
+        player.xp += xp;
+    });
+    if (options.editPlayer)
+        controls().prepareNewPlayers(options.editPlayer);
+}
+
+server::GameServer& GameDriver::localServer() const {
+    if (!mServer)
+        throw std::runtime_error("This game runs no server of its own");
+    return *mServer;
 }
 
 Game& GameDriver::game() const {
@@ -91,13 +114,28 @@ void GameDriver::goTo(int state) {
     waitForState(state);
 }
 
+void GameDriver::logInAsGuest() {
+    const auto movesOn = [this] {
+        return waitUntil([this] { return flow().state() != SlotsFlow::STATE_LOGIN; }, UNASKED_LOGIN_SECONDS);
+    };
+    // A known player is logged in unasked, and without a server the login screen moves on by itself.
+    if (movesOn())
+        return;
+    if (!Config::COMMUNICATION_WITH_SERVER) {
+        send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+        return;
+    }
+    send(CNotificationTask::PLATFORM_CONNECT, {{"service", Config::PLATFORM}});
+    // A login screen takes it from here, but a test may have left it out.
+    if (!movesOn())
+        send(CNotificationTask::SERVER_LOG_IN);
+}
+
 void GameDriver::enterLobby() {
     const auto isOnScreen = [this] { return flow().state() >= SlotsFlow::STATE_RUNNING; };
     await(isOnScreen, "the first screen");
     if (flow().state() == SlotsFlow::STATE_LOGIN) {
-        // A known player is logged in unasked, and without a server the login screen moves on by itself.
-        if (!waitUntil([this] { return flow().state() != SlotsFlow::STATE_LOGIN; }, UNASKED_LOGIN_SECONDS))
-            send(CNotificationTask::SERVER_LOG_IN);
+        logInAsGuest();
         await([&] { return isOnScreen() && flow().state() != SlotsFlow::STATE_LOGIN; }, "the login");
     }
     if (flow().state() != SlotsFlow::STATE_MENU)

@@ -156,7 +156,8 @@ void ExternalConnectorOffline::onWhitelist(const CNotificationData& data) {
     ValueMap ids;
     for (const auto& [id, neighbour] : PersistenceFacade::getInstance().getProfiles(Profile::TYPE_NEIGHBOUR))
         ids.set(std::to_string(ids.size()), id);
-    respond(SERVER_WHITELIST_RECEIVED, ValueMap{{"giftSku", data["sku"]}, {"ids", ValueMap{{Platform::FACEBOOK, ids}}}});
+    respond(SERVER_WHITELIST_RECEIVED,
+            ValueMap{{"giftSku", data["sku"]}, {"ids", ValueMap{{Platform::FACEBOOK, ids}}}});
 }
 
 void ExternalConnectorOffline::onKeyDown(const CNotificationData& data) {

@@ -62,9 +62,9 @@ ValueMap entriesOf(const CNotificationData& data, std::initializer_list<const ch
 
 /// For the debug log, so without the receipt.
 std::string describeTransaction(const CTransaction& transaction) {
-    return Json::write(ValueMap{
-        {"transaction",
-         ValueMap{{"type", transaction.type}, {"productSku", transaction.productSku}, {"dollars", transaction.dollars}}}});
+    return Json::write(ValueMap{{"transaction", ValueMap{{"type", transaction.type},
+                                                         {"productSku", transaction.productSku},
+                                                         {"dollars", transaction.dollars}}}});
 }
 
 } // namespace
@@ -93,7 +93,8 @@ TokenList ExternalConnectorOnline::getTokenList() {
     TokenList steps;
     steps.add().then([this] {
         mRequestsEnabled = true;
-        mBrowser.onBrowserResponse.connect(mListeningToPage, [this](const BrowserEvent& event) { onPageAnswer(event); });
+        mBrowser.onBrowserResponse.connect(mListeningToPage,
+                                           [this](const BrowserEvent& event) { onPageAnswer(event); });
         mNetwork->setMessageCenter(mMessageCenter);
     });
     steps.add().then([this] {
@@ -202,7 +203,8 @@ void ExternalConnectorOnline::listenToProfile() {
     });
     on(PROFILE_COLLECT_BONUS_COLLECT, [this](const CNotificationData& data) {
         if (isTutorialCompleted() && data.has("collectedAmount"))
-            request("collectBonus", entriesOf(data, {"coins", "likeCoins", "friendsCoins", "friends", "collectedAmount"}));
+            request("collectBonus",
+                    entriesOf(data, {"coins", "likeCoins", "friendsCoins", "friends", "collectedAmount"}));
     });
     on(PROFILE_XP_LEVEL_UP, [this] {
         const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();

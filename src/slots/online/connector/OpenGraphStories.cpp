@@ -46,10 +46,12 @@ OpenGraphStories::OpenGraphStories(ISlotsNetwork& network, std::string environme
     on(MINIGAME_BEGIN, [this] { tell("miniGame", {{"machineSku", skuOfMachine()}}); });
     on(SPIN_END, &OpenGraphStories::onSpinEnd);
     on(SPIN_SCORE_FIVE_IN_A_ROW, &OpenGraphStories::onFiveInARow);
-    on(PROFILE_MACHINE_UNLOCKED,
-       [this] { tell("unlockMachine", {{"machineSku", skuOfMachine(storyteller().getLobbySelectedMachine())}}); });
-    on(PROFILE_MACHINE_EARLY_UNLOCKED,
-       [this](const CNotificationData& data) { tell("unlockMachine", {{"machineSku", data["machineSku"]}}); });
+    on(PROFILE_MACHINE_UNLOCKED, [this] {
+        tell("unlockMachine", {{"machineSku", skuOfMachine(storyteller().getLobbySelectedMachine())}});
+    });
+    on(PROFILE_MACHINE_EARLY_UNLOCKED, [this](const CNotificationData& data) {
+        tell("unlockMachine", {{"machineSku", data["machineSku"]}});
+    });
 }
 
 void OpenGraphStories::tell(std::string_view story, const ValueMap& parameters) {
