@@ -9,7 +9,7 @@
 namespace vespry {
 
 /// The network as the online connector sees it. Logins start through tasks, and every answer comes back as a task.
-/// Whatever is asked for while `isLogged` is false is dropped.
+/// Whatever is asked for while `isLogged` is false is dropped, except the fan check, which waits.
 class ISlotsNetwork : public NotifyReceiver {
 public:
     virtual void connect() = 0;

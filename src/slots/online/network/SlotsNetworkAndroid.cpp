@@ -105,6 +105,8 @@ void SlotsNetworkAndroid::update(int elapsedMs) {
     // Only now, since the tabs show the lock after sending their request.
     if (std::exchange(mOwesUnlock, false))
         send(SCREEN_LOCK_HIDE);
+    if (mIsLogged && mOwesFanCheck)
+        checkIsFan();
 
     Network::update(elapsedMs);
     for (const auto& plugin : mPlugins) {
@@ -160,7 +162,9 @@ void SlotsNetworkAndroid::requestNeighbours() {
 }
 
 void SlotsNetworkAndroid::checkIsFan() {
-    mSocialRequests->checkIsFan();
+    mOwesFanCheck = !mIsLogged;
+    if (mIsLogged)
+        mSocialRequests->checkIsFan();
 }
 
 } // namespace vespry

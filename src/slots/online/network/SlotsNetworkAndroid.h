@@ -57,6 +57,8 @@ private:
     bool mIsLogged;
     /// A social request was dropped, and whoever made it may be waiting behind the screen lock.
     bool mOwesUnlock = false;
+    /// A loading step waits for the fan check, so one that is asked for while logged out is made after the next login.
+    bool mOwesFanCheck = false;
     ConnectedServices mConnectedServices;
     std::vector<std::unique_ptr<INetworkPlugin>> mPlugins;
     std::unique_ptr<SocialRequests> mSocialRequests;

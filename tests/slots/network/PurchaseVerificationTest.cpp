@@ -1,0 +1,104 @@
+#include "NetworkRig.h"
+#include "core/config/Config.h"
+#include "core/config/VelumarConfiguration.h"
+#include "core/purchases/CTransaction.h"
+#include "core/utils/PKDebug.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char VERIFY[] = "api/android/verify";
+constexpr char CONFIRM[] = "api/android/confirm";
+
+void handOverReceipt(NetworkRig& rig, const std::string& sku = "coins_1") {
+    const auto transaction = create<CTransaction>();
+    transaction->productID = sku;
+    transaction->receipt = R"({"orders":"r-key"})";
+    transaction->signature = "sig-key";
+    rig.center.send(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID, {{"transaction", transaction}});
+}
+
+TEST(PurchaseVerification, VerifiesAndConfirmsTheReceipt) {
+    NetworkRig rig;
+    rig.reply(CONFIRM, json(ValueMap{{"status", 0}}));
+    ASSERT_TRUE(rig.logInAsGuest());
+    handOverReceipt(rig);
+
+    EXPECT_EQ(rig.await(SERVER_ON_RESPONSE), Value(ValueMap{{"cmd", "purchaseCreditsStatus"}}));
+    const Value expected = ValueMap{{"productId", "coins_1"},
+                                    {"receiptData", R"({"orders":"r-key"})"},
+                                    {"signature", "sig-key"},
+                                    {"uid", "42"},
+                                    {"token", "a-key"}};
+    EXPECT_EQ(rig.lastCall(VERIFY), expected);
+    EXPECT_EQ(rig.lastCall(CONFIRM), expected);
+}
+
+TEST(PurchaseVerification, WaitsForTheLogin) {
+    NetworkRig rig;
+    handOverReceipt(rig);
+    rig.wait(60);
+    EXPECT_TRUE(rig.calledRoutes().empty());
+    ASSERT_TRUE(rig.logInAsGuest());
+    EXPECT_EQ(rig.calledRoutes().back(), VERIFY);
+}
+
+TEST(PurchaseVerification, CancelsOnAnyFailure) {
+    const std::pair<const char*, Verdict> cases[] = {
+        {VERIFY, status(403)},       {VERIFY, silence()},          {CONFIRM, noConnection()},
+        {CONFIRM, json(ValueMap{})}, {CONFIRM, status(200, "OK")}, {CONFIRM, json(ValueMap{{"status", 1}})},
+    };
+    for (const auto& [route, verdict] : cases) {
+        NetworkRig rig;
+        rig.reply(route, verdict);
+        ASSERT_TRUE(rig.logInAsGuest());
+        handOverReceipt(rig);
+        rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        rig.wait(1);
+        EXPECT_EQ(rig.calledRoutes().back(), route);
+        EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0);
+    }
+}
+
+TEST(PurchaseVerification, TakesTheNextReceiptStraightAfterAFailure) {
+    NetworkRig rig;
+    rig.reply(VERIFY, status(403));
+    ASSERT_TRUE(rig.logInAsGuest());
+    rig.center.sending.connect(rig.lifetime(), [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL && rig.tasks.count(task) == 1)
+            handOverReceipt(rig, "coins_2");
+    });
+    handOverReceipt(rig);
+    rig.wait(1);
+    EXPECT_EQ(rig.lastCall(VERIFY)["productId"], "coins_2");
+}
+
+TEST(DebugLog, HoldsNoTokenReceiptOrSignature) {
+    Config::DEBUG = VelumarConfiguration::mDebug = true;
+    NetworkRig rig;
+    std::string log;
+    PKDebug::lineWritten().connect(rig.lifetime(), [&](std::string_view, std::string_view line) { log += line; });
+    VelumarConfiguration::mDebug = false;
+
+    ASSERT_TRUE(rig.logInAsGuest());
+    rig.reply(CONFIRM, status(200, R"({"token":"cut-key)"));
+    handOverReceipt(rig);
+    rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    rig.reply("whois", json(ValueMap{{"userId", 9}, {"token", "k-key"}}));
+    ASSERT_TRUE(rig.connect("facebook") && rig.logIn());
+
+    EXPECT_THAT(log, HasSubstr(R"(>> api/android/verify ( {"productId":"coins_1","uid":"42"} ))"));
+    EXPECT_THAT(log, HasSubstr(R"(<< whois ( {"userId":9} ))"));
+    EXPECT_THAT(log, HasSubstr(">> transfer"));
+    EXPECT_THAT(log, Not(HasSubstr("-key")));
+    EXPECT_THAT(log, Not(HasSubstr(NetworkRig::SALT)));
+}
+
+} // namespace
+} // namespace vespry
