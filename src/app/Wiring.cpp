@@ -11,12 +11,19 @@
 #include "services/offerwall/LocalOfferWall.h"
 #include "services/social/LocalSocialSdk.h"
 #include "slots/flow/Factories.h"
+#include "slots/lobby/LoadingScreen.h"
+#include "slots/lobby/LobbyCompact.h"
+#include "slots/lobby/LoginScreen.h"
+#include "slots/lobby/ScreenLockComponent.h"
+#include "slots/lobby/SelectGameScreen.h"
+#include "slots/lobby/WarningPopupController.h"
 #include "slots/machine/SlotsMachineScreen.h"
 #include "slots/online/BetableMngImpl.h"
 #include "slots/online/OnlineConfig.h"
 #include "slots/online/connector/ExternalConnectorOffline.h"
 #include "slots/online/connector/ExternalConnectorOnline.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/tracking/GameMetrics.h"
 
@@ -40,6 +47,13 @@ void wireGame(Runtime& runtime) {
     };
 
     // Lobby and entry screens
+    factories.loadingScreen = creates<LoadingScreen>;
+    factories.loginScreen = creates<LoginScreen>;
+    factories.selectGameScreen = creates<SelectGameScreen>;
+    factories.screens.SCREEN_LOBBY = creates<LobbyCompact>;
+    factories.screenLock = creates<ScreenLockComponent>;
+    factories.warningPopupController = creates<WarningPopupController>;
+    factories.warningPopup = PopupWarning::createFor;
 
     // Machine and effects
     factories.machineScreen = creates<SlotsMachineScreen>;

@@ -16,8 +16,11 @@ namespace vespry {
 class Adverts;
 class CMessageCenter;
 class CPopup;
-class IMachineTutorial;
 class IMetricsRouter;
+class ITutorial;
+class ITutorialVisuals;
+class PKCustomizerPopupDef;
+class Sprite;
 
 /// The content of a warning popup that has one button and no close button. The flow sets its title and effects.
 struct WarningContent {
@@ -61,12 +64,25 @@ public:
     ComponentFactory selectGameScreen;
     ComponentFactory machineScreen;
     ScreenConfig screens;
+
+    // The tutorial, in the lobby and on the machine
     TutorialConfig tutorial;
+    std::function<std::shared_ptr<ITutorial>(const std::string& group)> tutorialRunner;
+    /// Handed over with the message center, and built on the screen's canvas.
+    std::function<std::shared_ptr<ITutorialVisuals>(CMessageCenter*, const std::shared_ptr<Sprite>& canvas)>
+        tutorialVisuals;
+
+    // The lobby's popups, handed over built and with the message center
+    PopupFactory<> dailyBonusPopup;
+    /// Where there is no social platform.
+    PopupFactory<> dailyBonusSimplePopup;
+    PopupFactory<> scratchcardPopup;
+    PopupFactory<const std::shared_ptr<PKCustomizerPopupDef>&> customizerPopup;
+    PopupFactory<const std::string& /*machineSku*/, double /*amount*/> hotJackpotPopup;
 
     // What a machine's screen makes
     /// By the machine's mini-game type: "narrative", "parallax", "horizontal_parallax" or "whacamole".
     OrderedMap<ComponentFactory> minigames;
-    std::function<std::shared_ptr<IMachineTutorial>(const std::string& group)> machineTutorial;
     PopupFactory<const std::string& /*skin*/, const std::string& /*texture*/, int /*images*/, int /*freeSpins*/>
         freeSpinsPopup;
     PopupFactory<> rateUsPopup;

@@ -3,10 +3,10 @@
 #include "core/builder/CResourceToken.h"
 #include "core/config/Config.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/ITutorial.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
-#include "slots/machine/IMachineTutorial.h"
 #include "slots/machine/MachineCues.h"
 #include "slots/machine/MachineScenery.h"
 #include "slots/machine/SlotsMachine.h"
@@ -53,7 +53,7 @@ void SlotsMachineScreen::extendedInit() {
     addChildren(create<SlotsMachine>());
     addControls();
     addMinigame();
-    if (const auto& makeTutorial = Factories::getInstance().machineTutorial;
+    if (const auto& makeTutorial = Factories::getInstance().tutorialRunner;
         makeTutorial && !player()->mTutorialComplete)
         mTutorial = makeTutorial(TUTORIAL_GROUP);
 }

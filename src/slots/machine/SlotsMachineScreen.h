@@ -6,7 +6,7 @@
 
 namespace vespry {
 
-class IMachineTutorial;
+class ITutorial;
 class MachineDefinition;
 class MachineScenery;
 
@@ -33,7 +33,7 @@ private:
     void onFreeSpinsEnd(const CNotificationData& data);
 
     std::shared_ptr<const MachineDefinition> mMachineDef;
-    std::shared_ptr<IMachineTutorial> mTutorial;
+    std::shared_ptr<ITutorial> mTutorial;
     /// In a layer of its own, above the mini-game and below the reels.
     std::shared_ptr<Sprite> mForeground;
     std::unique_ptr<MachineScenery> mScenery;

@@ -22,7 +22,7 @@ void wireMachineAlone(GameDriver&) {
     factories.machineScreen = creates<SlotsMachineScreen>;
     factories.betableMng = creates<AuthorizedBetable>;
     factories.minigames = {};
-    factories.machineTutorial = nullptr;
+    factories.tutorialRunner = nullptr;
     factories.freeSpinsPopup = [&factories](CMessageCenter* center, const auto&...) {
         return factories.levelUpPopup(center);
     };

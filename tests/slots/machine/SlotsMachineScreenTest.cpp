@@ -1,5 +1,5 @@
 #include "ScriptedMachine.h"
-#include "slots/machine/IMachineTutorial.h"
+#include "slots/flow/ITutorial.h"
 
 #include <gmock/gmock.h>
 
@@ -10,7 +10,7 @@ using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 using testing::Contains;
 
-class JournalTutorial : public IMachineTutorial {
+class JournalTutorial : public ITutorial {
 public:
     JournalTutorial(std::string name, std::string& journal) : mName(std::move(name)), mJournal(journal) {}
 
@@ -18,6 +18,7 @@ public:
     void load() override { mJournal += "l"; }
     void update(int) override { mJournal += mJournal.ends_with("u") ? "" : "u"; }
     std::string getName() const override { return mName; }
+    void sendTrackingNotification(const std::string&) override {}
     void destroy() override { mJournal += "d"; }
 
 private:
@@ -34,7 +35,7 @@ TEST(SlotsMachineScreen, HostsTheControlsTheMinigameAndANewPlayersTutorial) {
         };
         for (const char* type : {"parallax", "narrative"})
             factories.minigames.set(type, [&, type] { return create<StubComponent>(type, &lobby.journal); });
-        factories.machineTutorial = [&](const std::string& group) {
+        factories.tutorialRunner = [&](const std::string& group) {
             return std::make_shared<JournalTutorial>(group, tutorial);
         };
         lobby.player().mTutorialComplete = false;

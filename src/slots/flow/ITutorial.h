@@ -6,10 +6,10 @@ namespace vespry {
 
 class CMessageCenter;
 
-/// What the machine screen asks of the tutorial script that it runs.
-class IMachineTutorial {
+/// What the lobby and the machine screen ask of the tutorial script that they run.
+class ITutorial {
 public:
-    virtual ~IMachineTutorial() = default;
+    virtual ~ITutorial() = default;
 
     virtual void setMessageCenter(CMessageCenter* center) = 0;
     virtual void load() = 0;
@@ -17,6 +17,7 @@ public:
     virtual void update(int dt) = 0;
     /// Of its group of steps.
     virtual std::string getName() const = 0;
+    virtual void sendTrackingNotification(const std::string& label) = 0;
     virtual void destroy() = 0;
 };
 

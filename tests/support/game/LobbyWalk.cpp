@@ -1,0 +1,84 @@
+#include "support/game/LobbyWalk.h"
+
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/lobby/LobbyCompact.h"
+#include "slots/lobby/MachineContainer.h"
+#include "slots/rules/MachineDefinition.h"
+#include "support/game/GameDriver.h"
+
+#include <stdexcept>
+
+namespace vespry::LobbyWalk {
+
+namespace {
+
+constexpr double ONE_CARD_LEFT = -120;
+constexpr double ANIMATION_SECONDS = 1;
+constexpr Point GRIP{240, 120};
+
+const LobbyCarousel& carouselOf(const GameDriver& game) {
+    return game.component<LobbyCompact>(SlotsComponentName::LOBBY_SCREEN).carousel();
+}
+
+bool isPastLogin(const GameDriver& game) {
+    const int state = game.flow().state();
+    return state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_CHOOSE_GAME_MODE;
+}
+
+void agreeToConnect(GameDriver& game) {
+    // A device that has played as a guest is asked to confirm first.
+    for (const char* button : {"btn_common_l", "ServiceDialog/btn_accept"}) {
+        game.wait(ANIMATION_SECONDS);
+        if (game.isShown(button))
+            game.tap(button);
+    }
+}
+
+} // namespace
+
+bool waitForLoginButtons(GameDriver& game) {
+    if (!game.waitUntil([&] { return game.isShown("btn_large_skip") || isPastLogin(game); }))
+        game.waitForState(SlotsFlow::STATE_MENU, 0);
+    return !isPastLogin(game);
+}
+
+void logIn(GameDriver& game, Account account) {
+    if (waitForLoginButtons(game)) {
+        game.tap(account == Account::GUEST ? "btn_large_skip" : "btn_large_facebook");
+        if (account == Account::SOCIAL)
+            agreeToConnect(game);
+        if (!game.waitUntil([&] { return isPastLogin(game); }))
+            throw std::runtime_error("The login does not end");
+    }
+    if (game.flow().state() == SlotsFlow::STATE_CHOOSE_GAME_MODE)
+        game.tap("play_for_fun");
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(ANIMATION_SECONDS);
+}
+
+std::string selectedSku(const GameDriver& game) {
+    const MachinePtr& machine = carouselOf(game).selectedMachine();
+    return machine ? machine->getSku() : "";
+}
+
+void dragCarousel(GameDriver& game, double distance) {
+    const Point from = carouselOf(game).container().parent()->localToGlobal(GRIP);
+    game.drag(from, from + Point{distance, 0});
+    game.wait(ANIMATION_SECONDS);
+}
+
+void turnTo(GameDriver& game, std::string_view sku) {
+    for (std::size_t turns = carouselOf(game).cards().size(); selectedSku(game) != sku; --turns) {
+        if (turns == 0)
+            throw std::runtime_error("The carousel does not turn to " + std::string(sku) + ". Is a popup open?");
+        dragCarousel(game, ONE_CARD_LEFT);
+    }
+}
+
+void play(GameDriver& game, std::string_view sku) {
+    turnTo(game, sku);
+    game.tap("btn_play");
+    game.waitForState(SlotsFlow::STATE_GAME);
+}
+
+} // namespace vespry::LobbyWalk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vespry {
+class GameDriver;
+}
+
+/// The player's way from the login screen into a machine, by real touches only. Each throws when it gets stuck.
+///
+///     GameDriver game;
+///     LobbyWalk::logIn(game);
+///     LobbyWalk::play(game, "002");
+namespace vespry::LobbyWalk {
+
+enum class Account { GUEST, SOCIAL };
+
+/// From the start into the lobby, through the choice of game mode if that comes. Popups are left open.
+void logIn(GameDriver& game, Account account = Account::GUEST);
+/// Waits until the login screen offers its buttons; false when the game has moved on without them.
+bool waitForLoginButtons(GameDriver& game);
+
+/// The sku of the carousel's middle card; empty for the coming-soon card.
+std::string selectedSku(const GameDriver& game);
+/// Drags the carousel, to the right for a positive distance, and waits until its highlight is back.
+void dragCarousel(GameDriver& game, double distance);
+/// Drags card by card. No popup may be open.
+void turnTo(GameDriver& game, std::string_view sku);
+/// Turns to the machine, presses Play and waits through the loading screen.
+void play(GameDriver& game, std::string_view sku);
+
+} // namespace vespry::LobbyWalk
