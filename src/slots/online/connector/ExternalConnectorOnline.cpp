@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "core/config/Config.h"
-#include "core/net/game/Server.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/purchases/CTransaction.h"
 #include "core/tracking/PKMetricsConstants.h"
@@ -14,7 +13,6 @@
 #include "slots/online/connector/OpenGraphStories.h"
 #include "slots/online/network/SlotsNetworkAndroid.h"
 #include "slots/profile/ProfilePlayer.h"
-#include "slots/rules/GiftDefinitionMng.h"
 #include "slots/rules/LevelDefinition.h"
 #include "slots/rules/ScratchCardDefinition.h"
 
@@ -72,6 +70,7 @@ std::string describeTransaction(const CTransaction& transaction) {
 ExternalConnectorOnline::ExternalConnectorOnline(const ValueMap& startParameters, std::shared_ptr<SocialSdk> socialSdk,
                                                  std::shared_ptr<HostPage> page)
     : mBrowser(std::move(page)),
+      mPageAnswers(*this, {[this] { startPurchasePoll(); }, [this](const Value& gift) { request("AddGift", gift); }}),
       mNetwork(std::make_unique<OnlineConfig::NETWORK>(startParameters.get("server").toText(),
                                                        startParameters.get("pelko_id").toOptionalText(),
                                                        std::move(socialSdk))) {
@@ -94,7 +93,7 @@ TokenList ExternalConnectorOnline::getTokenList() {
     steps.add().then([this] {
         mRequestsEnabled = true;
         mBrowser.onBrowserResponse.connect(mListeningToPage,
-                                           [this](const BrowserEvent& event) { onPageAnswer(event); });
+                                           [this](const BrowserEvent& event) { mPageAnswers.handle(event); });
         mNetwork->setMessageCenter(mMessageCenter);
     });
     steps.add().then([this] {
@@ -330,41 +329,6 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
                                                        {"powerups", answer["powerups"]},
                                                        {"scratchcards", answer["scratchcards"]}});
         }
-    }
-}
-
-void ExternalConnectorOnline::onPageAnswer(const BrowserEvent& event) {
-    PKDebug::traceCh(Server::SERVER_CHANNEL, "onBrowserResponse");
-    const auto& [task, data] = event;
-    if (task == "purchaseCreditsStatus") {
-        if (data["status"].toNumber() == 0)
-            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
-        else
-            startPurchasePoll();
-    } else if (task == "acceptGift") {
-        if (ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer()) {
-            rules<GiftDefinitionMng>().giveGiftTo(data["sku"].toText(), *player, data["subSku"].toText());
-            send(UPDATE_HUD, {{"useAnimations", true}});
-        }
-        request("AddGift", data);
-    } else if (task == "friendList") {
-        if (!std::exchange(mFriendListLoaded, true))
-            send(SERVER_FRIENDS_RECEIVED, {{"data", data}});
-    } else if (task == "friendsFromPlatform") {
-        if (!std::exchange(mFriendListLoaded, true))
-            send(SERVER_FRIENDS_BAR);
-    } else if (task == "refreshFriendsFromServer") {
-        send(SERVER_FRIENDS_BAR);
-    } else if (task == "updateInboxCounter") {
-        send(BROWSER_UNREAD_MESSAGES_RESPONSE, {{"unreadCount", data["count"]}});
-    } else if (task == "giftSentToFriend") {
-        send(BROWSER_GIFT_SENT_ACTION_OK, {{"platformId", data["platformId"]}, {"sku", data["sku"]}});
-    } else if (task == "giftSentToFriendFailed") {
-        send(BROWSER_GIFT_SENT_ACTION_FAIL, {{"platformId", data["platformId"]}, {"sku", data["sku"]}});
-    } else if (task == "inviteCancelled") {
-        send(BROWSER_INVITE_CANCELLED, {{"platformId", data["platformId"]}, {"isPlayer", data["isPlayer"]}});
-    } else if (task == "likePopupClosed") {
-        send(SERVER_ISFAN);
     }
 }
 

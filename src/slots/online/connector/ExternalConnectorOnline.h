@@ -3,6 +3,7 @@
 #include "core/net/Browser.h"
 #include "core/notification/CFeedNotificationData.h"
 #include "slots/online/connector/AwaitedRequests.h"
+#include "slots/online/connector/PageAnswers.h"
 #include "slots/online/connector/PendingAction.h"
 #include "slots/online/connector/SlotsConnector.h"
 
@@ -63,18 +64,17 @@ private:
 
     // To the game
     void onAnswer(const std::string& action, const Value& answer);
-    void onPageAnswer(const BrowserEvent& event);
     void startPurchasePoll();
     void updatePurchasePoll(int dt);
     void postOldestFeed(const std::string& feedId);
 
     Browser mBrowser;
+    PageAnswers mPageAnswers;
     Lifetime mListeningToPage;
     std::unique_ptr<ISlotsNetwork> mNetwork;
     /// Null while the stories are switched off.
     std::unique_ptr<OpenGraphStories> mStories;
     bool mRequestsEnabled = false;
-    bool mFriendListLoaded = false;
     AwaitedRequests mAwaited;
     std::optional<PendingAction> mPurchasePoll;
     /// Posts that wait for their id, oldest first.
