@@ -33,6 +33,7 @@ constexpr char ASSETS_SHADOW[] = "frame_reels_shadow";
 constexpr char ASSETS_LOGO[] = "logo";
 constexpr char AREA_LOGO[] = "area_logo";
 
+constexpr Color EMBER_COLOR = 0x8C1400;
 constexpr double HOT_ALPHA = 0.5;
 constexpr double BACKGROUND_FADE_SECONDS = 1;
 /// How far above the background's foot the flames start.
@@ -55,6 +56,10 @@ void MachineCabinet::addBackground(Sprite& canvas, const SlotsLayoutComposer& co
     mBackground->setPosition(area.x, area.y);
     mBgNormal = MachineArt::picture(ASSETS_AREA_BACKGROUND, mVisit.machine->getAssetsGroup());
     mBgHot = MachineArt::picture(ASSETS_AREA_BACKGROUND_HOT, GROUP_COMMON_MACHINE);
+    const CLayoutArea window = composer.getArea(SlotsMachine::AREA_FIGURES);
+    mEmbers = mBackground->addChild(create<Quad>(window.width, window.height, EMBER_COLOR));
+    mEmbers->setPosition(window.x - area.x, window.y - area.y);
+    mEmbers->setAlpha(0);
     mBg = mBackground->addChild(create<Image>(mBgNormal));
     mBg->setName(ASSETS_AREA_BACKGROUND);
     mBg->setSize(area.width, area.height);
@@ -114,6 +119,7 @@ void MachineCabinet::heatUp() {
     Engine::current().clock().removeTweens(*mBg);
     mBg->setTexture(mBgHot);
     mBg->setAlpha(HOT_ALPHA);
+    mEmbers->setAlpha(1);
     MachineCues::lightFire(mVisit.sender, mBackground, {mBg->width() / 2, mBg->height() - FIRE_LIFT});
 }
 
@@ -122,7 +128,7 @@ void MachineCabinet::coolDown() {
     clock.removeTweens(*mBg);
     clock.tween(mBg, BACKGROUND_FADE_SECONDS).fadeTo(0).onComplete(mLifetime, [this, &clock] {
         mBg->setTexture(mBgNormal);
-        clock.tween(mBg, BACKGROUND_FADE_SECONDS).fadeTo(1);
+        clock.tween(mBg, BACKGROUND_FADE_SECONDS).fadeTo(1).onComplete(mLifetime, [this] { mEmbers->setAlpha(0); });
     });
 }
 

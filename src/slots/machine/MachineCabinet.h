@@ -9,6 +9,7 @@ namespace vespry {
 
 class CMessageCenter;
 class Image;
+class Quad;
 class SlotsLayoutComposer;
 class Sprite;
 struct MachineVisit;
@@ -31,6 +32,8 @@ private:
 
     MachineVisit& mVisit;
     std::shared_ptr<Sprite> mBackground;
+    /// Under the translucent fire, which the scenery would otherwise muddy.
+    std::shared_ptr<Quad> mEmbers;
     std::shared_ptr<Image> mBg;
     TexturePtr mBgNormal;
     TexturePtr mBgHot;

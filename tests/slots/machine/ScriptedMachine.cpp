@@ -32,7 +32,7 @@ void wireMachineAlone(GameDriver&) {
 } // namespace
 
 ScriptedMachine::ScriptedMachine(const Options& options)
-    : StubGame({.width = options.width, .prepare = wireMachineAlone}), MachineSeat(static_cast<GameDriver&>(*this)) {
+    : StubGame({.prepare = wireMachineAlone}), MachineSeat(static_cast<GameDriver&>(*this)) {
     enterLobby();
     connector().replies["zero"] = {object(options.opening)};
     if (options.beforeEntering)

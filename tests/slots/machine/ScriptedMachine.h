@@ -25,7 +25,6 @@ public:
         std::string opening = STOPS;
         /// Runs in the lobby.
         std::function<void(ScriptedMachine&)> beforeEntering = {};
-        int width = 1136;
     };
 
     ScriptedMachine() : ScriptedMachine(Options{}) {}

@@ -1,5 +1,6 @@
 #include "ScriptedMachine.h"
 #include "slots/flow/ITutorial.h"
+#include "support/game/LoadedRules.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,17 @@ TEST(SlotsMachineScreen, WinningFreeSpinsOfferAShareAndOnceARating) {
     EXPECT_EQ(game.tasks().count(LAUNCH_FEED_POPUP), 2);
     EXPECT_EQ(game.tasks().last(LAUNCH_FEED_POPUP)["callback"].toText(), "shareFreeSpins");
     EXPECT_EQ(game.tasks().count(ENQUEUE_POPUP), 1);
+}
+
+TEST(SlotsMachineScreen, ParticlesKeepToTheirAnchorOnAWideStage) {
+    // The stage is 568 points wide, so its corner is 44 to the left of the master area.
+    const std::pair<int, Point> anchors[] = {{CLayerMng::TOP_RIGHT, {436, 0}}, {CLayerMng::LEFT, {-44, 160}}, {CLayerMng::BOTTOM_RIGHT, {480, 320}}};
+    for (const auto& [anchor, place] : anchors) {
+        ScriptedMachine game({.beforeEntering = [anchor](ScriptedMachine&) {
+            LoadedRules::change("machineDefinitions", "000", "PSBackgroundPos=\"" + std::to_string(anchor) + "\"");
+        }});
+        EXPECT_EQ(game.get("ps_background")->position(), place) << anchor;
+    }
 }
 
 } // namespace
