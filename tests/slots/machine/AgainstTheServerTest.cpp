@@ -207,17 +207,13 @@ TEST(AgainstTheServer, ASpinSurvivesAnAnswerThatIsLateLostOrRepeated) {
     }
 }
 
-TEST(AgainstTheServer, AnUnreadableAnswerEndsInANewLoginThatSettlesTheSpin) {
+TEST(AgainstTheServer, AnUnreadableAnswerEndsInTheOfferToReload) {
     const LogCapture log;
     RefereedMachine game;
     game.controls().addFault({.kind = server::Fault::GARBLED_REPLY, .route = "game", .action = "spin"});
     game.controls().forceSpin({.lines = Outcome::ONE_LINE});
     game.startSpin();
-    game.tasks().clear();
-    for (int second = 0; second < 130; ++second)
-        game.skip(1);
-    for (const auto& r : game.tasks().all()) std::cout << r.task.name() << " ";
-    std::cout << game.desktop().hasOpenAlert();
+    EXPECT_TRUE(game.waitForTask(CNotificationTask::SERVER_LOG_OUT_RESPONSE, 125).has("text"));
 }
 
 TEST(AgainstTheServer, TheMachineCanBeLeftAtAnyMomentOfASpin) {
