@@ -15,7 +15,8 @@ void spinningReels(benchmark::State& state) {
     MachineGame game;
     game.setDrawing(true);
     game.spin({});
-    // The platform lists the network interfaces every five seconds, which allocates; this puts the frames between two looks.
+    // The platform lists the network interfaces every five seconds, which allocates; this puts the frames between two
+    // looks.
     game.skip(NETWORK_LOOK_SECONDS);
     game.controls().forceSpin({});
     game.startSpin();

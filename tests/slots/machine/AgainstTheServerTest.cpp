@@ -33,6 +33,8 @@ public:
         tasks().clear();
         const bool isFree = visit().freeSpins > 0;
         const double before = player().getCoins() - (isFree ? 0 : visit().getBet());
+        // Without a touch now and then the game takes the player for gone.
+        tap(Point{2, 150});
         if (!isFree)
             startSpin();
         hurryTo(SPIN_END);
@@ -131,7 +133,8 @@ private:
                 symbols.insert(window[path[reel]][reel]);
             if (symbols.size() > 1)
                 symbols.erase(WILD);
-            if (symbols.size() == 1 && rules<PrizeDefinitionMng>().getPrizeBySymbolAndOccurrences(*symbols.begin(), length) == prize)
+            if (symbols.size() == 1 &&
+                rules<PrizeDefinitionMng>().getPrizeBySymbolAndOccurrences(*symbols.begin(), length) == prize)
                 return length;
         }
         return 5;
@@ -191,7 +194,9 @@ TEST(AgainstTheServer, FiveHundredSpinsOfChanceAgree) {
 TEST(AgainstTheServer, ASpinSurvivesAnAnswerThatIsLateLostOrRepeated) {
     const LogCapture log;
     RefereedMachine game;
-    game.network().intercept([&](const HttpRequest& request) { return TestNetwork::Verdict{game.network().forward(request), 8000}; });
+    game.network().intercept([&](const HttpRequest& request) {
+        return TestNetwork::Verdict{game.network().forward(request), 8000};
+    });
     game.controls().forceSpin({.lines = Outcome::ONE_LINE});
     game.startSpin();
     game.waitForSpinEnd();
@@ -219,8 +224,9 @@ TEST(AgainstTheServer, AnUnreadableAnswerEndsInTheOfferToReload) {
 TEST(AgainstTheServer, TheMachineCanBeLeftAtAnyMomentOfASpin) {
     RefereedMachine game;
     // The moments fall on running reels, stalls, the quake, the win's effects, the bonus delay and its fade.
-    const std::pair<const char*, double> departures[] = {{"powerup_01", 0},   {"powerup_03", 4.5}, {"powerup_05", 4.6}, {"powerup_02", 4.4},
-                                                         {"powerup_08", 2.5}, {"powerup_01", 7},   {"powerup_01", 10.7}};
+    const std::pair<const char*, double> departures[] = {{"powerup_01", 0},   {"powerup_03", 4.5}, {"powerup_05", 4.6},
+                                                         {"powerup_02", 4.4}, {"powerup_08", 2.5}, {"powerup_01", 7},
+                                                         {"powerup_01", 10.7}};
     for (const auto& [powerup, seconds] : departures) {
         SCOPED_TRACE(seconds);
         game.usePowerup(powerup);

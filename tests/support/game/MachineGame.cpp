@@ -19,7 +19,8 @@ Value MachineGame::spin(const server::ForcedSpin& outcome) {
 
 Value MachineGame::lastAnswer() const {
     const auto actions = controls().actions();
-    const auto latest = std::find_if(actions.rbegin(), actions.rend(), [](const auto& action) { return action.name == "spin"; });
+    const auto latest =
+        std::find_if(actions.rbegin(), actions.rend(), [](const auto& action) { return action.name == "spin"; });
     return latest == actions.rend() ? Value() : latest->result;
 }
 
