@@ -10,6 +10,7 @@
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "services/offerwall/LocalOfferWall.h"
 #include "services/social/LocalSocialSdk.h"
+#include "slots/effects/SlotsEffectsMng.h"
 #include "slots/flow/Factories.h"
 #include "slots/lobby/LoadingScreen.h"
 #include "slots/lobby/LobbyCompact.h"
@@ -56,6 +57,7 @@ void wireGame(Runtime& runtime) {
     factories.warningPopup = PopupWarning::createFor;
 
     // Machine and effects
+    factories.effectsMng = creates<SlotsEffectsMng>;
     factories.machineScreen = creates<SlotsMachineScreen>;
 
     // Controls and HUDs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The kinds of visual effect: the `type` of an `EffectNotificationData`. A particle kind is also the id of its
 /// configuration file.
 namespace vespry::SlotsEffectsList {
@@ -50,5 +52,10 @@ inline constexpr char BOUNCE[] = "bounce";
 inline constexpr char HOT_MODE_ENABLE[] = "hot_mode_enable";
 inline constexpr char HOT_MODE_DISABLE[] = "hot_mode_disable";
 inline constexpr char FIREWORKS[] = "fireworks";
+
+/// Whether the kind is dropped while the player's high-quality flag is off.
+bool skipInLow(std::string_view kind);
+/// The id of a particle kind's default texture, in the common group.
+const char* getParticleTexture(std::string_view kind);
 
 } // namespace vespry::SlotsEffectsList
