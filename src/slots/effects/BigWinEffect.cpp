@@ -42,8 +42,8 @@ void BigWinEffect::build(ParticleSystemPtr coins, ParticleSystemPtr stars, const
     mTitle->setVisible(!title.empty());
 
     const std::string font = CResourceMng::getInstance().getFont(FONT_GROBOLD_GRADIENT, FONT_SIZE);
-    mAmount = addChild(
-        create<TextField>(AMOUNT_BOX * titleBox.width, AMOUNT_BOX * titleBox.height, " ", font, FONT_SIZE));
+    mAmount =
+        addChild(create<TextField>(AMOUNT_BOX * titleBox.width, AMOUNT_BOX * titleBox.height, " ", font, FONT_SIZE));
     mAmount->setName("big_win_amount");
     mAmount->setWordWrap(false);
     mAmount->setAutoScale(true);

@@ -20,7 +20,8 @@ std::string poolKey(const ParticleLook& look) {
 } // namespace
 
 ParticleLook::ParticleLook(std::string particleKind)
-    : kind(std::move(particleKind)), texture(SlotsEffectsList::getParticleTexture(kind)),
+    : kind(std::move(particleKind)),
+      texture(SlotsEffectsList::getParticleTexture(kind)),
       group(ResourceConstants::GROUP_COMMON) {}
 
 ParticleSystemPtr ParticleLook::make() const {

@@ -81,10 +81,10 @@ Tween& WinTexts::Line::leave(double scale) const {
 
 WinTexts::WinTexts(TaskSender& sender) : mSender(sender) {
     const WinTextSizes& sizes = Config::BROWSER ? BROWSER_SIZES : DEVICE_SIZES;
-    mCaption.field = EffectSupport::winningText(sizes.width, sizes.height, "AAA", sizes.caption);
+    mCaption.field = EffectSupport::winningText(sizes.width, sizes.height, "", sizes.caption);
     mCaption.field->setName("win_caption");
     mCaption.field->setVisible(false);
-    mValue.field = EffectSupport::winningText(sizes.width, sizes.height, "XXX", sizes.value);
+    mValue.field = EffectSupport::winningText(sizes.width, sizes.height, "", sizes.value);
     mValue.field->setName("win_value");
     mValue.field->setVisible(false);
 }
@@ -145,7 +145,8 @@ void WinTexts::countUp(double from, double to, std::optional<Point> coinTarget) 
     Tween& count = mValue.restart(SCALE_LENGHT, Easing::OUT);
     count.run(from, to, [this](double amount) { mValue.field->setText(formatMultiplied(amount)); });
     if (coinTarget)
-        count.onComplete(mLifetime, [this, to, coinTarget] { showerCoins(*coinTarget, to / MULTIPLIED_COINS_PER_SECOND); });
+        count.onComplete(mLifetime,
+                         [this, to, coinTarget] { showerCoins(*coinTarget, to / MULTIPLIED_COINS_PER_SECOND); });
 }
 
 void WinTexts::showerCoins(Point target, double seconds) {

@@ -66,7 +66,9 @@ protected:
         game.send(task, data);
     }
 
-    std::shared_ptr<ParticleSystem> particles(const char* kind) { return game.stage().findByName<ParticleSystem>(kind); }
+    std::shared_ptr<ParticleSystem> particles(const char* kind) {
+        return game.stage().findByName<ParticleSystem>(kind);
+    }
 
     GameDriver game{{.offline = true}};
     std::shared_ptr<Sprite> box;
