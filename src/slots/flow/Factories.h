@@ -16,6 +16,7 @@ namespace vespry {
 class Adverts;
 class CMessageCenter;
 class CPopup;
+class CTabbedPopup;
 class IMetricsRouter;
 class ITutorial;
 class ITutorialVisuals;
@@ -93,6 +94,15 @@ public:
     PopupFactory<> levelUpPopup;
     PopupFactory<> machineUnlockedPopup;
     PopupFactory<bool /*inactivityMode*/> inviteFriendsPopup;
+
+    // The HUDs' popups, handed over built and with the message center. The HUD picks the tab, and places, queues and
+    // destroys them.
+    using TabbedPopupFactory = std::function<std::shared_ptr<CTabbedPopup>(CMessageCenter*)>;
+    TabbedPopupFactory shopPopup;
+    TabbedPopupFactory socialPopup;
+    TabbedPopupFactory profilePopup;
+    PopupFactory<const std::string& /*layout*/> preferencesPopup;
+    PopupFactory<> socialConnectPopup;
 
     // Outside services
     std::function<std::shared_ptr<Adverts>()> adverts;

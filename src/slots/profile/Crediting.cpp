@@ -35,11 +35,8 @@ void purchaseEarlyUnlockMachine(ProfilePlayer& player, std::string_view saleSku)
 }
 
 void creditPowerups(ProfilePlayer& player, const PowerupPackItemDefinition& item) {
-    for (const auto& [sku, amount] : item.getPowerups()) {
-        if (player.getPowerupsTotal() == 0)
-            player.mNextPowerup = sku;
+    for (const auto& [sku, amount] : item.getPowerups())
         player.addPowerups(sku, amount);
-    }
 }
 
 void purchaseItem(ProfilePlayer& player, std::string_view sku) {

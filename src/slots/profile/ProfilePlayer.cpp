@@ -113,6 +113,9 @@ void ProfilePlayer::setPowerups(std::string_view sku, int count) {
 }
 
 void ProfilePlayer::addPowerups(std::string_view sku, int amount) {
+    // The button gives the next power-up without asking whether it is owned.
+    if (amount > 0 && getPowerupsTotal() == 0)
+        mNextPowerup = sku;
     setPowerups(sku, toInt(static_cast<double>(getPowerupAmount(sku)) + amount));
 }
 
