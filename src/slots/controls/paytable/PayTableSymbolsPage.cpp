@@ -61,7 +61,8 @@ void PayTableSymbolsPage::addElement(CLayoutComposer& composer, int symbol, bool
     card->addChild(composer.getImageAndAdjustSize("icon_game", card->name(), mSkin, false));
 
     if (withPrizes) {
-        const auto service = mRealMoney ? PrizeDefinitionMng::Service(MachineDefinition::SERVICE_BETABLE) : std::nullopt;
+        const auto service =
+            mRealMoney ? PrizeDefinitionMng::Service(MachineDefinition::SERVICE_BETABLE) : std::nullopt;
         const auto [occurrences, prizes] = mPrizes.getAllPrizesBySymbol(symbol, service);
         for (std::size_t row = 0; row < prizes.size(); ++row) {
             const std::string number = std::to_string(row + 1);

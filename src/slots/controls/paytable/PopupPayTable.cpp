@@ -36,8 +36,12 @@ PopupPayTable::PopupPayTable(std::string skin, bool closeAtTop, std::shared_ptr<
                              std::shared_ptr<const MachineDefinition> machine, const LineDefinitionMng& lines,
                              const PrizeDefinitionMng& prizes)
     : CPopup(Config::BROWSER ? LAYOUT_BASIC : LAYOUT_FULLSCREEN, "PopupPayTable", AUTO_CENTER_NONE),
-      mSkin(std::move(skin)), mCloseAtTop(closeAtTop), mMechanic(std::move(mechanic)), mMachine(std::move(machine)),
-      mLines(lines), mPrizes(prizes) {
+      mSkin(std::move(skin)),
+      mCloseAtTop(closeAtTop),
+      mMechanic(std::move(mechanic)),
+      mMachine(std::move(machine)),
+      mLines(lines),
+      mPrizes(prizes) {
     on(ACTION_TUTORIAL_GLOW, &PopupPayTable::showGlow);
     on(ACTION_LOCK_UI, [this](const CNotificationData& data) { enableNamedButtons(data, false); });
     on(ACTION_UNLOCK_UI, [this](const CNotificationData& data) { enableNamedButtons(data, true); });
