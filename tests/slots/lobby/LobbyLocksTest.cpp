@@ -1,0 +1,93 @@
+#include "base/Numbers.h"
+#include "core/display/ui/CUIMng.h"
+#include "core/purchases/CProductDetails.h"
+#include "core/purchases/CTransaction.h"
+#include "engine/display/Image.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/UIConstants.h"
+#include "slots/lobby/LobbyGame.h"
+#include "slots/rules/MachineDefinition.h"
+#include "support/game/LoadedRules.h"
+
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+TEST(LobbyLocks, AnEarlyUnlockEntersTheMachineThatWasBoughtWhereverTheRingHasTurned) {
+    LobbyGame game;
+    CUIMng::getInstance().registerElement(game.get("lobbyCauldronCollect"), UIConstants::HUD_COINS_BALANCE);
+    EXPECT_EQ(game.tasks().last(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_REQUEST)["productSkuList"][0], "machine_1");
+    LobbyWalk::turnTo(game, "006");
+    EXPECT_EQ(game.text("btn_unlock"), "$0.90");
+    EXPECT_EQ(game.text("txt_free_coins"), "10,000 FREE");
+
+    const auto price = create<CProductDetails>();
+    price->productSku = "machine_7";
+    price->localizedPrice = "1,99 EUR";
+    game.send(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_RESPONSE, {{"productDetailList", ValueList{nullptr, price}}});
+    LobbyWalk::turnTo(game, "007");
+    game.tap("btn_unlock");
+    const auto bought = game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST)["transaction"].as<CTransaction>();
+    EXPECT_EQ(bought->productDetails, "007+20000:1,99 EUR");
+    EXPECT_EQ(bought->currency, CTransaction::CURRENCY_REAL_MONEY);
+    EXPECT_EQ(bought->dollars, 1.9);
+
+    game.send(FLOW_GO_TO_MACHINE, {{"sku", "003"}});
+    game.send(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS, {{"transaction", bought}});
+    EXPECT_EQ(game.selected(), "007");
+    EXPECT_EQ(game.card("007").logo().color(), WHITE);
+    EXPECT_FALSE(game.isShown("007/icon_machine_lock"));
+    EXPECT_NEAR(game.tasks().last(EFFECT_TEXTURE)["beginPosition"]["x"].toNumber(), game.middle().x, 1);
+    EXPECT_EQ(game.tasks().count(EFFECT_PARTICLE_SYSTEM), 1) << "coins, but no explosion";
+    EXPECT_EQ(game.tasks().count(PROFILE_MACHINE_UNLOCKED), 0);
+
+    game.send(FLOW_GO_TO_MACHINE, {{"sku", "004"}});
+    game.wait(1.4);
+    EXPECT_FALSE(game.canTap("004") || game.isShown("btn_play"));
+    EXPECT_EQ(game.launches(), 0);
+    game.waitForState(SlotsFlow::STATE_GAME);
+    EXPECT_EQ(PersistenceFacade::getInstance().getGame()->getSku(), "007");
+    game.goTo(SlotsFlow::STATE_MENU);
+    EXPECT_EQ(game.selected(), "007");
+}
+
+TEST(LobbyLocks, OnlyALaterFriendsAnswerAnnouncesAnUnlock) {
+    LobbyGame game;
+    LoadedRules::change("machineDefinitions", "003", R"(unlockLevel="1")");
+    game.send(BUILD_FRIENDS_BAR, {{"firstLoad", true}});
+    EXPECT_FALSE(game.card("003").getLocked());
+    EXPECT_EQ(game.player().getLobbySelectedMachine()->getSku(), "003");
+    game.send(BUILD_FRIENDS_BAR, {{"firstLoad", false}});
+    EXPECT_EQ(game.tasks().count(PROFILE_MACHINE_UNLOCKED), 0);
+
+    for (const char* sku : {"005", "006"})
+        game.player().addEarlyUnlockedMachine(sku);
+    game.send(BUILD_FRIENDS_BAR, {{"firstLoad", false}});
+    EXPECT_EQ(game.tasks().count(PROFILE_MACHINE_UNLOCKED), 1);
+    EXPECT_EQ(game.player().getLobbySelectedMachine()->getSku(), "005");
+}
+
+TEST(LobbyLocks, ACardSaysWhatOpensItAndAMachineWithoutASaleHasNoOffer) {
+    LobbyGame game;
+    EXPECT_EQ(game.text("006/text_level"), "Level 3");
+    EXPECT_EQ(game.text("005/text_level"), "5 friends");
+    EXPECT_FALSE(game.isShown("000/text_level"));
+
+    LoadedRules::change("machineDefinitions", "002", R"(unlockCondition="event" unlockDate="31/10" lockDate="07/11"
+                        eventName="TID_VESPRY_EVENT_HALLOWEEN" countdownDaysThreshold="31")");
+    const auto textWithDaysLeft = [&](double days) {
+        const double left = findDef<MachineDefinition>("002")->getUnlockDateCountdown(game.clock().wallMs());
+        game.clock().setWallMs(game.clock().wallMs() + toInt64(left - days * 86'400'000));
+        game.send(BUILD_FRIENDS_BAR);
+        return game.text("002/text_level");
+    };
+    EXPECT_EQ(textWithDaysLeft(40), "Back for Halloween");
+    EXPECT_EQ(textWithDaysLeft(10.1), "Days left: 11");
+    EXPECT_EQ(textWithDaysLeft(0.1), "Days left: 1");
+    game.wait(1);
+    EXPECT_FALSE(game.isGrown("unlock_offer") || game.isGrown("btn_play"));
+}
+
+} // namespace
+} // namespace vespry

@@ -1,0 +1,94 @@
+#include "engine/text/TextField.h"
+#include "slots/flow/Factories.h"
+#include "slots/lobby/LobbyGame.h"
+#include "slots/popups/PopupSocialConnect.h"
+
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+struct Display {
+    int width;
+    int height;
+    const char* language;
+};
+
+/// Walks through every entry screen, and leaves their pictures in build/shots.
+class LobbyLook : public testing::TestWithParam<Display> {
+protected:
+    static GameOptions options(bool offline) {
+        const auto noPopups = [](GameDriver&) {
+            Factories& factories = Factories::getInstance();
+            factories.dailyBonusPopup = nullptr;
+            factories.hotJackpotPopup = nullptr;
+        };
+        return {.width = GetParam().width,
+                .height = GetParam().height,
+                .language = GetParam().language,
+                .offline = offline,
+                .editPlayer = [](server::Player& player) { player.bonusCollectedAt.reset(); },
+                .prepare = noPopups};
+    }
+
+    static void expectReadableText(const DisplayObject& object) {
+        constexpr double SMALLEST_SIZE = 9;
+        if (!object.visible())
+            return;
+        if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+            EXPECT_GE(text->drawnFontSize(), std::min(SMALLEST_SIZE, text->fontSize())) << text->text();
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->children())
+                expectReadableText(*child);
+        }
+    }
+
+    static void look(GameDriver& game, const std::string& name, std::initializer_list<const char*> controls) {
+        game.saveScreenshot("entry_" + std::to_string(GetParam().width) + "_" + name);
+        expectReadableText(game.stage());
+        const Rect screen{0, 0, double(game.stage().stageWidth()), double(game.stage().stageHeight())};
+        for (const char* control : controls) {
+            const Rect bounds = game.get(control)->boundsIn(nullptr);
+            EXPECT_TRUE(screen.contains(bounds.topLeft()) && screen.contains({bounds.right(), bounds.bottom()})) << control;
+            EXPECT_TRUE(game.canTap(control)) << control;
+        }
+    }
+};
+
+TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
+    {
+        GameDriver game(options(true));
+        game.waitForState(SlotsFlow::STATE_CHOOSE_GAME_MODE);
+        look(game, "choice", {"play_for_fun", "play_for_real"});
+    }
+    GameDriver game(options(false));
+    LobbyWalk::waitForLoginButtons(game);
+    look(game, "login", {"btn_large_skip", "btn_large_facebook"});
+    LobbyWalk::logIn(game);
+    look(game, "lobby", {"btn_play", "btn_common", "002"});
+
+    game.controls().heatJackpot("006");
+    const auto card = game.get<MachineContainer>("006");
+    ASSERT_TRUE(game.waitUntil([&] { return card->isHot(); }));
+    LobbyWalk::turnTo(game, "006");
+    look(game, "locked", {"btn_unlock", "btn_common"});
+
+    const auto invitation = create<PopupSocialConnect>();
+    invitation->build();
+    invitation->centerOnScreen();
+    invitation->enqueue(game);
+    game.wait(1);
+    look(game, "connect", {"btn_fb_connect", "btn_large_skip"});
+    game.tap("btn_large_skip");
+    game.send(SCREEN_LOCK_SHOW);
+    game.wait(1);
+    look(game, "lock", {});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyLook,
+                         testing::Values(Display{1136, 640, "en"}, Display{960, 640, "de"}, Display{1024, 768, "fr"}),
+                         [](const auto& display) { return display.param.language; });
+
+} // namespace
+} // namespace vespry
