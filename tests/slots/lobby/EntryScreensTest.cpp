@@ -129,7 +129,7 @@ TEST(EntryRoadFailure, AnUnreachableServerGivesAPopupWhoseReloadWorksOnceItIsBac
     bool down = true;
     GameDriver game({.dataDir = data.path(), .prepare = [&](GameDriver& driver) {
                          driver.network().intercept([&down, &driver](const HttpRequest& request) {
-                             return down ? TestNetwork::Verdict{} : TestNetwork::Verdict{driver.network().forward(request)};
+                             return TestNetwork::Verdict{down ? HttpResponse::failure("refused") : driver.network().forward(request)};
                          });
                      }});
     ASSERT_TRUE(LobbyWalk::waitForLoginButtons(game));

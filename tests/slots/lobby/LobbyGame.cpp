@@ -24,12 +24,12 @@ using Entries = std::vector<std::string>;
 class LobbyConnector final : public StubConnector {
 public:
     explicit LobbyConnector(const LobbyOptions& options) {
-        profile.set("timeSinceLastCollect", 1000);
+        profile.set("timeSinceLastCollectBonus", 1000);
         for (const auto& [key, value] : options.profile)
             profile.set(key, value);
         on(SERVER_JACKPOT_REQUEST, [this, first = options.jackpots] { replies["jackpot"] = {first}; });
         on(SERVER_PROFILE_REQUEST, [document = options.customizer] {
-            CBuilder::getInstance().setFile(PKCustomizerMng::DATA_FILE, *Xml::parse(document));
+            CBuilder::getInstance().setFile(PKCustomizerMng::DATA_FILE, Xml::parse(document, "customizer"));
         });
     }
 };

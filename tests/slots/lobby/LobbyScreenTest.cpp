@@ -31,7 +31,7 @@ void visitMachine(LobbyGame& game) {
 }
 
 TEST(LobbyScreen, GreetsWithWhatIsWaitingInOrderAndRepeatsOnlyWhatStillWaits) {
-    LobbyGame game({.profile = {{"timeSinceLastCollect", BONUS_PERIOD_MS}},
+    LobbyGame game({.profile = {{"timeSinceLastCollectBonus", BONUS_PERIOD_MS}},
                     .jackpots = ValueMap{{"000", jackpotOf(900)},
                                          {"002", jackpotOf(300, true)},
                                          {"007", jackpotOf(500, true)},
@@ -115,7 +115,7 @@ TEST(CollectBonus, CountsDownFillsThePotAndAsksForThePopup) {
 }
 
 TEST(LobbyTutorial, ObeysTheScriptAndRunsTheSecondOneAfterTheMachine) {
-    LobbyGame game({.profile = {{"tutorialCompleted", false}, {"timeSinceLastCollect", BONUS_PERIOD_MS}},
+    LobbyGame game({.profile = {{"tutorialCompleted", false}, {"timeSinceLastCollectBonus", BONUS_PERIOD_MS}},
                     .jackpots = ValueMap{{"000", jackpotOf(5)}}});
     EXPECT_EQ(game.selected(), "000");
     EXPECT_EQ(game.card("000").scaleX(), 0);
