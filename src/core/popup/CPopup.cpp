@@ -268,9 +268,10 @@ void CPopup::setCloseButtonCB(const Lifetime& owner, std::function<void()> callb
 void CPopup::setMessageCenter(CMessageCenter* center) {
     if (!center || isDisposed())
         return;
-    mMessageCenter = center;
-    if (isOpen())
-        registerForTasks();
+    // It can send from now on, but hears only while it is open.
+    NotifyReceiver::setMessageCenter(center);
+    if (!isOpen())
+        center->removeNotifyReceiver(*this);
     mComposer->setMessageCenter(center);
 }
 
