@@ -129,7 +129,8 @@ TEST(EntryRoadFailure, AnUnreachableServerGivesAPopupWhoseReloadWorksOnceItIsBac
     bool down = true;
     GameDriver game({.dataDir = data.path(), .prepare = [&](GameDriver& driver) {
                          driver.network().intercept([&down, &driver](const HttpRequest& request) {
-                             return TestNetwork::Verdict{down ? HttpResponse::failure("refused") : driver.network().forward(request)};
+                             return TestNetwork::Verdict{down ? HttpResponse::failure("refused")
+                                                              : driver.network().forward(request)};
                          });
                      }});
     ASSERT_TRUE(LobbyWalk::waitForLoginButtons(game));
@@ -137,7 +138,6 @@ TEST(EntryRoadFailure, AnUnreachableServerGivesAPopupWhoseReloadWorksOnceItIsBac
     for (const bool stillDown : {true, false}) {
         ASSERT_TRUE(game.waitUntil([&] { return game.showsText("Reload"); }, 120));
         game.wait(1);
-        game.saveScreenshot("l_down");
         down = stillDown;
         game.tap("btn_large");
         game.step(2);

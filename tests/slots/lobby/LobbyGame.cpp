@@ -78,7 +78,9 @@ void wireLobby(LobbyLog& log, const LobbyOptions& options) {
     factories.dailyBonusPopup = [popup](CMessageCenter*) { return popup("daily"); };
     factories.dailyBonusSimplePopup = [popup](CMessageCenter*) { return popup("simple daily"); };
     factories.scratchcardPopup = [popup](CMessageCenter*) { return popup("scratchcard"); };
-    factories.customizerPopup = [popup](CMessageCenter*, const auto& def) { return popup("welcome " + def->getTitle()); };
+    factories.customizerPopup = [popup](CMessageCenter*, const auto& def) {
+        return popup("welcome " + def->getTitle());
+    };
     factories.hotJackpotPopup = [popup](CMessageCenter*, const std::string& sku, double amount) {
         return popup("hot " + sku + " " + numberToText(amount));
     };

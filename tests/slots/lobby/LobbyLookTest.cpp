@@ -50,7 +50,8 @@ protected:
         const Rect screen{0, 0, double(game.stage().stageWidth()), double(game.stage().stageHeight())};
         for (const char* control : controls) {
             const Rect bounds = game.get(control)->boundsIn(nullptr);
-            EXPECT_TRUE(screen.contains(bounds.topLeft()) && screen.contains({bounds.right(), bounds.bottom()})) << control;
+            EXPECT_TRUE(screen.contains(bounds.topLeft()) && screen.contains({bounds.right(), bounds.bottom()}))
+                << control;
             EXPECT_TRUE(game.canTap(control)) << control;
         }
     }

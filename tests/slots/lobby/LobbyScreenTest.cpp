@@ -85,7 +85,8 @@ TEST(CollectBonus, CountsDownFillsThePotAndAsksForThePopup) {
     LobbyGame game({.prepare = [] { Config::FLAG_USE_SOCIAL_PLATFORM = false; }});
     const auto pot = game.get<FrameClip>("lobbyCauldronCollect");
     const auto labelWithMsLeft = [&](double left) {
-        game.clock().setWallMs(game.clock().wallMs() + toInt64(game.player().getCollectBonusCompleteCountdown() - left));
+        game.clock().setWallMs(game.clock().wallMs() +
+                               toInt64(game.player().getCollectBonusCompleteCountdown() - left));
         game.step();
         return game.text("btn_common");
     };

@@ -77,6 +77,8 @@ void turnTo(GameDriver& game, std::string_view sku) {
 
 void play(GameDriver& game, std::string_view sku) {
     turnTo(game, sku);
+    if (!game.waitUntil([&] { return game.canTap("btn_play"); }))
+        throw std::runtime_error("Play does not show. Is the machine locked, or a popup open?");
     game.tap("btn_play");
     game.waitForState(SlotsFlow::STATE_GAME);
 }
