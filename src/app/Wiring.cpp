@@ -10,6 +10,8 @@
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "services/offerwall/LocalOfferWall.h"
 #include "services/social/LocalSocialSdk.h"
+#include "slots/controls/SlotsMachineUISinglePlayerCompact.h"
+#include "slots/controls/SlotsMachineUISinglePlayerCompactBetable.h"
 #include "slots/effects/SlotsEffectsMng.h"
 #include "slots/flow/Factories.h"
 #include "slots/lobby/LoadingScreen.h"
@@ -61,6 +63,8 @@ void wireGame(Runtime& runtime) {
     factories.machineScreen = creates<SlotsMachineScreen>;
 
     // Controls and HUDs
+    factories.screens.SLOTS_UI_SINGLE_PLAYER = creates<SlotsMachineUISinglePlayerCompact>;
+    factories.screens.SLOTS_UI_SINGLE_PLAYER_BETABLE = creates<SlotsMachineUISinglePlayerCompactBetable>;
 
     // Popups
 

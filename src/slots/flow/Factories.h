@@ -87,6 +87,9 @@ public:
     PopupFactory<const std::string& /*skin*/, const std::string& /*texture*/, int /*images*/, int /*freeSpins*/>
         freeSpinsPopup;
     PopupFactory<> rateUsPopup;
+    /// Also an IJackpotPopup.
+    PopupFactory<> jackpotPopup;
+    PopupFactory<> dailyBonusReminderPopup;
 
     // Popups, handed over built and with the message center. The flow places and queues them.
     PopupFactory<const WarningContent&> warningPopup;
