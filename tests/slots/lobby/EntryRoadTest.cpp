@@ -24,7 +24,8 @@ class EntryRoad : public testing::TestWithParam<Road> {};
 
 TEST_P(EntryRoad, LeadsIntoAMachineAndBackAndTheNextStartFindsTheSamePlayer) {
     const TempDirectory data;
-    const GameOptions options{.offline = GetParam().offline, .dataDir = data.path()};
+    const GameOptions options{
+        .offline = GetParam().offline, .dataDir = data.path(), .prepare = LobbyWalk::withoutGreetings};
     std::string playerId;
     {
         GameDriver game(options);

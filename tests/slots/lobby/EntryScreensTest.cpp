@@ -85,7 +85,7 @@ TEST_F(LoginScreenTest, WithoutASocialPlatformItKeepsTryingAsAGuest) {
 }
 
 TEST(LoadingScreen, ShowsTheMachinesLogoAndABarThatNeverGoesBack) {
-    GameDriver game({.language = "de"});
+    GameDriver game({.language = "de", .prepare = LobbyWalk::withoutGreetings});
     game.waitFor("LoadingScreen/LoadingCharacter");
     EXPECT_NE(game.text("text_loading"), "Loading");
     LobbyWalk::logIn(game);
@@ -128,6 +128,7 @@ TEST(EntryRoadFailure, AnUnreachableServerGivesAPopupWhoseReloadWorksOnceItIsBac
     }
     bool down = true;
     GameDriver game({.dataDir = data.path(), .prepare = [&](GameDriver& driver) {
+                         LobbyWalk::withoutGreetings(driver);
                          driver.network().intercept([&down, &driver](const HttpRequest& request) {
                              return TestNetwork::Verdict{down ? HttpResponse::failure("refused")
                                                               : driver.network().forward(request)};
@@ -153,7 +154,7 @@ std::shared_ptr<CPopup> createSocialConnect() {
 }
 
 TEST(PopupSocialConnect, LogsInAgainWhetherThePlayerAgreesOrBacksOut) {
-    GameDriver game;
+    GameDriver game({.prepare = LobbyWalk::withoutGreetings});
     LobbyWalk::logIn(game);
     for (const bool agrees : {false, true}) {
         const auto popup = createSocialConnect();

@@ -1,5 +1,4 @@
 #include "engine/text/TextField.h"
-#include "slots/flow/Factories.h"
 #include "slots/lobby/LobbyGame.h"
 #include "slots/popups/PopupSocialConnect.h"
 
@@ -18,17 +17,12 @@ struct Display {
 class LobbyLook : public testing::TestWithParam<Display> {
 protected:
     static GameOptions options(bool offline) {
-        const auto noPopups = [](GameDriver&) {
-            Factories& factories = Factories::getInstance();
-            factories.dailyBonusPopup = nullptr;
-            factories.hotJackpotPopup = nullptr;
-        };
         return {.width = GetParam().width,
                 .height = GetParam().height,
                 .language = GetParam().language,
                 .offline = offline,
                 .editPlayer = [](server::Player& player) { player.bonusCollectedAt.reset(); },
-                .prepare = noPopups};
+                .prepare = LobbyWalk::withoutGreetings};
     }
 
     static void expectReadableText(const DisplayObject& object) {

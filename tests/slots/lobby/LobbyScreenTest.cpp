@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
+#include "core/resources/CResourceMng.h"
 #include "engine/display/Button.h"
 #include "engine/display/FrameClip.h"
 #include "slots/controls/DisplayObjectEffectScale.h"
@@ -163,6 +164,19 @@ TEST(LobbyTutorial, ObeysTheScriptAndRunsTheSecondOneAfterTheMachine) {
     flashVars().set("isVIP", "true");
     game.send(KEY_DOWN, {{"keyCode", 84}});
     EXPECT_TRUE(game.player().mTutorialComplete);
+}
+
+TEST(LobbyScreen, InABrowserThePotStaysInReachAndCardsKeepTheirArt) {
+    LobbyGame game({.profile = {{"timeSinceLastCollectBonus", BONUS_PERIOD_MS}}});
+    const TexturePtr art = game.card("000").logo().texture();
+    const Rect place = game.get("btn_common")->boundsIn(nullptr);
+    game.enterMachine("000");
+    Config::BROWSER = true;
+    game.goTo(SlotsFlow::STATE_MENU);
+    EXPECT_EQ(game.get("btn_common")->boundsIn(nullptr), place);
+    EXPECT_EQ(game.get<Button>("btn_common")->upState(),
+              CResourceMng::getInstance().getTexture("btn_middle_ready", "popups"));
+    EXPECT_EQ(game.card("000").logo().texture(), art);
 }
 
 class WillingBetable final : public BetableMng {

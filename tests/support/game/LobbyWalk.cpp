@@ -1,5 +1,6 @@
 #include "support/game/LobbyWalk.h"
 
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyCompact.h"
 #include "slots/lobby/MachineContainer.h"
@@ -35,6 +36,13 @@ void agreeToConnect(GameDriver& game) {
 }
 
 } // namespace
+
+void withoutGreetings(GameDriver&) {
+    Factories& factories = Factories::getInstance();
+    factories.dailyBonusPopup = factories.dailyBonusSimplePopup = factories.scratchcardPopup = nullptr;
+    factories.customizerPopup = nullptr;
+    factories.hotJackpotPopup = nullptr;
+}
 
 bool waitForLoginButtons(GameDriver& game) {
     if (!game.waitUntil([&] { return game.isShown("btn_large_skip") || isPastLogin(game); }))

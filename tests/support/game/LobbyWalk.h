@@ -16,6 +16,9 @@ namespace vespry::LobbyWalk {
 
 enum class Account { GUEST, SOCIAL };
 
+/// For `GameOptions::prepare`: the lobby raises none of its popups, which would cover the carousel.
+void withoutGreetings(GameDriver& game);
+
 /// From the start into the lobby, through the choice of game mode if that comes. Popups are left open.
 void logIn(GameDriver& game, Account account = Account::GUEST);
 /// Waits until the login screen offers its buttons; false when the game has moved on without them.
