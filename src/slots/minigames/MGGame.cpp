@@ -156,8 +156,9 @@ void MGGame::reportSkipped() {
 
 void MGGame::reportPlayed(double win) {
     fadeBackdropTo(0);
-    send(MINIGAME_END,
-         {{"reward", toInt(win * mStart.multiplier)}, {"bet", mStart.bet}, {"notifyServer", true}, {"completed", true}});
+    send(
+        MINIGAME_END,
+        {{"reward", toInt(win * mStart.multiplier)}, {"bet", mStart.bet}, {"notifyServer", true}, {"completed", true}});
     send(PROFILE_XP_COMPUTE);
 }
 

@@ -142,7 +142,8 @@ void MGPickGame::dealOtherPrizes(int stoppers) {
 
     mDecoys.clear();
     for (std::size_t i = 0; i < others.size(); ++i)
-        mDecoys.push_back({others[i], prizes[i], mRules.otherPrizesDelay + random.below(mRules.otherPrizesDelayVariation)});
+        mDecoys.push_back(
+            {others[i], prizes[i], mRules.otherPrizesDelay + random.below(mRules.otherPrizesDelayVariation)});
 }
 
 bool MGPickGame::updateResults(int dt) {

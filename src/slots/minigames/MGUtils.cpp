@@ -80,7 +80,7 @@ std::vector<int> buildOtherPrizes(int itemCount, int zeroCount, int stage, doubl
 }
 
 std::string machineText(std::string_view machineName, std::string_view ending) {
-    const auto id = TextIDs::find(fmt::format("TID_{}{}", Strings::toUpper(machineName), ending));
+    const auto id = TextIDs::find(fmt::format("TID_{}{}", toUpper(machineName), ending));
     return id ? CTextMng::getInstance().getText(*id) : "";
 }
 

@@ -11,9 +11,7 @@
 namespace vespry {
 
 PopupMG::PopupMG(std::string_view popupName, std::string machineName, std::string skin)
-    : CPopup(LAYOUT_MEDIUM, popupName, AUTO_CENTER_NONE),
-      mSkin(std::move(skin)),
-      mMachineName(std::move(machineName)) {
+    : CPopup(LAYOUT_MEDIUM, popupName, AUTO_CENTER_NONE), mSkin(std::move(skin)), mMachineName(std::move(machineName)) {
     setName(std::string(popupName));
 }
 

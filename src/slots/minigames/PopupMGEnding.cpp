@@ -30,7 +30,8 @@ void PopupMGEnding::onCreate() {
 
     addContentElement(composer.getTiledSprite("area_bg"));
     addContentElement(composer.getTiledSprite("area_win"));
-    addText("text_info", machineText(mGoodEnding ? "_MINIGAME_POPUP_COMPLETE_BODY" : "_MINIGAME_POPUP_UNCOMPLETE_BODY"));
+    addText("text_info",
+            machineText(mGoodEnding ? "_MINIGAME_POPUP_COMPLETE_BODY" : "_MINIGAME_POPUP_UNCOMPLETE_BODY"));
     addContentElement(composer.getNumberField("text_win_value", mWin, 0));
     addText("text_bonus_info", "x" + std::to_string(mMultiplier));
     addText("text_total_win", texts.getText(TextIDs::TID_GEN_MINIGAME_SUMMARY_TOTALWIN_TITLE));

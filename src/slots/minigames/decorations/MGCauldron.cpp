@@ -50,7 +50,9 @@ void MGCauldron::start(double) {
     settle();
     show();
     mContainer->setAlpha(0);
-    MGUtils::fadeIn(*mContainer, CHANGE_PROGRESS_LENGTH).onComplete(mContainer->lifetime(), [this] { mSmoke->start(); });
+    MGUtils::fadeIn(*mContainer, CHANGE_PROGRESS_LENGTH).onComplete(mContainer->lifetime(), [this] {
+        mSmoke->start();
+    });
 }
 
 void MGCauldron::stop(bool animated) {

@@ -28,8 +28,9 @@ MGDecoration::~MGDecoration() {
 std::shared_ptr<ParticleSystem> MGDecoration::createParticles(const std::string& kind) {
     using ResourceConstants::GROUP_COMMON;
     CResourceMng& resources = CResourceMng::getInstance();
-    auto particles = create<ParticleSystem>(resources.getXML(kind, GROUP_COMMON), kind,
-                                            resources.getTexture(SlotsEffectsList::getParticleTexture(kind), GROUP_COMMON));
+    auto particles =
+        create<ParticleSystem>(resources.getXML(kind, GROUP_COMMON), kind,
+                               resources.getTexture(SlotsEffectsList::getParticleTexture(kind), GROUP_COMMON));
     particles->setName(kind);
     Engine::current().clock().add(particles);
     return particles;

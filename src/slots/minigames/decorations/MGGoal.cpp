@@ -40,7 +40,9 @@ MGGoal::MGGoal(CLayoutComposer& composer, const std::string& animAreaName, Color
     addMask(0, layers.getWidth(), rightPost->y());
     mContainer->addChild(mFountain)->setPosition(MGUtils::centerOf(*getAnimArea()));
 
-    const auto slider = [](DisplayObjectPtr object, double offset) { return Slider{object, object->position(), offset}; };
+    const auto slider = [](DisplayObjectPtr object, double offset) {
+        return Slider{object, object->position(), offset};
+    };
     mGoal = slider(goal, goal->width() * GOAL_TRAVEL);
     mSurroundings = {slider(leftPost, leftPost->width() / 2), slider(leftMask, leftPost->width() / 2),
                      slider(rightPost, -rightPost->width() / 2), slider(rightMask, -rightPost->width() / 2)};
