@@ -28,6 +28,7 @@
 #include "slots/online/dialogs/SimulatedDialogs.h"
 #include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
+#include "slots/reminders/SlotsIngameNotificationsMng.h"
 #include "slots/tracking/GameMetrics.h"
 
 namespace vespry {
@@ -71,6 +72,7 @@ void wireGame(Runtime& runtime) {
     // Shop
 
     // Tutorial, notifications and tracking
+    factories.ingameNotificationsMng = creates<SlotsIngameNotificationsMng>;
     factories.devicePushNotificationMng = [] {
         return create<DevicePushNotificationMngImpl>(std::make_unique<LocalDeviceNotifications>());
     };
