@@ -14,18 +14,22 @@ vespry_precompile(vespry_precompiled ${VESPRY_PRECOMPILED_HEADERS})
 # vespry_layer(<folder> [USES <library>...] [HIDES <library>...]): the library vespry_<folder>, made of every source
 # in src/<folder> but main.cpp. Its include path holds a link to that one folder and not src/ itself, so including
 # from a layer that it does not use fails to compile. What it HIDES is not passed on to the layers that use it.
+# Files listed after OPTIMISED loop over pixels, and are optimised in every preset so that tests start quickly.
 function(vespry_layer folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;HIDES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;HIDES;OPTIMISED")
     set(source_dir ${PROJECT_SOURCE_DIR}/src/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
     list(REMOVE_ITEM sources ${source_dir}/main.cpp)
+    list(TRANSFORM arg_OPTIMISED PREPEND ${source_dir}/)
+    list(REMOVE_ITEM sources ${arg_OPTIMISED})
+    set_source_files_properties(${arg_OPTIMISED} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
     vespry_batch(sources ${PROJECT_SOURCE_DIR}/src)
 
     set(include_dir ${PROJECT_BINARY_DIR}/layers/${folder})
     file(MAKE_DIRECTORY ${include_dir})
     file(CREATE_LINK ${source_dir} ${include_dir}/${folder} SYMBOLIC)
 
-    add_library(vespry_${folder} STATIC ${sources})
+    add_library(vespry_${folder} STATIC ${sources} ${arg_OPTIMISED})
     target_include_directories(vespry_${folder} PUBLIC ${include_dir})
     target_link_libraries(vespry_${folder} PUBLIC vespry_options ${arg_USES} PRIVATE ${arg_HIDES})
     target_precompile_headers(vespry_${folder} REUSE_FROM vespry_precompiled)

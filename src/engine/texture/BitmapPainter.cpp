@@ -67,9 +67,12 @@ void BitmapPainter::paint(const Rect& area, Color color, double alpha, Coverage 
     for (int y = toInt(pixels.y); y < toInt(pixels.bottom()); ++y) {
         for (int x = toInt(pixels.x); x < toInt(pixels.right()); ++x) {
             const Point center = Point{x + HALF_PIXEL, y + HALF_PIXEL} * (1 / mScale);
-            const double share = std::clamp(coverage(center), 0.0, 1.0) * std::clamp(alpha, 0.0, 1.0);
+            const double covered = coverage(center);
+            const double share = std::clamp(covered, 0.0, 1.0) * std::clamp(alpha, 0.0, 1.0);
             if (share > 0)
                 mBitmap.setPixel(x, y, layOver(mBitmap.pixel(x, y), Rgba::fromRgb(color), share));
+            // A coverage below 0 tells how many pixels away the shape is, so those can be skipped.
+            x += toInt(std::clamp(-covered, 0.0, pixels.width));
         }
     }
 }
