@@ -32,5 +32,6 @@ add_library(vespry_options INTERFACE)
 if(VESPRY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(vespry_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
-    target_link_options(vespry_options INTERFACE ${sanitizers})
+    # Every test is a process, and relocating an instrumented program would take longer than most of them.
+    target_link_options(vespry_options INTERFACE ${sanitizers} -no-pie)
 endif()
