@@ -24,13 +24,14 @@ constexpr double DRAG_PULL = 0.4;
 constexpr double DRAG_DAMPING = 0.5;
 constexpr double IDLE_DAMPING = 0.9;
 constexpr double SLOWEST_VELOCITY = 0.01;
+constexpr double SHORTEST_DRAG = 8;
 
 double barPlace(double scrollOffset, double trackLength, double hiddenLength) {
     return hiddenLength > 0 ? std::max(-scrollOffset * trackLength / hiddenLength, 0.0) : 0;
 }
 
 double restingOffset(double scrollOffset, double viewLength, double contentLength) {
-    return contentLength > viewLength ? std::clamp(scrollOffset, viewLength - contentLength, 0.0) : scrollOffset;
+    return std::clamp(scrollOffset, std::min(viewLength - contentLength, 0.0), 0.0);
 }
 
 double settled(double velocity) {
@@ -72,6 +73,18 @@ void CScrollableContainer::removeContentElement(DisplayRef element) {
 
 void CScrollableContainer::removeAllContentElements() {
     mDataContainer->removeChildren(true);
+}
+
+void CScrollableContainer::scrollToStart() {
+    Engine::current().clock().remove(mBounceTween);
+    mDataContainer->setPosition(0, 0);
+    mVelocity = {};
+    mScrolling = false;
+}
+
+bool CScrollableContainer::isDragged() const {
+    const Point moved = mLastTouchPoint - mTouchBeganPoint;
+    return mScrolling && std::hypot(moved.x, moved.y) > SHORTEST_DRAG;
 }
 
 void CScrollableContainer::update(int dt) {

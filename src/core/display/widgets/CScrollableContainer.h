@@ -26,6 +26,11 @@ public:
     /// Disposes the elements and keeps the scroll offset.
     virtual void removeAllContentElements();
 
+    /// Shows the start of the content at once, and ends any movement.
+    void scrollToStart();
+    /// Whether the touch that is under way has moved the content by more than a press may stray.
+    bool isDragged() const;
+
     /// `dt` is in milliseconds.
     virtual void update(int dt);
     void updateCliprect();
@@ -36,6 +41,8 @@ protected:
     virtual void setArea();
     /// Places the bars for the scroll offset.
     virtual void onScrollChange();
+    /// Brings back what lies past an edge.
+    void glideBack();
 
     /// The view.
     std::shared_ptr<ClippedSprite> mContainer;
@@ -55,7 +62,6 @@ private:
     void onTouch(const Touch& touch);
     void beginDrag(Point finger);
     void drag(Point finger);
-    void glideBack();
 
     std::shared_ptr<ScrollBar> mScrollBarVertical;
     std::shared_ptr<ScrollBar> mScrollBarHorizontal;
