@@ -48,13 +48,19 @@ SocialRequests::SocialRequests(SlotsNetworkAndroid& network, const ConnectedServ
 
 template <class Command, class... Arguments>
 void SocialRequests::call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments) {
-    const auto onFailure = [this](const URLEvent&) { unlockScreen(); };
+    attempt<Command>(std::move(onReply), [this] { unlockScreen(); }, servlet, arguments...);
+}
+
+template <class Command, class... Arguments>
+void SocialRequests::attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
+                             const Arguments&... arguments) {
+    const auto onFailed = [onFailure = std::move(onFailure)](const URLEvent&) { onFailure(); };
     const auto onCompleted = [onReply = std::move(onReply)](const URLEvent& event) {
         if (onReply)
             onReply(event.getResponse());
     };
     mNetwork.send(create<Command>(servlet, arguments..., mNetwork.platforms().game(),
-                                  URLListeners{onCompleted, onFailure, onFailure}));
+                                  URLListeners{onCompleted, onFailed, onFailed}));
 }
 
 void SocialRequests::unlockScreen() {
@@ -119,9 +125,17 @@ void SocialRequests::requestInbox(const CNotificationData&) {
 
 void SocialRequests::acceptGift(const CNotificationData& data) {
     const std::string requestId = data["requestId"].toText();
-    const auto onReply = [this, requestId](const Value& reply) {
+    // Another account's gift may bear the same id.
+    const std::string claim = mNetwork.platforms().game().getUserId().value_or("") + "/" + requestId;
+    if (!mClaimedGifts.insert(claim).second)
+        return;
+    const auto onFailure = [this, claim] {
+        mClaimedGifts.erase(claim);
+        unlockScreen();
+    };
+    const auto onReply = [this, requestId, onFailure](const Value& reply) {
         if (!reply["sku"].isText()) {
-            unlockScreen();
+            onFailure();
             return;
         }
         const std::vector<std::string> skuAndAmount = split(reply["sku"].toText(), "#");
@@ -130,7 +144,7 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
                                                     {"giftBack", reply["giftBackAvailable"]},
                                                     {"requestId", requestId}});
     };
-    call<AcceptGiftCommand>(onReply, "api/gift/accept", data["sku"].toText(), requestId);
+    attempt<AcceptGiftCommand>(onReply, onFailure, "api/gift/accept", data["sku"].toText(), requestId);
 }
 
 void SocialRequests::ignoreGift(const CNotificationData& data) {

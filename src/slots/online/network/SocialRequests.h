@@ -4,6 +4,8 @@
 #include "base/Value.h"
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace vespry {
 
@@ -39,12 +41,18 @@ private:
     /// Calls a servlet in the account's name.
     template <class Command, class... Arguments>
     void call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments);
+    /// As `call`; `onFailure` runs after an error or a time-out.
+    template <class Command, class... Arguments>
+    void attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
+                 const Arguments&... arguments);
     void showRequestDialog(Value params, ReplyHandler onAnswer);
     void unlockScreen();
 
     SlotsNetworkAndroid& mNetwork;
     const ConnectedServices& mServices;
     Lifetime mLikePage;
+    /// The request ids of the gifts that are accepted, or about to be. Every answer is credited, so none may go twice.
+    std::set<std::string> mClaimedGifts;
 };
 
 } // namespace vespry
