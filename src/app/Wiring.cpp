@@ -4,6 +4,7 @@
 #include "core/config/StartParameters.h"
 #include "core/config/VelumarConfiguration.h"
 #include "core/net/CTapjoyManager.h"
+#include "core/net/graph/SocialFacebook.h"
 #include "platform/Runtime.h"
 #include "services/adverts/LocalAdverts.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -29,9 +30,25 @@
 #include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
+#include "slots/social/PopupInviteFriends.h"
+#include "slots/social/PopupProfile.h"
+#include "slots/social/PopupSocial.h"
 #include "slots/tracking/GameMetrics.h"
 
 namespace vespry {
+
+namespace {
+
+/// For a popup that takes its arguments at construction, and the message center after its build.
+template <class Popup, class... Arguments>
+std::shared_ptr<Popup> builtPopup(CMessageCenter* center, Arguments... arguments) {
+    const auto popup = create<Popup>(arguments...);
+    popup->build();
+    popup->setMessageCenter(center);
+    return popup;
+}
+
+} // namespace
 
 void wireGame(Runtime& runtime) {
     VelumarConfiguration::reset();
@@ -70,6 +87,12 @@ void wireGame(Runtime& runtime) {
     // Popups
 
     // Shop
+
+    // Friends and profile
+    SocialFacebook::smGraphUrl = Config::SERVER_URL + "social/graph";
+    factories.inviteFriendsPopup = builtPopup<PopupInviteFriends, bool>;
+    factories.profilePopup = builtPopup<PopupProfile>;
+    factories.socialPopup = builtPopup<PopupSocial>;
 
     // Tutorial, notifications and tracking
     factories.ingameNotificationsMng = creates<SlotsIngameNotificationsMng>;

@@ -48,7 +48,8 @@ SocialRequests::SocialRequests(SlotsNetworkAndroid& network, const ConnectedServ
 
 template <class Command, class... Arguments>
 void SocialRequests::call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments) {
-    attempt<Command>(std::move(onReply), [this] { unlockScreen(); }, servlet, arguments...);
+    attempt<Command>(
+        std::move(onReply), [this] { unlockScreen(); }, servlet, arguments...);
 }
 
 template <class Command, class... Arguments>

@@ -1,0 +1,167 @@
+#include "SocialLobby.h"
+#include "slots/flow/PopupTabs.h"
+#include "slots/profile/ProfilePlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+constexpr double POLL_SECONDS = 180;
+
+TEST(Inbox, RequestsAndGiftsAreAcceptedSkippedAndReturned) {
+    SocialLobby game;
+    game.openSocial();
+    EXPECT_EQ(game.text("request_elsie/text_info"), "Elsie Marlow wants to be your friend in Vespry!");
+    const double giftsTop = game.get("gift_amara")->y();
+    const double rowHeight = game.get("request_elsie")->height();
+
+    game.tap("request_farid/btn_large_skip");
+    game.tapAndWait("request_farid/btn_large"); // Fading, so deaf.
+    EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_NEIGHBOUR), 0);
+    game.tapAndWait("request_elsie/btn_large");
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_EQ(PersistenceFacade::getInstance().getProfile("elsie")->getProfileType(), Profile::TYPE_NEIGHBOUR);
+    EXPECT_NEAR(game.get("gift_amara")->y(), giftsTop - 2 * rowHeight, 0.001);
+    EXPECT_FALSE(game.isShown("no_requests"));
+
+    const double coins = game.player().getCoins();
+    game.tapAndWait("gift_amara/btn_accept");
+    EXPECT_GT(game.player().getCoins(), coins);
+    EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+    EXPECT_THAT(game.text("gift_amara/text_info"), testing::MatchesRegex("You have received [0-9]+ coins!"));
+
+    game.tapAndWait("gift_bruno/btn_skip");
+    game.tap("gift_amara/btn_accept");
+    game.answerDialog("btn_accept");
+    EXPECT_EQ(game.network().requestsTo("api/gift/send").size(), 1u);
+    EXPECT_FALSE(game.isLocked());
+
+    // The server has learnt of all four.
+    game.skip(POLL_SECONDS);
+    game.wait(1);
+    EXPECT_EQ(game.tasks().count(SOCIAL_RESPONSE_INBOX), 2);
+    for (const char* row : {"request_elsie", "request_farid", "gift_amara", "gift_bruno"})
+        EXPECT_FALSE(game.isShown(row)) << row;
+    game.tap("no_requests/btn_large");
+    game.answerDialog("btn_cancel");
+    EXPECT_FALSE(game.isLocked());
+}
+
+TEST(Inbox, AGiftIsCreditedOnceAndMayBeTriedAgainAfterAFailure) {
+    SocialLobby game;
+    game.openSocial();
+    const double coins = game.player().getCoins();
+    const auto accepts = [&] { return game.network().requestsTo("api/gift/accept").size(); };
+
+    game.controls().addFault({.route = "api/gift/accept"});
+    game.tapAndWait("gift_amara/btn_accept");
+    game.network().intercept([](const HttpRequest&) { return TestNetwork::Verdict{}; });
+    game.tapAndWait("gift_amara/btn_accept");
+    EXPECT_EQ(accepts(), 2u);
+    game.network().intercept([&](const HttpRequest& request) {
+        return TestNetwork::Verdict{game.network().forward(request), 500};
+    });
+    game.skip(45);
+    game.wait(1);
+    EXPECT_EQ(game.player().getCoins(), coins);
+
+    game.tap("gift_amara/btn_accept");
+    game.tapAndWait("gift_amara/btn_accept");
+    game.send(SOCIAL_ACCEPT_GIFT,
+              {{"sku", "gift_coins_01_01"}, {"requestId", game.tasks().last(SOCIAL_ACCEPT_GIFT)["requestId"]}});
+    game.wait(1);
+    EXPECT_EQ(accepts(), 3u);
+    EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE), 1);
+
+    // A new layout keeps the acceptance, and shows nothing twice.
+    game.skip(POLL_SECONDS);
+    game.wait(1);
+    EXPECT_EQ(game.tasks().count(SOCIAL_RESPONSE_INBOX), 2);
+    EXPECT_EQ(game.text("gift_amara/btn_accept"), "Send back");
+    EXPECT_EQ(game.findAll("gift_bruno").size(), 1u);
+    EXPECT_EQ(game.findAll("request_elsie").size(), 1u);
+}
+
+TEST(Inbox, IsPolledOnlyEveryThreeMinutesAndTheLastTabIsKept) {
+    SocialLobby game;
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool inbox = request.url.find("inboxMessages") != std::string::npos;
+        return TestNetwork::Verdict{inbox ? HttpResponse::answer(503) : game.network().forward(request)};
+    });
+    game.tasks().clear();
+    game.openSocial();
+    const auto top = game.get("no_requests");
+    EXPECT_NEAR(game.get("no_gifts")->y(), top->height() + 30, 0.001);
+    game.tapAndWait("no_gifts/btn_large");
+    EXPECT_TRUE(game.isShown("GiftsTab"));
+
+    game.goBack();
+    game.openSocial();
+    EXPECT_TRUE(game.isShown("GiftsTab"));
+    EXPECT_EQ(game.tasks().orderOf({HIDE_CANVAS, SHOW_CANVAS}), (TaskList{HIDE_CANVAS, SHOW_CANVAS, HIDE_CANVAS}));
+    game.skip(POLL_SECONDS - 10);
+    EXPECT_EQ(game.tasks().count(SOCIAL_REQUEST_INBOX), 1);
+    game.skip(10);
+    EXPECT_EQ(game.tasks().count(SOCIAL_REQUEST_INBOX), 2);
+}
+
+TEST(Inbox, TakesOddSendersAndKeepsAShrinkingListInView) {
+    SocialLobby game;
+    game.openSocial();
+    game.send(SOCIAL_RESPONSE_INBOX, {{"gifts", ValueList{SocialLobby::inboxEntry("x?a=b#c", "100%U %1 Jo")}}});
+    game.step(2);
+    EXPECT_EQ(game.text("gift_x?a=b#c/text_info"), "100%U %1 Jo has sent you a gift!");
+    EXPECT_EQ(game.network().requestsTo("/social/graph/x%3Fa%3Db%23c/picture").size(), 1u);
+
+    // A drag that begins on a button is no press.
+    game.drag("gift_amara/btn_skip", {0, -170});
+    game.wait(1);
+    EXPECT_EQ(game.tasks().count(SOCIAL_IGNORE_GIFT), 0);
+    EXPECT_FALSE(game.canTap("request_elsie/btn_large"));
+
+    for (const std::string sender : {"x?a=b#c", "chiyo", "bruno"}) {
+        game.tapAndWait("gift_" + sender + "/btn_skip");
+        game.wait(0.5);
+    }
+    EXPECT_TRUE(game.canTap("request_elsie/btn_large"));
+}
+
+TEST(Gifts, GoToThePickedFriendAndNoFailureLeavesTheScreenLocked) {
+    SocialLobby game;
+    game.openSocial();
+    game.turnToTab(SocialTab::GIFTS);
+    game.tapAndWait("slot_2/btn_common");
+    EXPECT_EQ(game.tasks().count(SOCIAL_REQUEST_GIFT_WHITELIST), 0);
+
+    game.tap("slot_0/btn_common");
+    EXPECT_EQ(game.tasks().last(SOCIAL_REQUEST_GIFT_WHITELIST)["sku"].toText(), "gift_coins_01_01");
+    game.answerDialog("btn_accept", "dexter");
+    EXPECT_FALSE(game.isLocked());
+    // Every connected service answers, and each answer is for the same gift.
+    EXPECT_THAT(game.tasks().last(SOCIAL_REQUEST_GIFT_SEND)["whitelist"].list(), testing::Contains(Value("dexter")));
+    game.send(SOCIAL_RESPONSE_GIFT_WHITELIST, {{"list", ValueList{"amara"}}});
+    EXPECT_EQ(game.tasks().last(SOCIAL_REQUEST_GIFT_SEND)["sku"].toText(), "gift_coins_01_01");
+    game.answerDialog("btn_cancel");
+
+    game.tap("header/btn_common");
+    game.answerDialog("btn_cancel");
+    const Value mystery = game.tasks().last(SOCIAL_REQUEST_GIFT_SEND);
+    EXPECT_EQ(mystery["sku"].toText(), "gift_mystery_01");
+    EXPECT_THAT(mystery["whitelist"].list(), testing::Not(testing::Contains(Value("dexter"))));
+    EXPECT_FALSE(game.isLocked());
+
+    game.network().intercept([](const HttpRequest&) { return TestNetwork::Verdict{}; });
+    game.tapAndWait("slot_1/btn_common");
+    EXPECT_TRUE(game.isLocked());
+    game.network().intercept({});
+    game.skip(45);
+    game.wait(1);
+    EXPECT_FALSE(game.isLocked());
+}
+
+} // namespace
+} // namespace vespry
