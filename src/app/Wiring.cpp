@@ -15,6 +15,9 @@
 #include "slots/controls/SlotsMachineUISinglePlayerCompactBetable.h"
 #include "slots/effects/SlotsEffectsMng.h"
 #include "slots/flow/Factories.h"
+#include "slots/hud/HudBottomCompact.h"
+#include "slots/hud/HudSPCompact.h"
+#include "slots/hud/HudSPCompactBetable.h"
 #include "slots/lobby/LoadingScreen.h"
 #include "slots/lobby/LobbyCompact.h"
 #include "slots/lobby/LoginScreen.h"
@@ -81,6 +84,9 @@ void wireGame(Runtime& runtime) {
     factories.machineScreen = creates<SlotsMachineScreen>;
 
     // Controls and HUDs
+    factories.screens.HUD_LOBBY = creates<HudBottomCompact>;
+    factories.screens.HUD_SP = creates<HudSPCompact>;
+    factories.screens.HUD_SP_BETABLE = creates<HudSPCompactBetable>;
     factories.screens.SLOTS_UI_SINGLE_PLAYER = creates<SlotsMachineUISinglePlayerCompact>;
     factories.screens.SLOTS_UI_SINGLE_PLAYER_BETABLE = creates<SlotsMachineUISinglePlayerCompactBetable>;
 

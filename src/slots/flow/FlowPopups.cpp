@@ -6,6 +6,7 @@
 #include "core/utils/CTextMng.h"
 #include "platform/Runtime.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/PopupTabs.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -22,7 +23,6 @@ using namespace TextIDs;
 
 namespace {
 
-constexpr int SHOP_TAB_POWERUPS = 1;
 
 template <class Factory, class... Arguments>
 std::shared_ptr<CPopup> make(const Factory& factory, const SlotsFlow& flow, const Arguments&... arguments) {
@@ -131,7 +131,7 @@ void FlowPopups::showIdle() {
     }
 
     const auto openPowerupShop = [this](CPopup& popup) {
-        mFlow.send(OPEN_SHOP, {{"tab", SHOP_TAB_POWERUPS}});
+        mFlow.send(OPEN_SHOP, {{"tab", ShopTab::POWERUPS}});
         popup.onClose();
     };
     const Lifetime& flow = mFlow.lifetime();

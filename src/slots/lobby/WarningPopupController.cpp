@@ -1,3 +1,4 @@
+#include "slots/flow/PopupTabs.h"
 #include "slots/lobby/WarningPopupController.h"
 
 #include "core/builder/CResourceToken.h"
@@ -20,8 +21,6 @@ using namespace TextIDs;
 
 namespace {
 
-constexpr int SHOP_TAB_COINS = 0;
-constexpr int SHOP_TAB_UNCHANGED = -1;
 constexpr char WALLET_ICON[] = "icon_wallet";
 
 std::string givenOr(const Value& given, const std::string& fallback) {
@@ -106,7 +105,7 @@ void WarningPopupController::show(const Warning& warning) {
 
 void WarningPopupController::offerCoinsTab() {
     mInfoPopup->onClose();
-    send(OPEN_SHOP, {{"tab", SHOP_TAB_COINS}});
+    send(OPEN_SHOP, {{"tab", ShopTab::COINS}});
 }
 
 void WarningPopupController::offerPackage(const CoinDefinition& package) {
@@ -121,7 +120,7 @@ void WarningPopupController::offerPackage(const CoinDefinition& package) {
     const auto purchase = pooled<CPurchaseNotificationData>();
     purchase->transaction = transaction;
     send(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, purchase);
-    send(OPEN_SHOP, {{"tab", SHOP_TAB_UNCHANGED}});
+    send(OPEN_SHOP, {{"tab", ShopTab::UNCHANGED}});
 }
 
 void WarningPopupController::offerDeposit() {

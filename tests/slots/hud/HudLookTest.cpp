@@ -1,0 +1,3 @@
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
