@@ -1,6 +1,7 @@
 #include "slots/hud/HudBottomCompact.h"
 
 #include "core/builder/CResourceToken.h"
+#include "core/component/CComponentName.h"
 #include "core/config/Config.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/net/platform/Platform.h"

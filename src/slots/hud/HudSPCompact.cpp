@@ -1,12 +1,12 @@
 #include "slots/hud/HudSPCompact.h"
 
 #include "core/builder/CResourceToken.h"
+#include "core/component/CComponentName.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/utils/CTextMng.h"
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
 #include "slots/flow/PopupTabs.h"
-#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/SpinOutcome.h"

@@ -1,6 +1,7 @@
 #include "slots/hud/HudSPCompactBetable.h"
 
 #include "core/builder/CResourceToken.h"
+#include "core/component/CComponentName.h"
 #include "core/config/StartParameters.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/display/widgets/CNumberField.h"
@@ -9,7 +10,6 @@
 #include "platform/time/CalendarDate.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
-#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/flow/UIConstants.h"
 #include "slots/notification/SlotsNotificationTask.h"

@@ -1,0 +1,151 @@
+#include "base/Strings.h"
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/notification/CNotificationTask.h"
+#include "slots/controls/paytable/PopupPayTable.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "slots/rules/MachineDefinitionMng.h"
+#include "slots/rules/MechanicDefinition.h"
+#include "slots/rules/PrizeDefinitionMng.h"
+#include "support/game/LoadedRules.h"
+#include "support/game/ScreenDriver.h"
+#include "texts/TextIDs.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace vespry {
+namespace {
+
+using namespace SlotsNotificationTask;
+
+/// One machine's pay table, open.
+struct PayTableScreen : ScreenDriver {
+    explicit PayTableScreen(const std::string& sku, const std::string& language = "EN", bool closeAtTop = true, int lines = 0)
+        : ScreenDriver({}, language) {
+        if (lines > 0)
+            LoadedRules::change("machineDefinitions", sku, "availableLines='" + std::to_string(lines) + "'");
+        const auto machine = findDef<MachineDefinition>(sku);
+        const std::string skin = machine->isBetable() ? "magic_land" : machine->getAssetsGroup();
+        load({"common", skin, skin + "_minigame"});
+        table = create<PopupPayTable>(skin, closeAtTop, findDef<MechanicDefinition>(machine->getMechanicSku()), machine,
+                                      rules<LineDefinitionMng>(), rules<PrizeDefinitionMng>());
+        table->setMessageCenter(&messageCenter());
+        for (int step = PopupPayTable::BUILD_STEP_INIT; step <= PopupPayTable::BUILD_STEP_FINISH; ++step)
+            table->build(static_cast<PopupPayTable::BuildStep>(step));
+        open(table);
+    }
+
+    void turn(const std::string& button) {
+        tap(button);
+        wait(0.3);
+    }
+    bool enabled(const std::string& button) const { return get<CButtonExtended>(button)->enabled(); }
+
+    LoadedRules loaded;
+    std::shared_ptr<PopupPayTable> table;
+};
+
+TEST(PayTable, PagesBackAndForthAndReopensWhereItWasLeft) {
+    PayTableScreen screen("000");
+    screen.saveScreenshot("paytable_symbols");
+    EXPECT_TRUE(screen.showsText("Symbols"));
+    EXPECT_EQ(screen.text("figure_08/text_number1"), "5-");
+    EXPECT_EQ(screen.text("figure_08/text_prize1"), "1000");
+    EXPECT_EQ(screen.text("figure_08/text_prize3"), "50");
+    EXPECT_FALSE(screen.isShown("figure_10/text_prize1")) << "the wild has only its text";
+    EXPECT_FALSE(screen.enabled("btn_previous"));
+
+    screen.turn("btn_next");
+    EXPECT_EQ(screen.tasks().last(CNotificationTask::BUTTON_PRESSED)["button_name"].toText(), "btn_next");
+    EXPECT_FALSE(screen.isShown("page_symbols"));
+    screen.turn("btn_next");
+    screen.saveScreenshot("paytable_minigame");
+    EXPECT_TRUE(screen.showsText("Potion Brewing"));
+    EXPECT_FALSE(screen.enabled("btn_next"));
+
+    screen.turn("btn_previous");
+    screen.tap("btn_back");
+    screen.wait(1);
+    screen.open(screen.table);
+    EXPECT_TRUE(screen.isShown("page_lines"));
+    EXPECT_TRUE(screen.showsText("Pay lines"));
+    EXPECT_TRUE(screen.enabled("btn_previous") && screen.enabled("btn_next"));
+}
+
+TEST(PayTable, LaysTheMachinesLinesOutInRows) {
+    for (const auto& [count, expected] :
+         std::map<int, std::vector<int>>{{1, {1}}, {8, {4, 4}}, {18, {5, 5, 5, 3}}, {20, {5, 5, 5, 5}}}) {
+        PayTableScreen screen("002", "EN", true, count);
+        screen.turn("btn_next");
+        std::map<double, int> perRow;
+        for (const auto& number : screen.findAll("page_lines/text_number"))
+            ++perRow[number->parent()->y()];
+        std::vector<int> rows;
+        for (const auto& [y, lines] : perRow)
+            rows.push_back(lines);
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(screen.text("betline5_0/text_number"), "1");
+    }
+}
+
+TEST(PayTable, TheTutorialLightsUpElementsAndLocksButtons) {
+    PayTableScreen screen("002", "DE", false);
+    const auto glowsOn = [&](const std::string& element) {
+        const Point distance = screen.get("glow")->bounds().center() - screen.get(element)->bounds().center();
+        return std::hypot(distance.x, distance.y) < 1;
+    };
+    screen.send(ACTION_TUTORIAL_GLOW, {{"symbol", "4"}});
+    EXPECT_TRUE(glowsOn("figure_04"));
+    screen.saveScreenshot("paytable_symbols_de");
+    screen.send(ACTION_TUTORIAL_GLOW, {{"symbol", "11"}});
+    EXPECT_TRUE(glowsOn("figure_09"));
+
+    screen.send(ACTION_LOCK_UI, {{"elements", ValueList{"all", "btn_close"}}});
+    EXPECT_FALSE(screen.enabled("btn_close"));
+    screen.turn("btn_next");
+    screen.saveScreenshot("paytable_lines_de");
+    screen.send(ACTION_TUTORIAL_GLOW, {{"symbol", "0"}});
+    EXPECT_TRUE(glowsOn("betline5_0"));
+
+    screen.send(ACTION_UNLOCK_UI, {{"elements", ValueList{"btn_close"}}});
+    screen.tap("btn_close");
+    screen.wait(1);
+    screen.open(screen.table);
+    EXPECT_FALSE(screen.isShown("glow"));
+    screen.turn("btn_next");
+    screen.send(ACTION_TUTORIAL_GLOW, {{"symbol", "0"}});
+    screen.saveScreenshot("paytable_minigame_de");
+    EXPECT_FALSE(screen.isShown("glow")) << "the last page has nothing to light up";
+}
+
+TEST(PayTable, ARealMoneyMachineBeginsWithItsRulesAndHasNoBonus) {
+    PayTableScreen screen("010");
+    screen.saveScreenshot("paytable_rules");
+    EXPECT_TRUE(screen.isShown("page_rules"));
+    screen.turn("btn_next");
+    screen.saveScreenshot("paytable_real_money");
+    EXPECT_TRUE(screen.isShown("figure_09"));
+    EXPECT_FALSE(screen.isShown("figure_11"));
+    const int best = rules<PrizeDefinitionMng>().getPrizeBySymbolAndOccurrences(8, 5, "betable");
+    EXPECT_EQ(screen.text("figure_08/text_prize1"), std::to_string(best));
+    screen.turn("btn_next");
+    EXPECT_TRUE(screen.isShown("page_lines"));
+}
+
+TEST(PayTable, EveryBonusGameHasItsTexts) {
+    const TestRuntime runtime;
+    const LoadedRules loaded;
+    for (const auto& machine : rules<MachineDefinitionMng>().getDefs()) {
+        if (machine->isBetable())
+            continue;
+        const std::string theme = toUpper(machine->getAssetsGroup()) + "_MINIGAME_";
+        for (const std::string& name : {"TID_" + theme + "POPUP_TITLE", "TID_GEN_PAYTABLE_" + theme + "BODY1",
+                                        "TID_GEN_PAYTABLE_" + theme + "BODY2"})
+            EXPECT_TRUE(TextIDs::find(name)) << name;
+    }
+}
+
+} // namespace
+} // namespace vespry
