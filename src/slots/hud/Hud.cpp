@@ -53,9 +53,9 @@ bool Hud::hasFreeSpins() {
 
 void Hud::buildBar(const std::string& layout) {
     mCanvas = create<Sprite>();
-    mCanvas->setName("hud");
+    mCanvas->setName("hud_bar");
     mComposer = std::make_unique<CLayoutComposer>(layout, ResourceConstants::GROUP_HUD);
-    addSprite("area_hud", mPlace == Place::MACHINE ? "area_hud_top" : "");
+    addSprite("area_hud", mPlace == Place::MACHINE ? "area_machine_bar" : "");
 }
 
 std::shared_ptr<CNumberField> Hud::addCounter(const std::string& area, double value) {

@@ -20,7 +20,7 @@ public:
     /// Whether that popup has opened by now; it is closed again.
     bool opens(const std::string& name);
     /// The text of one of the HUD's fields.
-    std::string shown(const std::string& field) const { return text("hud/" + field); }
+    std::string shown(const std::string& field) const { return text("hud_bar/" + field); }
 
 private:
     using Popups = std::map<std::string, std::shared_ptr<CTabbedPopup>>;

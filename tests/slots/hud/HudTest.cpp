@@ -40,8 +40,8 @@ void tellHud(HudGame& game, Task task, const ValueMap& values = {}) {
 }
 
 bool hudButtonsEnabled(HudGame& game, const std::string& second = "btn_shop") {
-    const bool enabled = game.get<CButtonExtended>("hud/btn_back")->enabled();
-    EXPECT_EQ(game.get<CButtonExtended>("hud/" + second)->enabled(), enabled);
+    const bool enabled = game.get<CButtonExtended>("hud_bar/btn_back")->enabled();
+    EXPECT_EQ(game.get<CButtonExtended>("hud_bar/" + second)->enabled(), enabled);
     return enabled;
 }
 
@@ -63,9 +63,9 @@ TEST(LobbyHud, ShowsThePlayersNumbersAtOnceAndHidesUnderFullScreenPopups) {
     EXPECT_FALSE(game.isShown("btn_game_center"));
 
     game.send(HIDE_CANVAS);
-    EXPECT_FALSE(game.isShown("hud"));
+    EXPECT_FALSE(game.isShown("hud_bar"));
     game.send(SHOW_CANVAS);
-    EXPECT_TRUE(game.isShown("hud"));
+    EXPECT_TRUE(game.isShown("hud_bar"));
 }
 
 TEST(LobbyHud, ItsButtonsOpenItsPopupsUnlessLocked) {
@@ -75,7 +75,7 @@ TEST(LobbyHud, ItsButtonsOpenItsPopupsUnlessLocked) {
                                         {"btn_profile", "profile"},
                                         {"btn_social", "connect"},
                                         {"btn_shop_compact", "shop"}}) {
-        game.tap(std::string("hud/") + button);
+        game.tap(std::string("hud_bar/") + button);
         EXPECT_TRUE(game.opens(popup)) << button;
     }
     EXPECT_EQ(game.popup("profile").getActiveTab(), ProfileTab::STATS);
@@ -110,7 +110,7 @@ TEST(LobbyHud, OfflineTheSocialButtonNeedsNoConnection) {
     HudGame game({.offline = true});
     game.enterLobby();
     tellHud(game, ACTION_UNLOCK_UI, {{"elements", ValueList{"all"}}});
-    game.get<CButtonExtended>("hud/btn_social")->triggered.emit();
+    game.get<CButtonExtended>("hud_bar/btn_social")->triggered.emit();
     EXPECT_EQ(game.tasks().last(ENQUEUE_POPUP)["popup"].as<CPopup>()->getName(), "social");
 }
 
@@ -170,7 +170,7 @@ TEST(MachineHud, CountsItsNumbersAndKeepsItsButtonsOffWhileTheMachinePlays) {
     EXPECT_FALSE(hudButtonsEnabled(game)) << "a bonus follows";
     tellHud(game, MINIGAME_START);
     game.wait(1.1);
-    EXPECT_FALSE(game.isShown("hud"));
+    EXPECT_FALSE(game.isShown("hud_bar"));
     tellHud(game, MINIGAME_END);
     game.wait(1.1);
     EXPECT_TRUE(hudButtonsEnabled(game));
@@ -185,10 +185,10 @@ TEST(MachineHud, CountsItsNumbersAndKeepsItsButtonsOffWhileTheMachinePlays) {
     game.wait(1.1);
     EXPECT_NEAR(game.get<CFillBar>("bar_experience")->get(), 75, 1);
 
-    game.tap("hud/btn_shop");
+    game.tap("hud_bar/btn_shop");
     EXPECT_EQ(game.popup("shop").getActiveTab(), ShopTab::COINS);
     EXPECT_TRUE(game.opens("shop"));
-    game.tap("hud/btn_back");
+    game.tap("hud_bar/btn_back");
     game.waitForState(SlotsFlow::STATE_MENU);
     EXPECT_EQ(game.player().getLobbySelectedMachine()->getSku(), "002");
 }
@@ -242,7 +242,7 @@ TEST(RealMoneyHud, ShowsWalletAndClockAndLeadsToTheService) {
     EXPECT_EQ(game.shown("hudCoinsBalance"), "34.00");
 
     BetableMng::AUTH_SUCCESS = true;
-    game.tap("hud/btn_back");
+    game.tap("hud_bar/btn_back");
     EXPECT_EQ(game.tasks().count(LOGOUT_BETABLE), 1);
     EXPECT_FALSE(BetableMng::AUTH_SUCCESS);
     game.waitForState(SlotsFlow::STATE_MENU);

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int GRID_COLUMNS = 5;
 constexpr int GRID_ROWS = 3;
-constexpr double GRID_LINE = 2;
+/// Any thicker, and the gold swallows the yellow and orange lines' cells.
+constexpr double GRID_LINE = 1;
 constexpr Color GRID_BACKGROUND = 0x3F0114;
 constexpr Color GRID_COLOR = 0xFFB128;
 /// How much of the shadow's height lies behind the frame.
@@ -33,11 +34,11 @@ void PayTableCard::addPattern(const Rect& area, std::span<const int> rows, Color
     for (int column = 0; column <= GRID_COLUMNS; ++column) {
         const double x = area.x + cellWidth * column;
         if (column < std::ssize(rows) && rows[column] >= 0)
-            addQuad({x, area.y + cellHeight * rows[column], cellWidth + 1, cellHeight + 1}, color);
-        addQuad({x, area.y, GRID_LINE, area.height + 1}, GRID_COLOR);
+            addQuad({x, area.y + cellHeight * rows[column], cellWidth, cellHeight}, color);
+        addQuad({x, area.y, GRID_LINE, area.height}, GRID_COLOR);
     }
     for (int row = 0; row <= GRID_ROWS; ++row)
-        addQuad({area.x, area.y + cellHeight * row - 1, area.width + 1, GRID_LINE}, GRID_COLOR);
+        addQuad({area.x, area.y + cellHeight * row, area.width + GRID_LINE, GRID_LINE}, GRID_COLOR);
 }
 
 void PayTableCard::addQuad(const Rect& area, Color color) {

@@ -99,11 +99,7 @@ void PopupPayTable::addButtons() {
                      TextIDs::TID_GEN_BUTTON_CLOSE, [this] { onClose(); });
     }
 
-    // The same button, with its arrow and so its label on the other side.
     const auto next = library.getButton("btn_previous", "txt_btn_previous");
-    Rect label = next->textBounds();
-    label.x = next->content()->width() - label.right();
-    next->setTextBounds(label);
     next->flip(true, false);
     mNextButton = addOwnButton(next, "btn_next", TextIDs::TID_GEN_BUTTON_NEXT, [this] { turnPage(1); });
 }
