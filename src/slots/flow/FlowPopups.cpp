@@ -6,8 +6,8 @@
 #include "core/utils/CTextMng.h"
 #include "platform/Runtime.h"
 #include "slots/flow/Factories.h"
-#include "slots/flow/PopupTabs.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -22,7 +22,6 @@ using namespace SlotsNotificationTask;
 using namespace TextIDs;
 
 namespace {
-
 
 template <class Factory, class... Arguments>
 std::shared_ptr<CPopup> make(const Factory& factory, const SlotsFlow& flow, const Arguments&... arguments) {

@@ -86,10 +86,13 @@ void HudBottomCompact::buildLeftSide() {
 
 void HudBottomCompact::buildButtons() {
     buildIcons();
-    addButton("btn_profile", [this] { openProfile(); }, FX_CLICK);
-    addButton("btn_shop_compact", [this] { openShop(ShopTab::UNCHANGED); }, FX_CLICK);
+    addButton(
+        "btn_profile", [this] { openProfile(); }, FX_CLICK);
+    addButton(
+        "btn_shop_compact", [this] { openShop(ShopTab::UNCHANGED); }, FX_CLICK);
     if (Config::FLAG_USE_SOCIAL_PLATFORM)
-        addButton("btn_social", [this] { openSocial(); }, FX_CLICK);
+        addButton(
+            "btn_social", [this] { openSocial(); }, FX_CLICK);
 }
 
 void HudBottomCompact::buildSocial() {

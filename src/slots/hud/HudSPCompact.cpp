@@ -53,8 +53,10 @@ TokenList HudSPCompact::getTokenList() {
 
 void HudSPCompact::buildButtons() {
     const std::string lobby = CTextMng::getInstance().getText(TextIDs::TID_GEN_LOBBY_BUTTON);
-    mBackButton = addButton("btn_back", [this] { returnToLobby(); }, FX_CLICK, "text_btn_back", lobby);
-    mShopButton = addButton("btn_shop", [this] { openShop(ShopTab::COINS); }, FX_CLICK, "text_btn_shop", "Shop");
+    mBackButton = addButton(
+        "btn_back", [this] { returnToLobby(); }, FX_CLICK, "text_btn_back", lobby);
+    mShopButton = addButton(
+        "btn_shop", [this] { openShop(ShopTab::COINS); }, FX_CLICK, "text_btn_shop", "Shop");
 }
 
 void HudSPCompact::enableButtons(bool enabled) {

@@ -65,9 +65,11 @@ void HudSPCompactBetable::extendedUpdate(int) {
 }
 
 void HudSPCompactBetable::buildButtons() {
-    mLogOutButton = addButton("btn_back", [this] { logOut(); }, FX_CLICK, "text_grobold_white$btn_back", "Log Out");
-    mAccountButton = addButton("btn_account", [this] { openAccount(); }, FX_CLICK, "text_grobold_white$btn_account",
-                               "Account", "", GROUP_COMMON_MACHINE_BETABLE);
+    mLogOutButton = addButton(
+        "btn_back", [this] { logOut(); }, FX_CLICK, "text_grobold_white$btn_back", "Log Out");
+    mAccountButton = addButton(
+        "btn_account", [this] { openAccount(); }, FX_CLICK, "text_grobold_white$btn_account", "Account", "",
+        GROUP_COMMON_MACHINE_BETABLE);
 }
 
 void HudSPCompactBetable::buildPictures() {

@@ -1,5 +1,5 @@
-#include "slots/flow/PopupTabs.h"
 #include "slots/lobby/WarningPopupController.h"
+#include "slots/flow/PopupTabs.h"
 
 #include "core/builder/CResourceToken.h"
 #include "core/component/CComponentName.h"

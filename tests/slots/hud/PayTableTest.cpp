@@ -22,7 +22,8 @@ using namespace SlotsNotificationTask;
 
 /// One machine's pay table, open.
 struct PayTableScreen : ScreenDriver {
-    explicit PayTableScreen(const std::string& sku, const std::string& language = "EN", bool closeAtTop = true, int lines = 0)
+    explicit PayTableScreen(const std::string& sku, const std::string& language = "EN", bool closeAtTop = true,
+                            int lines = 0)
         : ScreenDriver({}, language) {
         if (lines > 0)
             LoadedRules::change("machineDefinitions", sku, "availableLines='" + std::to_string(lines) + "'");
@@ -43,7 +44,9 @@ struct PayTableScreen : ScreenDriver {
     }
     bool enabled(const std::string& button) const { return get<CButtonExtended>(button)->enabled(); }
 
-    LoadedRules loaded;
+    LoadedRules loaded{LoadedRules::Replacements{
+        {"prizeDefinitions_betable",
+         R"(<Definition sku="r" service="betable" symbol="8" ocurrences="5" prize="777"/>)"}}};
     std::shared_ptr<PopupPayTable> table;
 };
 
@@ -128,8 +131,7 @@ TEST(PayTable, ARealMoneyMachineBeginsWithItsRulesAndHasNoBonus) {
     screen.saveScreenshot("paytable_real_money");
     EXPECT_TRUE(screen.isShown("figure_09"));
     EXPECT_FALSE(screen.isShown("figure_11"));
-    const int best = rules<PrizeDefinitionMng>().getPrizeBySymbolAndOccurrences(8, 5, "betable");
-    EXPECT_EQ(screen.text("figure_08/text_prize1"), std::to_string(best));
+    EXPECT_EQ(screen.text("figure_08/text_prize1"), "777");
     screen.turn("btn_next");
     EXPECT_TRUE(screen.isShown("page_lines"));
 }
