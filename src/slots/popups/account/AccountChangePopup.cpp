@@ -1,0 +1,51 @@
+#include "slots/popups/account/AccountChangePopup.h"
+
+#include "core/net/IExternalConnector.h"
+#include "core/net/platform/Platform.h"
+#include "core/notification/CNotificationTask.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/notification/SlotsNotificationTask.h"
+
+namespace vespry {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+AccountChangePopup::AccountChangePopup(std::string_view layout, std::string_view name, AutoCenter autoCenter)
+    : CPopup(layout, name, autoCenter) {
+    on(PLATFORM_CONNECT_RESPONSE, [this] { onPlatformConnected(); });
+    on(SERVER_LOG_OUT_RESPONSE, [this] { logIn(); });
+    on(SERVER_LOG_IN_RESPONSE, [this] {
+        close();
+        send(SCREEN_LOCK_HIDE);
+    });
+}
+
+bool AccountChangePopup::isLoggedWith(std::string_view platform) {
+    const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
+    return connector && connector->isLoggedWith(platform);
+}
+
+void AccountChangePopup::abandonChange() {
+    send(SCREEN_LOCK_HIDE);
+    onChangeAbandoned();
+}
+
+void AccountChangePopup::onPlatformConnected() {
+    // A second logout would get no answer.
+    if (mStranded)
+        logIn();
+    else
+        send(SERVER_LOG_OUT);
+}
+
+void AccountChangePopup::logIn() {
+    // Nor does a login without an account get one.
+    mStranded = !isLoggedWith(Platform::FACEBOOK) && !isLoggedWith(Platform::IOS) && !isLoggedWith(Platform::ANDROID);
+    if (mStranded)
+        abandonChange();
+    else
+        send(SERVER_LOG_IN);
+}
+
+} // namespace vespry

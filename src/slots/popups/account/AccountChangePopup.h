@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/popup/CPopup.h"
+
+#include <string_view>
+
+namespace vespry {
+
+/// The base of the popups that change the account. While it is open, any platform's connect makes it log the game out
+/// of the server and in again; the login's answer closes it and lifts the screen lock.
+class AccountChangePopup : public CPopup {
+protected:
+    AccountChangePopup(std::string_view layout, std::string_view name, AutoCenter autoCenter = AUTO_CENTER_BOTH);
+
+    static bool isLoggedWith(std::string_view platform);
+    /// For a change that no answer will end: lifts the lock and gives the choice back.
+    void abandonChange();
+    virtual void onChangeAbandoned() = 0;
+
+private:
+    void onPlatformConnected();
+    void logIn();
+
+    /// The server was left, and there was no account to come back with.
+    bool mStranded = false;
+};
+
+} // namespace vespry
