@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/PopupWiring.h"
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
 #include "core/config/VelumarConfiguration.h"
@@ -91,6 +92,7 @@ void wireGame(Runtime& runtime) {
     factories.screens.SLOTS_UI_SINGLE_PLAYER_BETABLE = creates<SlotsMachineUISinglePlayerCompactBetable>;
 
     // Popups
+    wireGamePopups(factories);
 
     // Shop
 

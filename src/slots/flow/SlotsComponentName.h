@@ -50,6 +50,9 @@ inline constexpr char SLOT_MINIGAME_WHACAMOLE_STAGE[] = "SlotMinigameWhacamoleSt
 inline constexpr char SLOT_MINIGAME_WHACAMOLE_ITEM[] = "SlotMinigameWhacamoleItem";
 
 inline constexpr char POPUP_CUSTOMIZER[] = "PopupCustomizer";
+inline constexpr char POPUP_DAILY_BONUS[] = "PopupDailyBonus";
+inline constexpr char POPUP_DAILY_BONUS_REMINDER[] = "PopupDailyBonusReminder";
+inline constexpr char POPUP_DAILY_BONUS_SIMPLE[] = "PopupDailyBonusSimple";
 inline constexpr char POPUP_HOT_JACKPOT[] = "PopupHotJackpot";
 inline constexpr char POPUP_LEAGUE_UNLOCKED[] = "PopupLeagueUnlocked";
 inline constexpr char POPUP_LEVEL_UP[] = "PopupLevelUp";

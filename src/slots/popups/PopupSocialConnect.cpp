@@ -5,7 +5,6 @@
 #include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "slots/flow/PersistenceFacade.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/popups/FooterButton.h"
 #include "texts/lobby.h"
@@ -15,24 +14,7 @@ namespace vespry {
 using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 
-namespace {
-
-bool isAnyAccountConnected() {
-    const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
-    return connector && (connector->isLoggedWith(Platform::FACEBOOK) || connector->isLoggedWith(Platform::IOS) ||
-                         connector->isLoggedWith(Platform::ANDROID));
-}
-
-} // namespace
-
-PopupSocialConnect::PopupSocialConnect() : CPopup(LAYOUT_MEDIUM, "SocialConnect") {
-    on(PLATFORM_CONNECT_RESPONSE, [this] { send(SERVER_LOG_OUT); });
-    on(SERVER_LOG_OUT_RESPONSE, [this] { onLoggedOut(); });
-    on(SERVER_LOG_IN_RESPONSE, [this] {
-        close();
-        send(SCREEN_LOCK_HIDE);
-    });
-}
+PopupSocialConnect::PopupSocialConnect() : AccountChangePopup(LAYOUT_MEDIUM, "SocialConnect") {}
 
 void PopupSocialConnect::build() {
     const CTextMng& texts = CTextMng::getInstance();
@@ -53,16 +35,6 @@ void PopupSocialConnect::onConnect() {
     enableButtons(false);
     send(SCREEN_LOCK_SHOW);
     send(PLATFORM_CONNECT, {{"service", Platform::FACEBOOK}, {"connect", true}});
-}
-
-void PopupSocialConnect::onLoggedOut() {
-    if (isAnyAccountConnected()) {
-        send(SERVER_LOG_IN);
-        return;
-    }
-    // A login without an account is never answered, so give the choice back.
-    send(SCREEN_LOCK_HIDE);
-    enableButtons(true);
 }
 
 void PopupSocialConnect::enableButtons(bool enabled) {

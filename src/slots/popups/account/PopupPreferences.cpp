@@ -73,7 +73,7 @@ void PopupPreferences::build() {
 
 void PopupPreferences::addRow(CLayoutComposer& composer, const std::string& key, const std::string& icon,
                               std::string_view label) {
-    addContentElement(composer.getTiledSprite("area_hud" + key, "area_hud", ResourceConstants::GROUP_HUD));
+    addContentElement(composer.getTiledSprite("area_hud" + key, "area_bg"));
     addContentElement(composer.getImageWithoutPooling("icon" + key, icon));
     addContentElement(composer.getTextField("text" + key, label));
 }

@@ -11,7 +11,6 @@
 #include "texts/common.h"
 #include "texts/rules.h"
 
-#include <cmath>
 
 namespace vespry {
 
@@ -39,8 +38,8 @@ void PopupJackpot::build() {
     finishBuild();
 }
 
-void PopupJackpot::setAmount(double amount) {
-    mAmountNF->set(std::trunc(amount), true);
+void PopupJackpot::setAmount(int amount) {
+    mAmountNF->set(amount, true);
 }
 
 } // namespace vespry

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "slots/controls/IJackpotPopup.h"
 #include "slots/popups/rewards/RewardPopup.h"
 
-#include <functional>
 #include <memory>
 
 namespace vespry {
@@ -11,7 +11,7 @@ class CNumberField;
 
 /// Celebrates a jackpot won on the machine being played. One serves a whole visit, each count starting where the last
 /// one ended.
-class PopupJackpot final : public RewardPopup {
+class PopupJackpot final : public RewardPopup, public IJackpotPopup {
 public:
     static constexpr char RESOURCE_ASSET[] = "PopupJackpot";
 
@@ -19,11 +19,7 @@ public:
 
     void build();
     /// The count runs whether the popup is open or not.
-    void setAmount(double amount);
-    /// Called each time the popup has closed.
-    void setOnCloseCB(const Lifetime& owner, std::function<void()> callback) {
-        setCloseButtonCB(owner, std::move(callback));
-    }
+    void setAmount(int amount) override;
 
 private:
     std::shared_ptr<CNumberField> mAmountNF;

@@ -38,9 +38,11 @@ void FacebookPlatformMobilePlugin::changeState(int state) {
         send(PLATFORM_CONNECT_RESPONSE, {{"service", FACEBOOK}, {"connected", true}});
         break;
     case STATE_LOGGING_OUT:
-        // After an error the logout is still the chosen state, so the next update tries again.
-        queue<LogoutFacebookMobileCommand>(choosing(STATE_LOGGED_OUT),
-                                           [this](const SessionEvent&) { mState = STATE_LOGGED_IN; });
+        queue<LogoutFacebookMobileCommand>(choosing(STATE_LOGGED_OUT), [this](const SessionEvent&) {
+            // The player waits behind the screen lock, and may ask again.
+            jumpTo(STATE_LOGGED_IN);
+            send(PLATFORM_DISCONNECT_RESPONSE, {{"service", FACEBOOK}, {"failed", true}});
+        });
         break;
     case STATE_NOT_AVAILABLE:
         send(PLATFORM_CONNECT_RESPONSE, {{"service", FACEBOOK}, {"connected", false}});
