@@ -43,7 +43,8 @@ void wireGamePopups(Factories& factories) {
     factories.rateUsPopup = builds<PopupRateUs>;
     factories.customizerPopup = builds<PopupCustomizer>;
     factories.preferencesPopup = builds<PopupPreferences>;
-    factories.freeSpinsPopup = [](CMessageCenter* center, const std::string& skin, const std::string& texture, int images, int freeSpins) {
+    factories.freeSpinsPopup = [](CMessageCenter* center, const std::string& skin, const std::string& texture,
+                                  int images, int freeSpins) {
         return built(create<PopupFreeSpins>(skin), center, texture, images, freeSpins);
     };
     factories.mergeAccountsPopup = [](CMessageCenter* center, const Value& accounts) {

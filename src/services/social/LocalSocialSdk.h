@@ -13,7 +13,7 @@ namespace vespry {
 
 /// Stands in for the social network's SDK, in front of the network that the game's own server simulates. The first
 /// login signs a user up; the key store remembers that user for good, and the login until the next logout.
-class LocalSocialSdk final : public SocialSdk {
+class LocalSocialSdk : public SocialSdk {
 public:
     /// `serverUrl` is the game server's base address.
     LocalSocialSdk(std::string serverUrl, std::shared_ptr<ServiceDialogs> dialogs);

@@ -28,8 +28,9 @@ void GamePopup::closeAtOnce() {
 DisplayObjectPtr GamePopup::fittedPicture(const CLayoutComposer& composer, const std::string& element,
                                           const std::string& asset, const std::string& group) {
     const Rect box = composer.getArea(element).rectangle();
-    const TexturePtr texture = CResourceMng::getInstance().getTexture(
-        asset.empty() ? element.substr(0, element.find('$')) : asset, group.empty() ? composer.getResourceGroup() : group);
+    const TexturePtr texture =
+        CResourceMng::getInstance().getTexture(asset.empty() ? element.substr(0, element.find('$')) : asset,
+                                               group.empty() ? composer.getResourceGroup() : group);
 
     DisplayObjectPtr picture = create<Sprite>();
     if (texture) {

@@ -33,7 +33,9 @@ protected:
         popup->destroy();
     }
 
-    PopupGame mGame{{.language = GetParam(), .level = 2, .editPlayer = [](server::Player& player) { player.bonusCollectedAt.reset(); }}};
+    PopupGame mGame{{.language = GetParam(), .level = 2, .editPlayer = [](server::Player& player) {
+                         player.bonusCollectedAt.reset();
+                     }}};
 };
 
 TEST_P(PopupGallery, EveryPopupOpensWithItsTextsFilledIn) {
@@ -56,8 +58,10 @@ TEST_P(PopupGallery, EveryPopupOpensWithItsTextsFilledIn) {
     show("hot_jackpot", factories.hotJackpotPopup(center, "004", 12847500));
     show("rate_us", factories.rateUsPopup(center));
     show("merge", factories.mergeAccountsPopup(center, {}));
-    const std::string welcome = R"(<content title="Weekend special" text="Twice the coins in every pack, until Sunday!" img=")" +
-        mGame.localServer().baseUrl() + R"(social/graph/1/picture"><actionButton label="Shop"/><actionButton label="Play"/><actionButton label="Later"/></content>)";
+    const std::string welcome =
+        R"(<content title="Weekend special" text="Twice the coins in every pack, until Sunday!" img=")" +
+        mGame.localServer().baseUrl() +
+        R"(social/graph/1/picture"><actionButton label="Shop"/><actionButton label="Play"/><actionButton label="Later"/></content>)";
     show("welcome", factories.customizerPopup(center, create<PKCustomizerPopupDef>(Xml::parse(welcome, "welcome"))));
 
     mGame.send(SlotsNotificationTask::PROFILE_COLLECT_BONUS_COLLECT, {{"collectedAmount", 0}});

@@ -92,7 +92,11 @@ void FacebookMobileService::logout() {
                                     .variables = {{"next", returnUrl}, {"access_token", mSdk.accessToken()}},
                                     .timeoutMs = LOGOUT_PAGE_TIME_OUT},
                                    [](const HttpResponse&) { PKDebug::log(CHANNEL, "Manual Logout success!"); });
-    mSdk.logout(mLifetime, returnUrl, [this](const SocialAnswer&) {
+    mSdk.logout(mLifetime, returnUrl, [this](const SocialAnswer& answer) {
+        if (!answer.ok()) {
+            dispatch(SessionEvent(SessionEvent::ERROR, answer.value));
+            return;
+        }
         PKDebug::log(CHANNEL, "Logout success!");
         dispatch(SessionEvent(SessionEvent::LOGOUT));
     });

@@ -30,7 +30,8 @@ void PopupMergeAccounts::build(const Value& /*accounts*/) {
             addContentElement(composer.getTextField(std::string(figure) + suffix, NO_FIGURE));
     }
 
-    addCloseButton(CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_BACK), ResourceConstants::FONT_GROBOLD, BACK_FONT_SIZE);
+    addCloseButton(CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_BACK), ResourceConstants::FONT_GROBOLD,
+                   BACK_FONT_SIZE);
     addChoice("btn_fb_connect", "btn_large_facebook", "Facebook", Platform::FACEBOOK);
     addChoice("btn_common_l", "btn_large", "Game Center", Platform::IOS);
     finishBuild();

@@ -107,15 +107,19 @@ std::shared_ptr<CButtonExtended> PopupPreferences::addBodyButton(CLayoutComposer
 void PopupPreferences::buildConfirmations() {
     const auto onCancel = [this] { mFacebookButton->setEnabled(true); };
     mPopupLoginFacebook = create<PopupLoginFacebook>();
-    mPopupLoginFacebook->build([this] {
-        send(PLATFORM_CONNECT, {{"service", Platform::FACEBOOK}, {"connect", true}});
-        send(SCREEN_LOCK_SHOW);
-    }, onCancel);
+    mPopupLoginFacebook->build(
+        [this] {
+            send(PLATFORM_CONNECT, {{"service", Platform::FACEBOOK}, {"connect", true}});
+            send(SCREEN_LOCK_SHOW);
+        },
+        onCancel);
     mPopupLogoutFacebook = create<PopupLogoutFacebook>();
-    mPopupLogoutFacebook->build([this] {
-        send(PLATFORM_DISCONNECT, {{"service", Platform::FACEBOOK}});
-        send(SCREEN_LOCK_SHOW);
-    }, onCancel);
+    mPopupLogoutFacebook->build(
+        [this] {
+            send(PLATFORM_DISCONNECT, {{"service", Platform::FACEBOOK}});
+            send(SCREEN_LOCK_SHOW);
+        },
+        onCancel);
 
     for (const auto& confirmation : {mPopupLoginFacebook, mPopupLogoutFacebook}) {
         confirmation->setMessageCenter(mMessageCenter);

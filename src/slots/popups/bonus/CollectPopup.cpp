@@ -38,7 +38,8 @@ CollectPopup::Amounts CollectPopup::amounts() const {
 
 void CollectPopup::composeIntroduction(CLayoutComposer& composer, std::string_view body) {
     addContentElement(composer.getTiledSprite("area_bg"));
-    addContentElement(composer.getTextField("text_info_title", CTextMng::getInstance().getText(TID_VESPRY_WELCOME_TITLE2)));
+    addContentElement(
+        composer.getTextField("text_info_title", CTextMng::getInstance().getText(TID_VESPRY_WELCOME_TITLE2)));
     addContentElement(composer.getTextField("text_info", body));
 }
 

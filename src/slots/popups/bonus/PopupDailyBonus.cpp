@@ -78,7 +78,8 @@ PopupDailyBonus::Share PopupDailyBonus::addShare(CLayoutComposer& composer, cons
     Share share;
     share.title = composer.getTextField("text_title" + suffix, CTextMng::getInstance().getText(titleId));
     share.value = composer.getTextField("text_value" + suffix, " ");
-    share.coin = fittedPicture(composer, "icon_coins" + suffix, ResourceConstants::IMAGE_ICON_COINS, ResourceConstants::GROUP_HUD);
+    share.coin = fittedPicture(composer, "icon_coins" + suffix, ResourceConstants::IMAGE_ICON_COINS,
+                               ResourceConstants::GROUP_HUD);
 
     addContentElement(composer.getTiledSprite("area_label" + suffix, "area_label"));
     addContentElement(fittedPicture(composer, iconElement, icon));
@@ -143,7 +144,8 @@ void PopupDailyBonus::Share::show(bool earned, double amount) const {
         button->setVisible(!earned);
     coin->setVisible(earned && seconds <= 0);
     value->setVisible(earned);
-    value->setText(seconds > 0 ? CTextMng::convertSecondsToTimeString(toInt64(seconds)) : PKStringUtils::numberFormat(amount));
+    value->setText(seconds > 0 ? CTextMng::convertSecondsToTimeString(toInt64(seconds))
+                               : PKStringUtils::numberFormat(amount));
 }
 
 void PopupDailyBonus::onLikeTouch() {

@@ -20,7 +20,8 @@ PopupDailyBonusReminder::PopupDailyBonusReminder() : GamePopup(SlotsComponentNam
 void PopupDailyBonusReminder::build() {
     const CTextMng& texts = CTextMng::getInstance();
     CLayoutComposer composer("LayoutDailyBonusReminder", CResourceConstants::GROUP_POPUPS);
-    addContentElement(fittedPicture(composer, "area_image", "image_collect_reminder", ResourceConstants::GROUP_POPUPS_TEMPORAL));
+    addContentElement(
+        fittedPicture(composer, "area_image", "image_collect_reminder", ResourceConstants::GROUP_POPUPS_TEMPORAL));
     mText = composer.getTextField("text_idle", "...");
     addContentElement(mText);
     setTitle(texts.getText(TID_GEN_COLLECT_REMINDER_TITLE));

@@ -16,7 +16,9 @@
 namespace vespry {
 
 PopupHotJackpot::PopupHotJackpot(std::string machineSku, double jackpotAmount)
-    : GamePopup(SlotsComponentName::POPUP_HOT_JACKPOT), mMachineSku(std::move(machineSku)), mJackpotAmount(jackpotAmount) {}
+    : GamePopup(SlotsComponentName::POPUP_HOT_JACKPOT),
+      mMachineSku(std::move(machineSku)),
+      mJackpotAmount(jackpotAmount) {}
 
 void PopupHotJackpot::build() {
     using namespace TextIDs;
@@ -32,8 +34,10 @@ void PopupHotJackpot::build() {
             fittedPicture(composer, "area_logo", "logo_" + machine->getAssetsGroup(), ResourceConstants::GROUP_COMMON));
     }
     addContentElement(fittedPicture(composer, "icon_jackpot", "icon_thermometer"));
-    addContentElement(composer.getTextField("text_idle", texts.getText(TID_VESPRY_LOBBY_HOT_JACKPOT_BODY,
-        machine ? machine->getNameToDisplay() : mMachineSku, PKStringUtils::numberFormat(mJackpotAmount))));
+    addContentElement(
+        composer.getTextField("text_idle", texts.getText(TID_VESPRY_LOBBY_HOT_JACKPOT_BODY,
+                                                         machine ? machine->getNameToDisplay() : mMachineSku,
+                                                         PKStringUtils::numberFormat(mJackpotAmount))));
     addFooterButton(SKIN_ACCEPT, texts.getText(TID_GEN_BUTTON_ALLRIGHT), [this] {
         send(SlotsNotificationTask::FLOW_GO_TO_MACHINE, {{"sku", mMachineSku}});
         closeAtOnce();

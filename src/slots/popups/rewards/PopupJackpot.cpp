@@ -11,7 +11,6 @@
 #include "texts/common.h"
 #include "texts/rules.h"
 
-
 namespace vespry {
 
 void PopupJackpot::build() {

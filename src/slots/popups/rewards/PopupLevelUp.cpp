@@ -40,7 +40,8 @@ void PopupLevelUp::build() {
     addRow(createRewards(level), composer.getArea("area_label").rectangle().center());
 
     const bool social = canShare();
-    addFooterButton(social ? SKIN_SKIP : SKIN_ACCEPT, texts.getText(social ? TID_GEN_BUTTON_SKIP : TID_GEN_BUTTON_EXCELLENT))
+    addFooterButton(social ? SKIN_SKIP : SKIN_ACCEPT,
+                    texts.getText(social ? TID_GEN_BUTTON_SKIP : TID_GEN_BUTTON_EXCELLENT))
         ->setName("Skip");
     if (social) {
         addShareButton("levelUp", [] {
@@ -68,7 +69,8 @@ DisplayObjectPtr PopupLevelUp::createMaxBetTile(int bet) {
     tile->setName("reward_max_bet");
     tile->addChild(fittedPicture(composer, "area_reward"));
     tile->addChild(fittedPicture(composer, "icon_max_bet"));
-    tile->addChild(composer.getTextField("text_max_bet", CTextMng::getInstance().getText(TID_VESPRY_COINS_LINES_TITLE)));
+    tile->addChild(
+        composer.getTextField("text_max_bet", CTextMng::getInstance().getText(TID_VESPRY_COINS_LINES_TITLE)));
     tile->addChild(composer.getTextField("text_max_bet_value", PKStringUtils::numberFormat(bet)));
     return tile;
 }

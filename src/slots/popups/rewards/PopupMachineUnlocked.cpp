@@ -30,7 +30,8 @@ void PopupMachineUnlocked::build() {
     logo->setY(composer.getArea("area_league").rectangle().bottom() - logo->height());
     addContentElement(logo);
     const std::string machineName = SlotsStringUtils::getText(mUnlockedMachineDef->getName());
-    addContentElement(composer.getTextField("text_info", texts.getText(TID_GEN_UNLOCKED_MACHINE_POPUP_BODY, machineName)));
+    addContentElement(
+        composer.getTextField("text_info", texts.getText(TID_GEN_UNLOCKED_MACHINE_POPUP_BODY, machineName)));
 
     setTitle(texts.getText(TID_GEN_UNLOCKED_MACHINE_POPUP_TITLE));
     addCloseButton();
