@@ -26,6 +26,8 @@
 #include "slots/lobby/SelectGameScreen.h"
 #include "slots/lobby/WarningPopupController.h"
 #include "slots/machine/SlotsMachineScreen.h"
+#include "slots/minigames/parallax/MGHorizontalParallax.h"
+#include "slots/minigames/parallax/MGParallax.h"
 #include "slots/online/BetableMngImpl.h"
 #include "slots/online/OnlineConfig.h"
 #include "slots/online/connector/ExternalConnectorOffline.h"
@@ -83,6 +85,8 @@ void wireGame(Runtime& runtime) {
     // Machine and effects
     factories.effectsMng = creates<SlotsEffectsMng>;
     factories.machineScreen = creates<SlotsMachineScreen>;
+    factories.minigames["parallax"] = creates<MGParallax>;
+    factories.minigames["horizontal_parallax"] = creates<MGHorizontalParallax>;
 
     // Controls and HUDs
     factories.screens.HUD_LOBBY = creates<HudBottomCompact>;

@@ -95,7 +95,7 @@ void MGParallax::buildStageStep(int stage) {
 }
 
 void MGParallax::buildGoal() {
-    mGoal = create<MGGoal>(*mComposer, "goal_animation", mMachine->getBackgroundColor(), mSkin);
+    mGoal = std::make_unique<MGGoal>(*mComposer, "goal_animation", mMachine->getBackgroundColor(), mSkin);
     mCanvas->addChild(mGoal->getGraphics());
 
     mFade = mCanvas->addChild(create<Quad>(1, 1, mMachine->getBackgroundColor()));

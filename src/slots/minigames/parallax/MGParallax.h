@@ -76,7 +76,7 @@ private:
     void fsmEnterStateCelebrating();
     void fsmEnterStateEnding();
 
-    std::shared_ptr<IProgressItem> mGoal;
+    std::unique_ptr<IProgressItem> mGoal;
     /// Covers the screen between two stages.
     std::shared_ptr<Quad> mFade;
     std::shared_ptr<Sprite> mMoveDriver;
