@@ -23,10 +23,15 @@ using namespace SlotsNotificationTask;
 constexpr auto CORAL_COVE = "002";
 constexpr auto NEON_SEVENS = "004";
 
+GameOptions withBothMachinesOpen(GameOptions options) {
+    options.level = 7;
+    return options;
+}
+
 /// A machine with a parallax game. Items count from 1, as their names do.
 class Journey : public BonusGame {
 public:
-    using BonusGame::BonusGame;
+    explicit Journey(std::string_view sku, GameOptions options = {}) : BonusGame(sku, withBothMachinesOpen(options)) {}
 
     int state() const {
         const auto& screen = component<CComponent>(SlotsComponentName::SLOT_MACHINE_SCREEN);
@@ -37,7 +42,7 @@ public:
             throw std::runtime_error(fmt::format("The game stays in state {} and does not reach {}", state(), wanted));
     }
     std::shared_ptr<MGParallaxItem> item(int number) const {
-        return get<MGParallaxItem>(fmt::format("minigame/item_{}", number));
+        return get<MGParallaxItem>(fmt::format("item_{}", number));
     }
     Point middleOf(int number) const { return item(number)->childByName("picture")->boundsIn(nullptr).center(); }
 
@@ -73,7 +78,9 @@ class ParallaxMachine : public testing::TestWithParam<const char*> {};
 
 TEST_P(ParallaxMachine, CreditsTheGoalTheStopperAndSkipAsTheServerDoes) {
     Journey game(GetParam());
-    const auto shoot = [&](std::string_view name) { game.saveScreenshot(fmt::format("parallax_{}_{}", GetParam(), name)); };
+    const auto shoot = [&](std::string_view name) {
+        game.saveScreenshot(fmt::format("parallax_{}_{}", GetParam(), name));
+    };
     const auto fullReward = [](const Value& start) {
         const int multiplier = start["bonus"].toInt();
         return start["prize"].toInt() * start["bet"].toInt() / multiplier * multiplier;
@@ -139,7 +146,7 @@ TEST_P(ParallaxMachine, CreditsTheGoalTheStopperAndSkipAsTheServerDoes) {
     game.expectServerAgrees();
     game.wait(2);
     EXPECT_EQ(game.tasks().count(MINIGAME_END), 3);
-    EXPECT_FALSE(game.isShown("minigame") || game.isShown("backdrop"));
+    EXPECT_FALSE(game.isShown("minigame_hud") || game.isShown("backdrop"));
     EXPECT_TRUE(game.isShown("area_foreground_01"));
     game.spin({});
 }
@@ -215,7 +222,7 @@ TEST(MGParallax, IsTornDownCleanlyInEveryState) {
                             MGParallax::STATE_CELEBRATING, MGParallax::STATE_ENDING}) {
         SCOPED_TRACE(state);
         game.fakeBonus({{"prize", 2800}, {"playablestages", state == MGParallax::STATE_ENDING ? 1 : 7}});
-        const std::weak_ptr canvas = game.get("minigame");
+        const std::weak_ptr canvas = game.get("minigame/minigame");
         if (state != MGParallax::STATE_OPENING)
             game.tap("PopupMGOpening/btn_start");
         while (game.state() != state) {
@@ -227,11 +234,13 @@ TEST(MGParallax, IsTornDownCleanlyInEveryState) {
         game.wait(0.2);
         game.goTo(SlotsFlow::STATE_MENU);
         game.wait(3);
+        EXPECT_EQ(game.tasks().count(MINIGAME_END), 0);
+        game.tasks().clear(); // The recorded payloads hold on to the canvas.
+        game.step();
         EXPECT_TRUE(canvas.expired());
         EXPECT_FALSE(game.isShown("PopupMGOpening") || game.isShown("PopupMGEnding"));
         game.enterMachine(CORAL_COVE);
     }
-    EXPECT_EQ(game.tasks().count(MINIGAME_END), 0);
 }
 
 TEST(MGHorizontalParallax, MixesThePicturesAndSlidesThemAwayWithoutZooming) {

@@ -75,8 +75,9 @@ void MGParallax::buildStageStep(int stage) {
     // Each foreground keeps to its own edge of a stage that is wider than the master area.
     const double spread = Config::BROWSER ? 0 : (CLayerMng::getInstance().getStageWidth() - Config::MASTER_WIDTH) / 2;
     for (const Depth side : {LEFT_FOREGROUND, RIGHT_FOREGROUND}) {
-        const auto image = layers[side]->addChild(mComposer->getImage(
-            fmt::format("area_foreground_0{}", side + 1), fmt::format("foreground_0{}", STAGE_FOREGROUNDS[stage][side])));
+        const auto image =
+            layers[side]->addChild(mComposer->getImage(fmt::format("area_foreground_0{}", side + 1),
+                                                       fmt::format("foreground_0{}", STAGE_FOREGROUNDS[stage][side])));
         image->setX(image->x() + (side == LEFT_FOREGROUND ? -spread : spread));
     }
 

@@ -12,10 +12,13 @@ namespace vespry {
 
 MGParallaxItem::MGParallaxItem(CLayoutArea area, CLayoutArea touchArea, TexturePtr picture, TexturePtr over,
                                std::vector<TexturePtr> stopperFrames)
-    : mArea(std::move(area)), mTouchArea(std::move(touchArea)), mImage(create<Image>(std::move(picture))),
+    : mArea(std::move(area)),
+      mTouchArea(std::move(touchArea)),
+      mImage(create<Image>(std::move(picture))),
       mImageOver(over ? create<Image>(over) : nullptr),
       mStopper(create<FrameClip>(std::move(stopperFrames), SlotsEffectsConstants::ANIMATION_FPS)),
-      mPrize(create<MGPrizeText>(mArea)), mEffectsLayer(create<Sprite>()) {}
+      mPrize(create<MGPrizeText>(mArea)),
+      mEffectsLayer(create<Sprite>()) {}
 
 void MGParallaxItem::onCreate() {
     addChild(mImage)->setName("picture");
