@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace vespry {
 namespace {
 
@@ -89,7 +91,13 @@ TEST_F(EffectsTest, EveryKindDrawsAndSurvivesTheEndOfItsContainer) {
         game.send(EFFECT_STOP_ALL);
         game.wait(2.5);
     };
-    const std::size_t idleAnimations = game.engine().clock().size();
+    // The scene behind the box animates now and then on its own, so its quietest moment is the measure.
+    const auto animations = [&] { return game.engine().clock().size(); };
+    std::size_t idleAnimations = animations();
+    for (int sample = 0; sample < 20; ++sample) {
+        game.wait(0.5);
+        idleAnimations = std::min(idleAnimations, animations());
+    }
 
     for (const char* kind : {PS_HOT_MACHINE, PS_TRAIL, PS_EXPLOSION, PS_STOPPER, PS_FIRE, PS_COINS_RAIN,
                              PS_COINS_VS_CINEMATIC, PS_COINS_VS_CINEMATIC_OPPONENT})
@@ -103,7 +111,7 @@ TEST_F(EffectsTest, EveryKindDrawsAndSurvivesTheEndOfItsContainer) {
         show(EFFECT_TEXTURE, kind, 1.8, {284, 194}, {160, 16});
     show(EFFECT_FULL_SCREEN, HOT_MODE_ENABLE, 1, {}, {});
 
-    EXPECT_EQ(game.engine().clock().size(), idleAnimations);
+    EXPECT_TRUE(game.waitUntil([&] { return animations() <= idleAnimations; }, 20)) << animations();
     for (const char* name : {"win_caption", "win_value", "big_win_amount", "hot_haze", "anchor_frame", GOD_RAYS})
         EXPECT_FALSE(game.isShown(name)) << name;
 }

@@ -70,6 +70,8 @@ private:
     static GameOptions withoutGreetings(GameOptions options) {
         options.prepare = [prepare = options.prepare](GameDriver& game) {
             LobbyWalk::withoutGreetings(game);
+            // The made-up friends that these tests add count as neighbours, and may unlock a machine.
+            Factories::getInstance().machineUnlockedPopup = nullptr;
             if (prepare)
                 prepare(game);
         };
