@@ -105,17 +105,31 @@ TEST(GuestLogin, KeepsTheIdentityThroughEveryFailureThatIsNoRejection) {
     }
 }
 
-TEST(GuestLogin, KeepsTheIdentityWhenARealConnectionBreaks) {
-    HttpPeer peer;
-    peer.reply("/vespry/whois", {.body = R"({"userId": 9, "token": "k-key"})", .cutOff = true});
-    for (const std::string& server : {peer.url("/vespry/"), std::string("http://127.0.0.1:1/vespry/")}) {
-        NetworkRig rig({}, server);
+TEST(GuestLogin, KeepsTheIdentityWhenARealConnectionBreaksAtAnyStep) {
+    const std::string login =
+        R"({"service":"Command","data":"{\"cmd\":\"login\",\"data\":{\"res\":{\"status\":\"OK\"}}}"})";
+    struct Case {
+        const char* route;
+        Texts calledRoutes;
+    };
+    const Case cases[] = {{"whois", {"whois"}},
+                          {"account/create", {"whois", "account/create"}},
+                          {"game", {"whois", "account/create", "game", "game", "game", "game"}}};
+    for (const auto& [route, calledRoutes] : cases) {
+        SCOPED_TRACE(route);
+        HttpPeer peer;
+        peer.reply("/vespry/whois", {.body = "{}"});
+        peer.reply("/vespry/account/create", {.body = R"({"userId": 9, "token": "k-key"})"});
+        peer.reply("/vespry/game", {.body = login});
+        peer.reply(std::string("/vespry/") + route, {.body = R"({"userId": 9, "token": "k-key"})", .cutOff = true});
+        NetworkRig rig({}, peer.url("/vespry/"));
         rig.storeIdentity();
         EXPECT_FALSE(rig.logInAsGuest());
         EXPECT_EQ(rig.tasks.last(SERVER_LOG_OUT_RESPONSE), announcementOf(LogoutError::outOfSync()));
-        EXPECT_EQ(rig.calledRoutes(), Texts{"whois"});
+        EXPECT_EQ(rig.calledRoutes(), calledRoutes);
+        EXPECT_EQ(rig.storedId(), "D0");
+        EXPECT_EQ(peer.requests().at(0).query, "platform=android&platformId=D0&platformToken=d0-key");
     }
-    EXPECT_EQ(peer.requests().at(0).query, "platform=android&platformId=D0&platformToken=d0-key");
 }
 
 TEST(GuestLogin, ReplacesARejectedIdentityOnlyOnce) {
@@ -284,8 +298,7 @@ TEST(SocialConnection, LogsOutOfTheSdkAndTheWebSite) {
     EXPECT_EQ(rig.await(PLATFORM_DISCONNECT_RESPONSE)["service"], "facebook");
     EXPECT_FALSE(rig.facade->isLoggedWith("facebook"));
     EXPECT_EQ(rig.sdk->calls.back(), "logout");
-    EXPECT_EQ(rig.lastCall("social/logout.php"),
-              Value(ValueMap{{"next", NetworkRig::SCRIPTED_SERVER}, {"access_token", "s-key"}}));
+    EXPECT_EQ(rig.lastCall("social/logout.php"), Value(ValueMap{{"next", rig.serverUrl()}, {"access_token", "s-key"}}));
 }
 
 } // namespace

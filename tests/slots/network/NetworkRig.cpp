@@ -4,6 +4,9 @@
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
 #include "core/net/platform/KeychainImpl.h"
+#include "support/HttpPeer.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <utility>
@@ -46,12 +49,14 @@ Value packetOf(const HttpRequest& post) {
     return Json::parse(variablesOf(post)["data"].toText()).value_or(Value());
 }
 
-NetworkRig::NetworkRig(const TestOptions& options, const std::string& serverUrl)
-    : TestRuntime(options), mServerUrl(serverUrl) {
-    Config::SERVER_URL = serverUrl;
+NetworkRig::NetworkRig(const TestOptions& options, const std::optional<std::string>& serverUrl)
+    : TestRuntime(options),
+      mPeer(serverUrl ? nullptr : std::make_unique<HttpPeer>()),
+      mServerUrl(serverUrl.value_or(mPeer ? mPeer->url("/vespry/") : "")) {
+    Config::SERVER_URL = mServerUrl;
     runtime().settings().signingSalt = SALT;
     flashVars() = {{"platform_type", "device"}, {"game_version", "46.17"}, {"build_platform", Config::PLATFORM}};
-    facade = std::make_unique<SlotsNetworkAndroid>(serverUrl, std::nullopt, sdk);
+    facade = std::make_unique<SlotsNetworkAndroid>(mServerUrl, std::nullopt, sdk);
     facade->setMessageCenter(&center);
     stepped.connect(lifetime(), [this](double seconds) {
         mUnspentMs += seconds * 1000;
@@ -60,15 +65,44 @@ NetworkRig::NetworkRig(const TestOptions& options, const std::string& serverUrl)
         facade->update(elapsedMs);
     });
 
-    if (serverUrl != SCRIPTED_SERVER)
+    if (!mPeer)
         return;
     reply("generateid", json(ValueMap{{"id", "D1"}, {"token", "d-key"}}));
     reply("account/create", json(ValueMap{{"userId", 42}, {"token", "a-key"}}));
     routes["game"] = answerPacket;
     network().intercept([this](const HttpRequest& request) {
         const auto script = routes.find(request.url.substr(mServerUrl.size()));
-        return script == routes.end() ? json(ValueMap{}) : script->second(request);
+        Verdict verdict = script == routes.end() ? json(ValueMap{}) : script->second(request);
+        if (verdict.response)
+            verdict.response = overTheWire(request, *verdict.response);
+        return verdict;
     });
+}
+
+HttpResponse NetworkRig::overTheWire(const HttpRequest& request, const HttpResponse& scripted) {
+    const std::string path = request.url.substr(request.url.find("/vespry/"));
+    if (scripted.outcome == HttpResponse::Outcome::TimedOut)
+        return scripted;
+    if (scripted.outcome == HttpResponse::Outcome::Failed) {
+        // Nothing listens on that port.
+        HttpRequest refused = request;
+        refused.url = "http://127.0.0.1:1" + path;
+        return network().forward(refused);
+    }
+
+    mPeer->reply(path, {.status = scripted.status, .body = scripted.body});
+    const std::size_t before = mPeer->requests().size();
+    HttpResponse response = network().forward(request);
+    const std::vector<HttpPeer::Request> arrived = mPeer->requests();
+    if (arrived.size() != before + 1) {
+        ADD_FAILURE() << "the request to " << path << " never arrived";
+        return response;
+    }
+    EXPECT_EQ(arrived.back().method, request.method == HttpMethod::Post ? "POST" : "GET") << path;
+    EXPECT_EQ(arrived.back().variables(), request.variables) << path;
+    for (const auto& [name, value] : request.headers)
+        EXPECT_EQ(arrived.back().headers.contains(name) ? arrived.back().headers.at(name) : "", value) << name;
+    return response;
 }
 
 NetworkRig::~NetworkRig() {

@@ -36,15 +36,20 @@ Value packetOf(const HttpRequest& post);
 
 /// The network facade on a message center, against a scripted game server. Unless a route is replaced, the server
 /// hands out the identity D1, knows no account, creates account 42 and answers each action with its arguments.
+///
+/// The scripted server is a real one on loopback: every answer, and every refusal, travels over HTTP, and what arrives
+/// there must be exactly what the game asked for. Only a silence, and the delay of an answer, are played on the
+/// test's clock.
+class HttpPeer;
+
 class NetworkRig : public TestRuntime {
 public:
     using Script = std::function<Verdict(const HttpRequest&)>;
 
-    static constexpr char SCRIPTED_SERVER[] = "http://127.0.0.1/vespry/";
     static constexpr char SALT[] = "0123456789abcdefghij";
 
-    /// With another server's address the requests really go there.
-    explicit NetworkRig(const TestOptions& options = {}, const std::string& serverUrl = SCRIPTED_SERVER);
+    /// With a server's address the requests go there instead of to the scripted server.
+    explicit NetworkRig(const TestOptions& options = {}, const std::optional<std::string>& serverUrl = {});
     ~NetworkRig() override;
 
     void reply(const std::string& route, const Verdict& verdict);
@@ -60,6 +65,8 @@ public:
     /// Waits for the task to be sent once more, and gives its payload. Throws when it is not.
     Value await(Task task, double seconds = 600);
 
+    /// The game server's base address.
+    const std::string& serverUrl() const { return mServerUrl; }
     /// The routes asked so far, oldest first.
     Texts calledRoutes() const;
     Value lastCall(const std::string& route) const;
@@ -73,6 +80,9 @@ public:
     std::unique_ptr<SlotsNetworkAndroid> facade;
 
 private:
+    HttpResponse overTheWire(const HttpRequest& request, const HttpResponse& scripted);
+
+    std::unique_ptr<HttpPeer> mPeer;
     std::string mServerUrl;
     double mUnspentMs = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/Config.h"
 #include "platform/Runtime.h"
 #include "services/social/SocialSdk.h"
 
@@ -25,7 +26,7 @@ public:
         answer("logout", owner, SocialAnswer::result(true), std::move(onAnswer));
     }
     std::string accessToken() const override { return "s-key"; }
-    std::string siteUrl() const override { return "http://127.0.0.1/vespry/social/"; }
+    std::string siteUrl() const override { return Config::SERVER_URL + "social/"; }
 
     void showDialog(const Lifetime& owner, Dialog kind, const Value& params, Callback onAnswer) override {
         dialogParams = params;
