@@ -6,12 +6,14 @@
 #include "core/config/VelumarConfiguration.h"
 #include "core/net/CTapjoyManager.h"
 #include "core/net/graph/SocialFacebook.h"
+#include "core/purchases/CPurchaseService.h"
 #include "platform/Runtime.h"
 #include "services/adverts/LocalAdverts.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "services/offerwall/LocalOfferWall.h"
 #include "services/social/LocalSocialSdk.h"
+#include "services/store/LocalStore.h"
 #include "slots/controls/SlotsMachineUISinglePlayerCompact.h"
 #include "slots/controls/SlotsMachineUISinglePlayerCompactBetable.h"
 #include "slots/effects/SlotsEffectsMng.h"
@@ -36,6 +38,7 @@
 #include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
+#include "slots/shop/purchases/PurchaseServiceFactory.h"
 #include "slots/social/PopupInviteFriends.h"
 #include "slots/social/PopupProfile.h"
 #include "slots/social/PopupSocial.h"
@@ -99,6 +102,11 @@ void wireGame(Runtime& runtime) {
     wireGamePopups(factories);
 
     // Shop
+    factories.purchaseService = []() -> std::shared_ptr<CComponent> {
+        const std::string storeUrl = Config::COMMUNICATION_WITH_SERVER ? Config::SERVER_URL : "";
+        return PurchaseServiceFactory::getPurchaseService(
+            std::make_shared<LocalStore>(storeUrl, std::make_shared<SimulatedDialogs>()));
+    };
 
     // Friends and profile
     SocialFacebook::smGraphUrl = Config::SERVER_URL + "social/graph";

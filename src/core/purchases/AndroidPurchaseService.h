@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/purchases/CPurchaseService.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vespry {
+
+class CProductDetails;
+class DeviceStore;
+struct StoreEvent;
+
+/// The purchase service on a device with a store. Real-money purchases are paid at the store, whose receipt the
+/// game server verifies before anything is credited. Paid purchases that the store reports outside a purchase under
+/// way, at the start or at a restore, are verified as restore transactions: they announce no success, and their credit
+/// shows with the server's next balance.
+class AndroidPurchaseService final : public CPurchaseService {
+public:
+    AndroidPurchaseService(std::string appID, std::unique_ptr<ILoadingIcon> loadingIcon,
+                           std::shared_ptr<DeviceStore> store);
+    ~AndroidPurchaseService() override;
+
+    static bool isSupported(const DeviceStore& store);
+
+    void startBillingService();
+    void stopBillingService();
+
+    /// The application id, ".", and the sku.
+    std::string storeProductId(const std::string& sku) const;
+    DeviceStore& store() const { return *mStore; }
+
+    /// The store's public key: found once, and kept for the whole run.
+    static std::optional<std::string> PUBLIC_KEY;
+
+protected:
+    void beginPurchase() override;
+    void endPurchase(bool accepted) override;
+    void restorePurchases() override;
+    void extendedDestroy() override;
+    void extendedUpdate(int dt) override;
+
+private:
+    void registerHandlers();
+    void unregisterHandlers();
+    void onStoreEvent(const StoreEvent& event);
+    void onPurchaseSuccess(const StoreEvent& event);
+    void onPurchaseCancelled();
+    void onPurchaseFailed(const StoreEvent& event);
+    void onProductDetailsRequest(const CNotificationData& data);
+    void answerProductDetails();
+    /// Whether the store's report is of the purchase under way.
+    bool isCurrentPurchase(const StoreEvent& event) const;
+    bool isKnownReceipt(const std::string& receipt) const;
+
+    std::shared_ptr<DeviceStore> mStore;
+    bool mReady = false;
+    std::map<std::string, std::shared_ptr<CProductDetails>> mProductCollection;
+    std::vector<std::string> mPendingRequestedProducts;
+    Lifetime mHandlers;
+};
+
+} // namespace vespry

@@ -1,0 +1,371 @@
+#include "core/purchases/CPurchaseService.h"
+
+#include "base/Json.h"
+#include "core/builder/CResourceToken.h"
+#include "core/component/CComponentName.h"
+#include "core/config/Config.h"
+#include "core/display/CLayerMng.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/notification/CPurchaseNotificationData.h"
+#include "core/notification/CTrackingNotificationData.h"
+#include "core/purchases/CTransaction.h"
+#include "core/purchases/ILoadingIcon.h"
+#include "core/purchases/TransactionLog.h"
+#include "core/tracking/PKMetricsConstants.h"
+#include "core/utils/PKDebug.h"
+#include "engine/Engine.h"
+#include "engine/animation/AnimationClock.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace vespry {
+
+using namespace CNotificationTask;
+
+namespace {
+
+constexpr Point MASTER_CENTER{Config::MASTER_WIDTH / 2.0, Config::MASTER_HEIGHT / 2.0};
+
+std::string forLog(const std::shared_ptr<CTransaction>& transaction) {
+    return transaction ? Json::write(transactionForLog(*transaction)) : "null";
+}
+
+/// Tracked currency changes are unsigned and whole: the fraction is cut.
+std::uint32_t trackedChange(double offset) {
+    const double size = std::abs(offset);
+    return std::isfinite(size) ? static_cast<std::uint32_t>(std::min(size, double{UINT32_MAX})) : 0;
+}
+
+bool isRealMoney(const CTransaction& transaction) {
+    return transaction.currency == CTransaction::CURRENCY_REAL_MONEY;
+}
+
+} // namespace
+
+CPurchaseService::CPurchaseService(std::string appID, std::unique_ptr<ILoadingIcon> loadingIcon)
+    : CComponent(CComponentName::PURCHASE_SERVICE), mAppID(std::move(appID)), mLoadingIcon(std::move(loadingIcon)) {
+    on(RESIZE, [this] { resizeScreenLock(); });
+    on(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, &CPurchaseService::onRequest);
+    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, &CPurchaseService::onServerConfirm);
+    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, [this] { onServerCancel(); });
+    on(SERVER_LOG_OUT, [this] { onLogout(); });
+    on(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST, [this] { onRestoreRequest(); });
+}
+
+CPurchaseService::~CPurchaseService() {
+    CPurchaseService::extendedDestroy();
+}
+
+void CPurchaseService::extendedInit() {
+    mTransactionQueue.clear();
+}
+
+TokenList CPurchaseService::getTokenList() {
+    TokenList steps;
+    steps.add<CResourceToken>().then([this] { buildScreenLock(); });
+    return steps;
+}
+
+void CPurchaseService::buildScreenLock() {
+    mScreenLock = create<Quad>(1, 1, BLACK);
+    mScreenLock->setAlpha(SCREEN_LOCK_ALPHA);
+    mScreenLock->centerPivot();
+    mScreenLock->setPosition(MASTER_CENTER);
+    resizeScreenLock();
+    mLoadingIcon->build();
+    mLoadingIcon->getGraphics()->setPosition(MASTER_CENTER);
+    mScreenLockContainer = create<Sprite>();
+    mScreenLockContainer->setName(getName());
+}
+
+void CPurchaseService::resizeScreenLock() {
+    if (!mScreenLock)
+        return;
+    const CLayerMng& layers = CLayerMng::getInstance();
+    mScreenLock->setSize(layers.getStageWidth(), layers.getStageHeight());
+    mScreenLock->setPosition(MASTER_CENTER);
+}
+
+void CPurchaseService::extendedBegin() {
+    sendScreenLock(ADD_CHILD_IN_LAYER);
+    mState = STATE_FINISH_PENDING_TRANSACTIONS;
+}
+
+void CPurchaseService::extendedEnd() {
+    sendScreenLock(REMOVE_CHILD_IN_LAYER);
+}
+
+void CPurchaseService::sendScreenLock(Task task) {
+    send(task,
+         {{"layer", CLayerMng::LAYER_LOADING}, {"align", CLayerMng::CENTER}, {"displayObject", mScreenLockContainer}});
+}
+
+void CPurchaseService::extendedDestroy() {
+    mRestoreTransactionQueue.clear();
+    mTransactionQueue.clear();
+    mCurrentTransaction = nullptr;
+    if (mScreenLockContainer) {
+        Engine::current().clock().removeTweens(*mScreenLockContainer);
+        mScreenLockContainer->dispose();
+    }
+    mScreenLockContainer = nullptr;
+    mScreenLockTween = nullptr;
+    if (mLoadingIcon && mScreenLock)
+        mLoadingIcon->dispose();
+    mScreenLock = nullptr;
+}
+
+void CPurchaseService::fadeScreenLock(double alpha, double seconds) {
+    AnimationClock& clock = Engine::current().clock();
+    clock.removeTweens(*mScreenLockContainer);
+    Tween& tween = clock.tween(mScreenLockContainer, seconds).fadeTo(alpha);
+    mScreenLockTween = sharedFrom(&tween);
+}
+
+void CPurchaseService::hideScreenLock() {
+    fadeScreenLock(0, FADE_OUT_SECONDS);
+    mScreenLockTween->onComplete(lifetime(), [this] {
+        mScreenLock->removeFromParent();
+        mLoadingIcon->getGraphics()->removeFromParent();
+    });
+}
+
+void CPurchaseService::onRequest(const CNotificationData& data) {
+    const auto transaction = data["transaction"].as<CTransaction>();
+    if (!transaction)
+        return;
+    fadeScreenLock(1, FADE_IN_SECONDS);
+    if (mScreenLock->parent() != mScreenLockContainer.get())
+        mScreenLockContainer->addChild(mScreenLock);
+    if (mLoadingIcon->getGraphics()->parent() != mScreenLockContainer.get())
+        mScreenLockContainer->addChild(mLoadingIcon->getGraphics());
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "New transaction: {}", forLog(transaction));
+    mTransactionQueue.push_back(transaction);
+}
+
+void CPurchaseService::extendedUpdate(int dt) {
+    switch (mState) {
+    case STATE_FINISH_PENDING_TRANSACTIONS:
+        if (!mCurrentTransaction && mRestoreTransactionQueue.empty()) {
+            mState = STATE_USER_TRANSACTIONS;
+            if (std::exchange(mIsRestoreAsked, false))
+                restorePurchases();
+        }
+        break;
+    case STATE_USER_TRANSACTIONS:
+        serveUserTransactions();
+        break;
+    case STATE_FINISH_PENDING_TRANSACTIONS_RESTORED:
+        if (!mCurrentTransaction && mRestoreTransactionQueue.empty())
+            mState = STATE_USER_TRANSACTIONS_RESTORING;
+        break;
+    case STATE_USER_TRANSACTIONS_RESTORING:
+        if (!mCurrentTransaction && mTransactionQueue.empty()) {
+            mState = STATE_USER_TRANSACTIONS;
+            send(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
+        }
+        // Requests that waited for the restore are served as usual.
+        serveUserTransactions();
+        break;
+    case STATE_COLLECT_PENDING_TRANSACTIONS:
+    case STATE_COLLECT_PENDING_TRANSACTIONS_RESTORED:
+        break;
+    }
+
+    if (mScreenLockContainer->alpha() == 1) {
+        mLoadingIcon->update(dt);
+        const bool isWaiting = mCurrentTransaction || !mTransactionQueue.empty();
+        if (!isWaiting && mScreenLock->parent())
+            hideScreenLock();
+    }
+}
+
+void CPurchaseService::serveUserTransactions() {
+    if (mCurrentTransaction || mTransactionQueue.empty())
+        return;
+    mCurrentTransaction = mTransactionQueue.front();
+    mTransactionQueue.pop_front();
+    beginTransaction();
+}
+
+void CPurchaseService::beginTransaction() {
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "Purchase: {}", forLog(mCurrentTransaction));
+    if (isRealMoney(*mCurrentTransaction)) {
+        PKDebug::log(PKDebug::CHANNEL_PURCHASES, "BeginPurchase()");
+        const std::string product = mCurrentTransaction->productDetails;
+        beginPurchase();
+        track(PKMetricsConstants::EVENT_PURCHASE_PC, PKMetricsConstants::LABEL_CONTINUE, product);
+    } else {
+        PKDebug::log(PKDebug::CHANNEL_PURCHASES, "BeginIngamePurchase()");
+        beginInGamePurchase();
+    }
+}
+
+void CPurchaseService::beginInGamePurchase() {
+    sendToServer(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME);
+}
+
+void CPurchaseService::sendToServer(Task task) {
+    if (!mCurrentTransaction)
+        return;
+    mIsAtServer = true;
+    auto purchase = pooled<CPurchaseNotificationData>();
+    purchase->transaction = mCurrentTransaction;
+    send(task, purchase);
+}
+
+std::shared_ptr<CTransaction> CPurchaseService::takeRestoreTransaction() {
+    if (mCurrentTransaction || mRestoreTransactionQueue.empty())
+        return nullptr;
+    mCurrentTransaction = mRestoreTransactionQueue.front();
+    mRestoreTransactionQueue.pop_front();
+    mIsRestoring = true;
+    return mCurrentTransaction;
+}
+
+std::shared_ptr<CTransaction> CPurchaseService::createNewTransactionFromData(const Value& data) {
+    const auto transaction = create<CTransaction>();
+    transaction->currency = CTransaction::CURRENCY_REAL_MONEY;
+    transaction->coinsOffset = data["chips"].toNumber();
+    transaction->quantity = 1;
+    return transaction;
+}
+
+void CPurchaseService::onServerConfirm(const CNotificationData& data) {
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "Asking for confirmation of purchase: {}", forLog(mCurrentTransaction));
+    const Value& answer = data["data"];
+    if (mIsBrowserTransaction && !mCurrentTransaction) {
+        mCurrentTransaction = createNewTransactionFromData(answer);
+        mIsAtServer = true;
+    }
+    if (!mCurrentTransaction) {
+        cancelPurchase();
+        return;
+    }
+    // The answer to an earlier purchase, such as the one that comes with every profile: this one has not been paid.
+    if (!mIsAtServer) {
+        PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The confirmation is not for the purchase under way");
+        return;
+    }
+    if (isRealMoney(*mCurrentTransaction))
+        endPurchase(true);
+    if (answer.isMap() && answer.has("sku"))
+        mCurrentTransaction->productSku = answer["sku"].toText();
+    processAndCompletePurchase(data);
+    finishTransaction();
+}
+
+void CPurchaseService::processAndCompletePurchase(const CNotificationData&) {
+    completePurchase();
+}
+
+void CPurchaseService::onServerCancel() {
+    if (mCurrentTransaction && !mIsAtServer) {
+        PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The cancellation is not for the purchase under way");
+        return;
+    }
+    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction))
+        endPurchase(false);
+    cancelPurchase();
+}
+
+void CPurchaseService::onLogout() {
+    if (!mCurrentTransaction)
+        return;
+    if (isRealMoney(*mCurrentTransaction))
+        endPurchase(false);
+    cancelPurchase();
+}
+
+void CPurchaseService::onRestoreRequest() {
+    switch (mState) {
+    case STATE_USER_TRANSACTIONS:
+        restorePurchases();
+        break;
+    case STATE_COLLECT_PENDING_TRANSACTIONS:
+    case STATE_FINISH_PENDING_TRANSACTIONS:
+        // The store's reports of this start are still being verified.
+        mIsRestoreAsked = true;
+        break;
+    default:
+        // A restore is under way, and its end answers this request too.
+        break;
+    }
+}
+
+bool CPurchaseService::isUserState() const {
+    return mState == STATE_USER_TRANSACTIONS || mState == STATE_USER_TRANSACTIONS_RESTORING;
+}
+
+void CPurchaseService::completePurchase() {
+    const bool announces = isUserState() && !mIsRestoring;
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "mState: {}", static_cast<int>(mState));
+    PKDebug::log(PKDebug::CHANNEL_PURCHASES, "mState == STATE_USER_TRANSACTIONS: {}",
+                 mState == STATE_USER_TRANSACTIONS);
+    if (announces) {
+        auto purchase = pooled<CPurchaseNotificationData>();
+        purchase->transaction = mCurrentTransaction;
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS, purchase);
+        PKDebug::log(PKDebug::CHANNEL_PURCHASES, "Purchase Success!: {}", forLog(mCurrentTransaction));
+    }
+    if (!mCurrentTransaction)
+        return;
+    const CTransaction& transaction = *mCurrentTransaction;
+    const auto line = pooled();
+    line->name = "Purchase";
+    line->description = fmt::format("Purchase COMPLETE. ID: {} | Currency: {}", transaction.productID,
+                                    static_cast<int>(transaction.currency));
+    line->set("channel", getName());
+    send(TRACE, line);
+
+    if (isRealMoney(transaction)) {
+        track(PKMetricsConstants::EVENT_PURCHASE_PC, PKMetricsConstants::LABEL_CONFIRMED, transaction.productDetails,
+              &transaction);
+    } else {
+        track(PKMetricsConstants::EVENT_SPEND_PC, PKMetricsConstants::LABEL_CONFIRMED, transaction.productID,
+              &transaction);
+    }
+}
+
+void CPurchaseService::cancelPurchase() {
+    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction))
+        track(PKMetricsConstants::EVENT_PURCHASE_PC, PKMetricsConstants::LABEL_CANCELLLED);
+    finishTransaction();
+}
+
+void CPurchaseService::finishTransaction() {
+    if (mState == STATE_USER_TRANSACTIONS && mTransactionQueue.empty() && mScreenLock && mScreenLock->parent())
+        hideScreenLock();
+    mCurrentTransaction = nullptr;
+    mIsAtServer = false;
+    mIsRestoring = false;
+}
+
+void CPurchaseService::track(const char* event, const char* label, std::string_view product,
+                             const CTransaction* changes) {
+    auto data = pooled<CTrackingNotificationData>();
+    data->group = PKMetricsConstants::GROUP_ECONOMY;
+    data->event = event;
+    data->label = label;
+    if (!product.empty())
+        data->product = product;
+    if (changes) {
+        data->gameCurrencyDelta = trackedChange(changes->gameCurrencyOffset);
+        data->paidCurrencyDelta = trackedChange(changes->coinsOffset);
+    }
+    send(TRACK, data);
+}
+
+void CPurchaseService::trace(std::string_view context, std::string_view text) {
+    const auto line = pooled();
+    line->name = getName();
+    line->description = fmt::format("{}: {}", context, text);
+    line->set("channel", PKDebug::CHANNEL_PURCHASES);
+    send(TRACE, line);
+}
+
+} // namespace vespry

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/component/CComponent.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace vespry {
+
+class CNotificationData;
+class CTransaction;
+class ILoadingIcon;
+class Quad;
+class Sprite;
+class Tween;
+
+/// Every purchase of the game passes through here. Screens send a transaction; the service queues them, serves one at
+/// a time behind a dimmed screen with a busy icon, starts each at the device store (real money) or at the game server,
+/// and announces the success once the game server has confirmed it, so that the profile credits the product.
+///
+/// The dimming is the service's own lock, below the popups, so that an open shop stays usable. An heir starts and
+/// closes real-money purchases at its store.
+class CPurchaseService : public CComponent {
+public:
+    enum State {
+        /// Until the component begins: the store's reports are kept as restore transactions.
+        STATE_COLLECT_PENDING_TRANSACTIONS,
+        /// The restore transactions are verified one by one.
+        STATE_FINISH_PENDING_TRANSACTIONS,
+        /// Requested transactions are served one by one; only they announce a success.
+        STATE_USER_TRANSACTIONS,
+        // A restore that the player asked for: the store reports again, then those reports are verified, then the
+        // requests that were waiting are served.
+        STATE_COLLECT_PENDING_TRANSACTIONS_RESTORED,
+        STATE_FINISH_PENDING_TRANSACTIONS_RESTORED,
+        STATE_USER_TRANSACTIONS_RESTORING,
+    };
+
+    static constexpr double SCREEN_LOCK_ALPHA = 0.45;
+    static constexpr double FADE_IN_SECONDS = 0.2;
+    static constexpr double FADE_OUT_SECONDS = 0.1;
+
+    ~CPurchaseService() override;
+
+    TokenList getTokenList() override;
+    State getState() const { return mState; }
+    const std::shared_ptr<CTransaction>& getCurrentTransaction() const { return mCurrentTransaction; }
+    /// The lock: the dimming quad and the busy icon, while they are in it.
+    const std::shared_ptr<Sprite>& getScreenLockContainer() const { return mScreenLockContainer; }
+
+protected:
+    CPurchaseService(std::string appID, std::unique_ptr<ILoadingIcon> loadingIcon);
+
+    /// Starts the current real-money transaction at the store.
+    virtual void beginPurchase() = 0;
+    /// Closes the store's side of the current real-money transaction once the server has answered: `accepted` when it
+    /// has credited it, false when it refused or could not be asked, or at a logout.
+    virtual void endPurchase(bool accepted) = 0;
+    /// Sends the current transaction to the game server.
+    virtual void beginInGamePurchase();
+    /// For a service that takes payments made outside the game: the transaction that the server's answer describes.
+    virtual std::shared_ptr<CTransaction> createNewTransactionFromData(const Value& data);
+    virtual void processAndCompletePurchase(const CNotificationData& data);
+
+    void completePurchase();
+    void cancelPurchase();
+    /// Hands the current transaction to the game server with that task. Only a transaction that has been handed over
+    /// can be confirmed or cancelled by the server.
+    void sendToServer(Task task);
+    /// Makes the first restore transaction the current one.
+    std::shared_ptr<CTransaction> takeRestoreTransaction();
+    /// Asks the store to report its unfinished purchases again; without a store there is nothing to collect.
+    virtual void restorePurchases() { mState = STATE_FINISH_PENDING_TRANSACTIONS_RESTORED; }
+    /// Debug lines on the purchases channel.
+    void trace(std::string_view context, std::string_view text);
+
+    void extendedInit() final;
+    void extendedUnbuild() final {}
+    void extendedBegin() final;
+    void extendedEnd() final;
+    void extendedDestroy() override;
+    void extendedUpdate(int dt) override;
+
+    std::string mAppID;
+    State mState = STATE_COLLECT_PENDING_TRANSACTIONS;
+    std::shared_ptr<CTransaction> mCurrentTransaction;
+    /// Whether the current transaction has been handed to the game server.
+    bool mIsAtServer = false;
+    /// Whether the current transaction comes from the restore queue.
+    bool mIsRestoring = false;
+    bool mIsBrowserTransaction = false;
+    std::deque<std::shared_ptr<CTransaction>> mRestoreTransactionQueue;
+    std::deque<std::shared_ptr<CTransaction>> mTransactionQueue;
+
+private:
+    void buildScreenLock();
+    void resizeScreenLock();
+    void sendScreenLock(Task task);
+    void fadeScreenLock(double alpha, double seconds);
+    void hideScreenLock();
+
+    void onRequest(const CNotificationData& data);
+    void onServerConfirm(const CNotificationData& data);
+    void onServerCancel();
+    void onLogout();
+    void onRestoreRequest();
+    void serveUserTransactions();
+    void beginTransaction();
+    void finishTransaction();
+    bool isUserState() const;
+    /// Under the economy group. A transaction given brings its currency changes.
+    void track(const char* event, const char* label, std::string_view product = {},
+               const CTransaction* changes = nullptr);
+
+    std::unique_ptr<ILoadingIcon> mLoadingIcon;
+    std::shared_ptr<Quad> mScreenLock;
+    std::shared_ptr<Sprite> mScreenLockContainer;
+    std::shared_ptr<Tween> mScreenLockTween;
+    /// A restore asked for before the service could serve it.
+    bool mIsRestoreAsked = false;
+};
+
+} // namespace vespry
