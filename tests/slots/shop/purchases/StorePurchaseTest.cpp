@@ -1,0 +1,152 @@
+#include "StoreGame.h"
+
+#include "base/Json.h"
+#include "base/Strings.h"
+#include "core/config/Config.h"
+#include "core/definitions/DefinitionMng.h"
+#include "platform/Runtime.h"
+#include "server/http/Fault.h"
+#include "slots/rules/CoinDefinition.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+#include <gmock/gmock.h>
+
+namespace vespry {
+namespace {
+
+using Outcome = LocalStore::Outcome;
+
+constexpr std::int64_t START_COINS = 5000;
+
+std::int64_t packageCoins(const std::string& sku) {
+    const auto package = findDef<CoinDefinition>(sku);
+    return static_cast<std::int64_t>(package->getCoins() + package->getFreeCoins());
+}
+
+TEST(StorePurchases, CoinsPowerupsAndAnEarlyUnlockAreEachCreditedOnce) {
+    const LogCapture log;
+    StoreGame game({.debug = true, .coins = START_COINS});
+    const std::int64_t coins = packageCoins("coins_1");
+
+    game.buy("coins_1", "", static_cast<double>(coins));
+    game.answerStore("btn_accept", "store_purchase");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 1);
+    EXPECT_EQ(game.player().getCoins(), START_COINS + coins);
+    EXPECT_EQ(game.serverCoins(), START_COINS + coins);
+
+    game.store().script(Outcome::SUCCEED);
+    const int powerups = game.player().getPowerupsTotal();
+    game.buy("powerup_pack_02", CTransaction::TYPE_ITEM);
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 2);
+    EXPECT_GT(game.player().getPowerupsTotal(), powerups);
+    int serverPowerups = 0;
+    for (const auto& [sku, count] : game.controls().player().powerups)
+        serverPowerups += count;
+    EXPECT_EQ(game.player().getPowerupsTotal(), serverPowerups);
+
+    game.store().script(Outcome::SUCCEED);
+    LobbyWalk::turnTo(game, "007");
+    game.tap("btn_unlock");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 3);
+    EXPECT_THAT(game.controls().player().earlyUnlockedMachines, testing::ElementsAre("007"));
+    EXPECT_EQ(game.player().getCoins(), game.serverCoins());
+
+    EXPECT_EQ(game.store().unfinishedCount(), 0u) << "every credited purchase is finished at the store";
+    const std::string stored = game.runtime().storage().read(LocalStore::FILE_NAME).value_or("");
+    for (const auto& purchase : game.tasks().payloads(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)) {
+        const auto transaction = purchase["transaction"].as<CTransaction>();
+        EXPECT_FALSE(transaction->signature.empty());
+        EXPECT_FALSE(log.contains(transaction->signature)) << "a signature is proof of payment";
+        EXPECT_FALSE(log.contains(transaction->receipt));
+    }
+}
+
+TEST(StorePurchases, EveryWayOfFailingUnlocksTheScreenAndCreditsNothing) {
+    StoreGame game({.coins = START_COINS});
+    const auto expectNothingCredited = [&](const char* why) {
+        EXPECT_FALSE(game.isLocked()) << why;
+        EXPECT_EQ(game.successes(), 0) << why;
+        EXPECT_EQ(game.serverCoins(), START_COINS) << why;
+        EXPECT_EQ(game.player().getCoins(), START_COINS) << why;
+    };
+
+    game.buy("coins_0");
+    game.answerStore("btn_cancel");
+    game.waitForUnlock();
+    expectNothingCredited("cancelled");
+
+    game.store().script(Outcome::FAIL);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    expectNothingCredited("a store failure");
+
+    game.localServer().stopListening();
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    expectNothingCredited("the store's server is down, so nothing is paid");
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+    game.localServer().startListening();
+
+    // Paid, but the game server can't be asked: the purchase stays with the store, and a restore credits it.
+    game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/verify", .code = 503});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    expectNothingCredited("the server could not verify");
+    EXPECT_EQ(game.store().unfinishedCount(), 1u);
+
+    game.controls().clearFaults();
+    game.send(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST);
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "not inside the request";
+    game.waitForTask(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(1);
+    EXPECT_EQ(game.successes(), 0) << "a restored purchase is not announced";
+    EXPECT_EQ(game.serverCoins(), START_COINS + packageCoins("coins_0"));
+    EXPECT_EQ(game.player().getCoins(), game.serverCoins()) << "the rebuilt lobby shows the credit";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
+TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndOnlyOnce) {
+    const TempDirectory storage;
+    std::shared_ptr<CTransaction> paid;
+    std::int64_t credited = 0;
+    {
+        StoreGame game({.dataDir = storage.path(), .coins = START_COINS});
+        credited = START_COINS + packageCoins("coins_1");
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        paid = game.waitForTask(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)["transaction"].as<CTransaction>();
+        EXPECT_EQ(game.serverCoins(), START_COINS);
+    }
+    {
+        StoreGame game({.dataDir = storage.path()});
+        game.wait(2);
+        EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1);
+        EXPECT_EQ(game.serverCoins(), credited);
+        EXPECT_EQ(game.store().unfinishedCount(), 0u);
+        EXPECT_FALSE(game.isLocked());
+    }
+
+    // The same receipt once more, and one whose product has been changed: neither pays.
+    const std::string forged = replaceAll(paid->receipt, "coins_1", "coins_5");
+    ASSERT_NE(forged, paid->receipt);
+    const auto entry = [&](const std::string& receipt) {
+        return ValueMap{{"receipt", receipt}, {"itemId", paid->itemId}, {"signature", paid->signature}};
+    };
+    storage.write(LocalStore::FILE_NAME, Json::write(ValueList{entry(paid->receipt), entry(forged)}));
+    StoreGame game({.dataDir = storage.path()});
+    game.wait(2);
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 2);
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_FALSE(game.isLocked());
+}
+
+} // namespace
+} // namespace vespry
