@@ -1,0 +1,255 @@
+#include "core/component/CComponentName.h"
+#include "core/config/Config.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/purchases/AndroidPurchaseService.h"
+#include "core/purchases/CPurchaseServiceDummy.h"
+#include "core/purchases/CTransaction.h"
+#include "core/purchases/ILoadingIcon.h"
+#include "core/tracking/PKMetricsConstants.h"
+#include "engine/display/Sprite.h"
+#include "platform/Runtime.h"
+#include "services/store/DeviceStore.h"
+#include "slots/flow/Factories.h"
+#include "support/game/StubGame.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using Kind = StoreEvent::Kind;
+
+class StillIcon final : public ILoadingIcon {
+public:
+    void build() override { mGraphics = create<Sprite>(); }
+    void dispose() override { mGraphics = nullptr; }
+    void update(int) override {}
+    std::shared_ptr<DisplayObject> getGraphics() const override { return mGraphics; }
+
+private:
+    std::shared_ptr<Sprite> mGraphics;
+};
+
+/// A store that does what the test says, in the next frame, and remembers what it was asked.
+class FakeStore final : public DeviceStore {
+public:
+    bool isSupported() const override { return true; }
+    void startBilling(const std::string&) override {}
+    void stopBilling() override {}
+    void purchase(const std::string& productId) override { purchases.push_back(productId); }
+    void restorePurchases() override {
+        for (const StoreEvent& purchase : unfinished)
+            later(purchase);
+        later({Kind::PURCHASES_RESTORED});
+    }
+    void finishPurchase(const std::string& receipt) override { finished.push_back(receipt); }
+
+    void later(StoreEvent event) {
+        Runtime::current().timers().nextFrame(mLifetime, [this, event] { events.emit(event); });
+    }
+
+    std::vector<std::string> purchases;
+    std::vector<std::string> finished;
+    std::vector<StoreEvent> unfinished;
+
+private:
+    Lifetime mLifetime;
+};
+
+StoreEvent paid(const std::string& receipt, const std::string& itemId = "") {
+    return {.kind = Kind::PURCHASE_SUCCEEDED, .receipt = receipt, .itemId = itemId, .signature = "signed"};
+}
+
+std::string receiptOf(const std::string& orderId) {
+    return R"({"orders":[{"orderId":")" + orderId + R"("},{"orderId":"later"}]})";
+}
+
+/// The game with the real purchase service, and the test in the place of the game server.
+class PurchaseGame : public StubGame {
+public:
+    explicit PurchaseGame(std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>(),
+                          std::function<void()> beforeLobby = {})
+        : StubGame(withService(store)), store(std::move(store)) {
+        if (beforeLobby)
+            beforeLobby();
+        enterLobby();
+        wait(0.5);
+    }
+
+    std::shared_ptr<CTransaction> buy(const std::string& sku, CTransaction::Currency currency,
+                                      const std::string& type = "") {
+        const auto transaction = create<CTransaction>();
+        transaction->productSku = transaction->productID = sku;
+        transaction->quantity = 1;
+        transaction->currency = currency;
+        transaction->type = type;
+        send(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
+        return transaction;
+    }
+
+    CPurchaseService& service() const { return component<CPurchaseService>(CComponentName::PURCHASE_SERVICE); }
+    bool isLocked() const { return service().getScreenLockContainer()->numChildren() > 0; }
+    /// As the connector passes on what the server answered.
+    void confirm(const Value& data) { send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", data}}); }
+    int count(Task task) { return tasks().count(task); }
+    std::shared_ptr<CTransaction> sentForVerification() {
+        return tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)["transaction"].as<CTransaction>();
+    }
+
+    std::shared_ptr<FakeStore> store;
+
+private:
+    static GameOptions withService(const std::shared_ptr<FakeStore>& store) {
+        return {.prepare = [store](GameDriver&) {
+            Factories::getInstance().purchaseService = [store]() -> std::shared_ptr<CComponent> {
+                if (!store)
+                    return create<CPurchaseServiceDummy>("", std::make_unique<StillIcon>());
+                return create<AndroidPurchaseService>("com.example.vespry", std::make_unique<StillIcon>(), store);
+            };
+        }};
+    }
+};
+
+TEST(PurchaseService, OnlyTheServersAnswerToTheReceiptCompletesAPurchase) {
+    PurchaseGame game;
+    game.buy("scratchCard_2", CTransaction::CURRENCY_REAL_MONEY, CTransaction::TYPE_ITEM);
+    game.wait(0.3);
+    EXPECT_THAT(game.store->purchases, testing::ElementsAre("com.example.vespry.scratchcard_2"));
+    EXPECT_TRUE(game.isLocked());
+
+    // A profile's answer about an earlier order, while this one is still at the store.
+    game.confirm(ValueMap{{"coins", 60000}, {"sku", "coins_0"}});
+    game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    game.wait(0.3);
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+    ASSERT_TRUE(game.service().getCurrentTransaction());
+    EXPECT_EQ(game.service().getCurrentTransaction()->productSku, "scratchCard_2");
+    EXPECT_TRUE(game.isLocked());
+
+    game.store->events.emit(paid(receiptOf("GPA.1"), "com.example.vespry.scratchcard_2"));
+    const auto sent = game.sentForVerification();
+    EXPECT_EQ(sent->id, "GPA.1");
+    EXPECT_EQ(sent->signature, "signed");
+    game.confirm(ValueMap{{"coins", 0}, {"sku", "scratchCard_2_bonus"}});
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1);
+    EXPECT_EQ(game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->productSku,
+              "scratchCard_2_bonus");
+    EXPECT_THAT(game.store->finished, testing::ElementsAre(sent->receipt));
+    game.wait(0.3);
+    EXPECT_FALSE(game.isLocked());
+}
+
+TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheStore) {
+    for (const char* receipt : {"not json", "{}", R"({"orders":[]})", R"({"orders":[{"orderId":7}]})"}) {
+        PurchaseGame game;
+        game.buy("coins_0", CTransaction::CURRENCY_REAL_MONEY);
+        game.wait(0.3);
+        game.store->events.emit(paid(receipt));
+        ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1) << receipt;
+        EXPECT_EQ(game.sentForVerification()->receipt, receipt);
+        EXPECT_EQ(game.sentForVerification()->id, receipt == std::string("{\"orders\":[{\"orderId\":7}]}") ? "7" : "");
+
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        game.wait(0.3);
+        EXPECT_FALSE(game.isLocked()) << receipt;
+        EXPECT_TRUE(game.store->finished.empty()) << receipt;
+        EXPECT_EQ(game.tasks().last(TRACK)["label"], PKMetricsConstants::LABEL_CANCELLLED);
+    }
+}
+
+TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedWithoutASuccess) {
+    const auto store = std::make_shared<FakeStore>();
+    // Reported at the start, before the service begins.
+    PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("early"))); });
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1);
+    EXPECT_EQ(game.sentForVerification()->id, "early");
+    EXPECT_EQ(game.sentForVerification()->productDetails, "restoring transaction");
+    game.store->events.emit(paid(receiptOf("early")));
+    game.confirm(ValueMap{{"coins", 60000}, {"sku", "coins_0"}});
+    EXPECT_EQ(game.tasks().last(TRACK)["label"], PKMetricsConstants::LABEL_CONFIRMED);
+    game.wait(0.3);
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1) << "a report again is not a purchase";
+
+    // A logout ends the purchase while the player pays at the store.
+    game.buy("coins_1", CTransaction::CURRENCY_REAL_MONEY);
+    game.wait(0.3);
+    game.send(SERVER_LOG_OUT);
+    game.wait(0.3);
+    EXPECT_FALSE(game.isLocked());
+    game.store->events.emit(paid(receiptOf("late"), "com.example.vespry.coins_1"));
+    game.wait(0.3);
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 2);
+    EXPECT_EQ(game.sentForVerification()->id, "late");
+    EXPECT_TRUE(game.sentForVerification()->productSku.empty());
+
+    // A request waits for the verification under way.
+    game.buy("coins_0", CTransaction::CURRENCY_REAL_MONEY);
+    game.wait(0.3);
+    EXPECT_EQ(game.store->purchases.size(), 1u);
+    game.confirm(ValueMap{{"coins", 176000}, {"sku", "coins_1"}});
+    game.wait(0.3);
+    EXPECT_EQ(game.store->purchases.size(), 2u);
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+    EXPECT_EQ(game.store->finished.size(), 2u);
+}
+
+TEST(PurchaseService, ARestoreAlwaysEndsInALaterUpdate) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<FakeStore> store;
+        bool reportsOne;
+    };
+    for (const Case& test :
+         {Case{"no store", nullptr, false}, Case{"nothing to restore", std::make_shared<FakeStore>(), false},
+          Case{"one purchase to restore", std::make_shared<FakeStore>(), true}}) {
+        PurchaseGame game(test.store);
+        if (test.reportsOne)
+            game.store->unfinished.push_back(paid(receiptOf("kept")));
+        game.send(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST);
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << test.what;
+        game.wait(0.3);
+        if (test.reportsOne) {
+            EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "verifying first";
+            EXPECT_EQ(game.sentForVerification()->id, "kept");
+            game.confirm(ValueMap{{"coins", 60000}, {"sku", "coins_0"}});
+            game.wait(0.3);
+            EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+        }
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 1) << test.what;
+        EXPECT_EQ(game.service().getState(), CPurchaseService::STATE_USER_TRANSACTIONS) << test.what;
+    }
+}
+
+TEST(PurchaseService, WithoutAStoreOnlyWhatTheServerCanCreditGoesToIt) {
+    PurchaseGame game(nullptr);
+    game.buy("coins_0", CTransaction::CURRENCY_REAL_MONEY);
+    game.buy("powerup_pack_00", CTransaction::CURRENCY_COINS, CTransaction::TYPE_ITEM);
+    game.wait(0.5);
+    EXPECT_TRUE(game.isLocked());
+    game.wait(1);
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME), 0) << "a coin package has no sku to send";
+    EXPECT_EQ(game.tasks().last(TRACK)["label"], PKMetricsConstants::LABEL_CANCELLLED);
+    EXPECT_TRUE(game.isLocked()) << "the free pack is next";
+    game.wait(1.2);
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME), 1);
+    game.confirm(ValueMap{{"sku", "powerup_pack_00_a"}});
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1);
+    game.wait(0.3);
+    EXPECT_FALSE(game.isLocked());
+}
+
+TEST(PurchaseService, OfflineWithoutAStoreEveryPurchaseGoesToTheLocalAnswers) {
+    PurchaseGame game(nullptr);
+    Config::COMMUNICATION_WITH_SERVER = false;
+    game.buy("coins_0", CTransaction::CURRENCY_REAL_MONEY);
+    game.wait(1.5);
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME), 1);
+}
+
+} // namespace
+} // namespace vespry
