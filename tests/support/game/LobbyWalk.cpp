@@ -44,6 +44,15 @@ void withoutGreetings(GameDriver&) {
     factories.hotJackpotPopup = nullptr;
 }
 
+GameOptions withoutGreetings(GameOptions options) {
+    options.prepare = [prepare = std::move(options.prepare)](GameDriver& game) {
+        withoutGreetings(game);
+        if (prepare)
+            prepare(game);
+    };
+    return options;
+}
+
 bool waitForLoginButtons(GameDriver& game) {
     if (!game.waitUntil([&] { return game.isShown("btn_large_skip") || isPastLogin(game); }))
         game.waitForState(SlotsFlow::STATE_MENU, 0);

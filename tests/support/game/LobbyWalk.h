@@ -5,7 +5,8 @@
 
 namespace vespry {
 class GameDriver;
-}
+struct GameOptions;
+} // namespace vespry
 
 /// The player's way from the login screen into a machine, by real touches only. Each throws when it gets stuck.
 ///
@@ -18,6 +19,8 @@ enum class Account { GUEST, SOCIAL };
 
 /// For `GameOptions::prepare`: the lobby raises none of its popups, which would cover the carousel.
 void withoutGreetings(GameDriver& game);
+/// The options with that step before their own `prepare`.
+GameOptions withoutGreetings(GameOptions options);
 
 /// From the start into the lobby, through the choice of game mode if that comes. Popups are left open.
 void logIn(GameDriver& game, Account account = Account::GUEST);

@@ -23,7 +23,7 @@ using namespace SlotsNotificationTask;
 /// The whole game in the lobby, with the local store in front of the server inside the test.
 class StoreGame : public GameDriver {
 public:
-    explicit StoreGame(GameOptions options = {}) : GameDriver(withoutGreetings(std::move(options))) {
+    explicit StoreGame(GameOptions options = {}) : GameDriver(LobbyWalk::withoutGreetings(std::move(options))) {
         LobbyWalk::logIn(*this);
         wait(1);
     }
@@ -68,16 +68,6 @@ public:
 
     std::int64_t serverCoins() const { return controls().player().coins; }
     int successes() { return tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS); }
-
-private:
-    static GameOptions withoutGreetings(GameOptions options) {
-        options.prepare = [prepare = options.prepare](GameDriver& game) {
-            LobbyWalk::withoutGreetings(game);
-            if (prepare)
-                prepare(game);
-        };
-        return options;
-    }
 };
 
 } // namespace vespry
