@@ -44,7 +44,7 @@ void withoutGreetings(GameDriver&) {
     factories.hotJackpotPopup = nullptr;
 }
 
-GameOptions withoutGreetings(GameOptions options) {
+GameOptions skippingGreetings(GameOptions options) {
     options.prepare = [prepare = std::move(options.prepare)](GameDriver& game) {
         withoutGreetings(game);
         if (prepare)

@@ -20,7 +20,7 @@ enum class Account { GUEST, SOCIAL };
 /// For `GameOptions::prepare`: the lobby raises none of its popups, which would cover the carousel.
 void withoutGreetings(GameDriver& game);
 /// The options with that step before their own `prepare`.
-GameOptions withoutGreetings(GameOptions options);
+GameOptions skippingGreetings(GameOptions options);
 
 /// From the start into the lobby, through the choice of game mode if that comes. Popups are left open.
 void logIn(GameDriver& game, Account account = Account::GUEST);

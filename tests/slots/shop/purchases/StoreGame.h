@@ -23,7 +23,7 @@ using namespace SlotsNotificationTask;
 /// The whole game in the lobby, with the local store in front of the server inside the test.
 class StoreGame : public GameDriver {
 public:
-    explicit StoreGame(GameOptions options = {}) : GameDriver(LobbyWalk::withoutGreetings(std::move(options))) {
+    explicit StoreGame(GameOptions options = {}) : GameDriver(LobbyWalk::skippingGreetings(std::move(options))) {
         LobbyWalk::logIn(*this);
         wait(1);
     }
