@@ -30,6 +30,7 @@
 #include "slots/machine/SlotsMachineScreen.h"
 #include "slots/minigames/parallax/MGHorizontalParallax.h"
 #include "slots/minigames/parallax/MGParallax.h"
+#include "slots/minigames/whacamole/MGWhacAMole.h"
 #include "slots/online/BetableMngImpl.h"
 #include "slots/online/OnlineConfig.h"
 #include "slots/online/connector/ExternalConnectorOffline.h"
@@ -90,6 +91,7 @@ void wireGame(Runtime& runtime) {
     factories.machineScreen = creates<SlotsMachineScreen>;
     factories.minigames["parallax"] = creates<MGParallax>;
     factories.minigames["horizontal_parallax"] = creates<MGHorizontalParallax>;
+    factories.minigames["whacamole"] = creates<MGWhacAMole>;
 
     // Controls and HUDs
     factories.screens.HUD_LOBBY = creates<HudBottomCompact>;
