@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vespry {
 namespace {
 
@@ -183,10 +185,11 @@ TEST(MGNarrative, ARelease5PointsOutsideAnItemPicksItAnd6DoNot) {
     const Rect bounds = item->boundsIn(nullptr);
     const Point middle = bounds.center();
 
-    game.drag(middle, {bounds.x - 6, middle.y});
+    // The mouse moves by whole points.
+    game.drag(middle, {std::floor(bounds.x - 6), middle.y});
     EXPECT_EQ(game.state(), MGNarrative::STATE_GAME_PICK);
     EXPECT_FALSE(item->isSelected());
-    game.drag(middle, {middle.x, bounds.bottom() + 5});
+    game.drag(middle, {middle.x, std::floor(bounds.bottom() + 5)});
     EXPECT_EQ(game.state(), MGNarrative::STATE_GAME_RESULTS);
 }
 
@@ -233,6 +236,7 @@ TEST(MGNarrative, ABonusDuringFreeSpinsLosesNeither) {
     Story game(MOONLIT_MAGIC);
     game.spin({.scatters = 3});
     game.waitFor("btn_large");
+    game.wait(1); // Until the popup has opened.
     game.controls().forceSpin({.bonusSymbols = 3, .bonusStages = 5});
     game.tap("btn_large");
     game.waitForIntro();
@@ -244,14 +248,15 @@ TEST(MGNarrative, ABonusDuringFreeSpinsLosesNeither) {
     for (int stage = 1; stage <= MGNarrative::STAGE_COUNT; ++stage)
         game.pickAndSee(stage, 3);
     EXPECT_EQ(game.closeSummary()["reward"].toInt(), fullReward(start));
+    const int spinsEnded = game.tasks().count(SPIN_END);
     EXPECT_EQ(game.player().getCoins(), coins + fullReward(start));
-    game.expectServerAgrees();
     EXPECT_EQ(game.visit().freeSpins, freeSpins);
 
     // The series goes on by itself.
-    EXPECT_TRUE(game.waitForTask(SPIN_START)["freespin"].truthy());
-    game.waitForTask(SPIN_END);
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SPIN_END) > spinsEnded; }, 20));
+    EXPECT_TRUE(game.tasks().last(SPIN_START)["freespin"].truthy());
     EXPECT_EQ(game.visit().freeSpins, freeSpins - 1);
+    game.expectServerAgrees();
 }
 
 TEST(MGNarrative, IsTornDownCleanlyInEveryState) {
