@@ -210,7 +210,7 @@ void MGNarrative::updateIdleHints(int dt) {
 void MGNarrative::extendedUpdate(int dt) {
     switch (getState()) {
     case STATE_OPENING:
-        updateOpening();
+        updateOpening(false);
         break;
     case STATE_SHOW_HUD:
         if (isHudShown()) {
@@ -239,17 +239,6 @@ void MGNarrative::extendedUpdate(int dt) {
     case STATE_ENDING:
         updateEnding();
         break;
-    }
-}
-
-void MGNarrative::updateOpening() {
-    const IntroChoice choice = introChoice();
-    if (choice == IntroChoice::PLAY) {
-        fsmChangeState(STATE_SHOW_HUD);
-    } else if (choice == IntroChoice::SKIP) {
-        reportSkipped();
-        fsmChangeState(STATE_IDLE);
-        send(SlotsNotificationTask::UPDATE_HUD);
     }
 }
 

@@ -68,7 +68,6 @@ private:
     /// Both idle countdowns start again.
     void resetIdleHints();
     void updateIdleHints(int dt);
-    void updateOpening();
     void updateIntro(int dt);
     void updateClean(int dt);
     /// Lights the icon of the stage just won and the arrow after it.
