@@ -28,6 +28,7 @@
 #include "slots/lobby/SelectGameScreen.h"
 #include "slots/lobby/WarningPopupController.h"
 #include "slots/machine/SlotsMachineScreen.h"
+#include "slots/minigames/narrative/MGNarrative.h"
 #include "slots/minigames/parallax/MGHorizontalParallax.h"
 #include "slots/minigames/parallax/MGParallax.h"
 #include "slots/minigames/whacamole/MGWhacAMole.h"
@@ -89,6 +90,7 @@ void wireGame(Runtime& runtime) {
     // Machine and effects
     factories.effectsMng = creates<SlotsEffectsMng>;
     factories.machineScreen = creates<SlotsMachineScreen>;
+    factories.minigames["narrative"] = creates<MGNarrative>;
     factories.minigames["parallax"] = creates<MGParallax>;
     factories.minigames["horizontal_parallax"] = creates<MGHorizontalParallax>;
     factories.minigames["whacamole"] = creates<MGWhacAMole>;

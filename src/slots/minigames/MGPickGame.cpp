@@ -84,6 +84,19 @@ bool MGPickGame::isHudShown() const {
     return !Engine::current().clock().containsTweens(*mHud);
 }
 
+void MGPickGame::updateOpening(bool stopEffectsOnSkip) {
+    const IntroChoice choice = introChoice();
+    if (choice == IntroChoice::PLAY) {
+        fsmChangeState(STATE_SHOW_HUD);
+    } else if (choice == IntroChoice::SKIP) {
+        reportSkipped();
+        fsmChangeState(STATE_IDLE);
+        if (stopEffectsOnSkip)
+            send(CNotificationTask::EFFECT_STOP);
+        send(SlotsNotificationTask::UPDATE_HUD);
+    }
+}
+
 void MGPickGame::buildFeedback() {
     mFeedbackArea = addTextField("text_info", "info");
 }

@@ -57,6 +57,9 @@ protected:
     bool countDown(int dt);
     /// Whether the fade of `STATE_SHOW_HUD` is over.
     bool isHudShown() const;
+    /// Once the intro has closed: to `STATE_SHOW_HUD`, or after Skip the report, `STATE_IDLE` and `UPDATE_HUD`, with
+    /// `EFFECT_STOP` before it if asked.
+    void updateOpening(bool stopEffectsOnSkip);
 
     /// Adds "text_info" to the canvas.
     void buildFeedback();

@@ -26,6 +26,10 @@ void BonusGame::fakeBonus(std::initializer_list<PayloadEntry> start) {
     waitForPopup("PopupMGOpening");
 }
 
+void BonusGame::waitForIntro() {
+    waitForPopup("PopupMGOpening");
+}
+
 void BonusGame::startPlaying() {
     tap("PopupMGOpening/btn_start");
     waitUntilGone("PopupMGOpening");

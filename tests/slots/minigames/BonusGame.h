@@ -23,6 +23,8 @@ public:
     /// The same with a start payload of one's own, behind the server's back.
     void fakeBonus(std::initializer_list<PayloadEntry> start);
 
+    /// Waits until the intro is fully open.
+    void waitForIntro();
     /// Taps Start and waits until the intro has gone.
     void startPlaying();
     /// Taps Skip, and answers the payload of MINIGAME_END.

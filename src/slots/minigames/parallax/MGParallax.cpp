@@ -225,7 +225,7 @@ void MGParallax::onTweenMoveUpdate(const Sprite& driver) {
 void MGParallax::extendedUpdate(int dt) {
     switch (getState()) {
     case STATE_OPENING:
-        updateOpening();
+        updateOpening(true);
         break;
     case STATE_SHOW_HUD:
         if (isHudShown())
@@ -242,18 +242,6 @@ void MGParallax::extendedUpdate(int dt) {
     case STATE_ENDING:
         updateEnding();
         break;
-    }
-}
-
-void MGParallax::updateOpening() {
-    const IntroChoice choice = introChoice();
-    if (choice == IntroChoice::PLAY) {
-        fsmChangeState(STATE_SHOW_HUD);
-    } else if (choice == IntroChoice::SKIP) {
-        reportSkipped();
-        fsmChangeState(STATE_IDLE);
-        send(CNotificationTask::EFFECT_STOP);
-        send(SlotsNotificationTask::UPDATE_HUD);
     }
 }
 

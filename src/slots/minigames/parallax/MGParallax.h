@@ -66,7 +66,6 @@ private:
     /// Makes the layers of the current stage grow towards that item.
     void changePivot(int item);
     void onItemTouch(int stage, const TouchEvent& event);
-    void updateOpening();
 
     void fsmEnterStateOpening();
     void fsmEnterStateGameMoveIn();
