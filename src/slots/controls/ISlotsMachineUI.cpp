@@ -21,6 +21,7 @@
 #include "slots/controls/SpinLever.h"
 #include "slots/controls/WinFeedback.h"
 #include "slots/flow/Factories.h"
+#include "slots/controls/DisplayObjectEffectScale.h"
 #include "slots/flow/ITutorialVisuals.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
@@ -233,6 +234,7 @@ void ISlotsMachineUI::buildLineButtons() {
         button->setPosition(column.x + column.width / 2,
                             column.y + slot % LINE_BUTTONS_PER_COLUMN * column.height / LINE_BUTTONS_PER_COLUMN);
         mButtons.push_back(button);
+        CUIMng::getInstance().registerElement(button);
     }
 }
 
@@ -426,6 +428,10 @@ void ISlotsMachineUI::bringElementOnTop(const CNotificationData& data) {
         mCanvas->moveToTop(element);
 }
 
-void ISlotsMachineUI::scaleElement(const CNotificationData&) {}
+void ISlotsMachineUI::scaleElement(const CNotificationData& data) {
+    const auto effect = data["effect"].as<DisplayObjectEffectScale>();
+    if (const auto element = getDisplayObject(data["element"].toText()); element && effect && data["visible"].truthy())
+        effect->setDisplayObject(element);
+}
 
 } // namespace vespry
