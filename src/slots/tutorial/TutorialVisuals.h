@@ -29,9 +29,9 @@ public:
     static constexpr int SQUARE_COUNT = 5;
     static constexpr double FILTER_ALPHA = 0.6;
     static constexpr std::uint32_t FILTER_COLOR = 0x553344;
-    /// The clear band of the band filter, in master-area points: the middle row of the reels.
-    static constexpr double BAND_TOP = 112;
-    static constexpr double BAND_BOTTOM = 178;
+    /// The clear band of the band filter, in master-area points: the middle row of the reels' window.
+    static constexpr double BAND_TOP = 134;
+    static constexpr double BAND_BOTTOM = 194;
     static constexpr double BAND_BOTTOM_HEIGHT = 200;
     static constexpr double WELCOME_SECONDS = 0.5;
 
