@@ -92,6 +92,12 @@ TEST_P(TutorialJourney, LeadsANewPlayerByTouchThroughAllThreeIntoFreePlay) {
         while (game.flow().state() == SlotsFlow::STATE_GAME && !game.isShown("PopupTutorialMoreMachines")) {
             if (player.followCircle(8))
                 continue;
+            // The pay table's tour has no circle of its own: having read it, the player closes it.
+            if (CPopupMng::getPopupCnt() > 0 && game.canTap("btn_close")) {
+                game.saveScreenshot(shots + "_pay_table");
+                game.tap("btn_close");
+                continue;
+            }
             if (!hasBonusGame && game.tasks().count(MINIGAME_START) > game.tasks().count(MINIGAME_END)) {
                 // Until the machine's bonus game is there, end its round as the game would.
                 game.send(MINIGAME_END, {{"reward", 0}, {"completed", true}, {"notifyServer", true}});
