@@ -26,9 +26,9 @@ using namespace SlotsNotificationTask;
 
 /// What switches a tutorial's effects off, whether it reached its end or not.
 constexpr std::string_view CLOSING_PARAMETERS[][2] = {
-    {ACTION_GRAY_FILTER.name(), "hide"},       {ACTION_TUTORIAL_ARROW.name(), "hide"},
-    {ACTION_TUTORIAL_CIRCLE.name(), "hide"},   {ACTION_WELCOME_MESSAGE.name(), "hide"},
-    {ACTION_UNLOCK_UI.name(), "all"},          {ACTION_DISABLE_CELEBRATIONS.name(), "false"},
+    {ACTION_GRAY_FILTER.name(), "hide"},        {ACTION_TUTORIAL_ARROW.name(), "hide"},
+    {ACTION_TUTORIAL_CIRCLE.name(), "hide"},    {ACTION_WELCOME_MESSAGE.name(), "hide"},
+    {ACTION_UNLOCK_UI.name(), "all"},           {ACTION_DISABLE_CELEBRATIONS.name(), "false"},
     {ACTION_SET_TUTORIAL_MODE.name(), "false"},
 };
 
@@ -89,7 +89,8 @@ void Tutorial::endSteps() {
     for (std::size_t index = 0; index < mStepsActive.size();) {
         // Held here: the step's own messages may complete the tutorial, which empties the lists.
         const StepPtr step = mStepsActive[index];
-        if (!std::ranges::all_of(step->getConditions(), [](const auto& condition) { return condition->isAchieved(); })) {
+        if (!std::ranges::all_of(step->getConditions(),
+                                 [](const auto& condition) { return condition->isAchieved(); })) {
             ++index;
             continue;
         }

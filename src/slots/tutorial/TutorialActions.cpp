@@ -86,8 +86,9 @@ CNotificationData& TutorialActionShowTutorialElement::doAction(CNotificationData
         if (next < mParams.size()) {
             const std::string& where = mParams[next];
             if (TutorialEntry::isPrintedInteger(where)) {
-                point = {static_cast<double>(TutorialEntry::integer(mParams, next)),
-                         static_cast<double>(next + 1 < mParams.size() ? TutorialEntry::integer(mParams, next + 1) : 0)};
+                point = {
+                    static_cast<double>(TutorialEntry::integer(mParams, next)),
+                    static_cast<double>(next + 1 < mParams.size() ? TutorialEntry::integer(mParams, next + 1) : 0)};
                 next += 2;
             } else {
                 // Throws for a name that no screen has registered: the script is wrong.

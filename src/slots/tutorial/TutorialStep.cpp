@@ -12,7 +12,8 @@ namespace vespry {
 TutorialStep::TutorialStep(std::shared_ptr<const TutorialStepDefinition> definition)
     : mDefinition(std::move(definition)) {
     for (const std::string& entry : mDefinition->getActions()) {
-        if (auto action = entry.empty() ? nullptr : TutorialActionFactory::getAction(TutorialEntry::nameOf(entry), entry))
+        if (auto action =
+                entry.empty() ? nullptr : TutorialActionFactory::getAction(TutorialEntry::nameOf(entry), entry))
             mActions.push_back(std::move(action));
     }
     for (const std::string& entry : mDefinition->getConditions()) {

@@ -96,14 +96,15 @@ void TutorialVisuals::build() {
     mCanvasRef->addChild(mGrayFilterWithBand);
     layOutFilters();
 
-    mTutorialArrow = create<TutorialArrow>(resources.getTexture("tutorial_arrow_down", ResourceConstants::GROUP_COMMON));
+    mTutorialArrow =
+        create<TutorialArrow>(resources.getTexture("tutorial_arrow_down", ResourceConstants::GROUP_COMMON));
     mTutorialArrow->setName("tutorial_arrow");
     mTutorialArrow->setVisible(false);
 
     buildWelcomeMessage();
 
-    mTutorialCircle =
-        create<TutorialCircle>(resources.getTextureList("tutorial_circle", ResourceConstants::GROUP_COMMON), CIRCLE_FPS);
+    mTutorialCircle = create<TutorialCircle>(
+        resources.getTextureList("tutorial_circle", ResourceConstants::GROUP_COMMON), CIRCLE_FPS);
     mTutorialCircle->setName("tutorial_circle");
     mTutorialCircle->setVisible(false);
     mTutorialCircle->setTouchable(false);

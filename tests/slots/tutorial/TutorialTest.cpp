@@ -87,7 +87,8 @@ TEST_F(TutorialRunner, CompletionInsideItsOwnStepStopsTheStepAndEveryoneHearsIt)
     EXPECT_THAT(before.heard, ElementsAre("tutorialCompleted"));
     // The closing actions come between TUTORIAL_END reaching the runner and the receiver behind it; the step's
     // own last action and step b never go out.
-    EXPECT_THAT(behind.heard, ElementsAre("tutorialMode=true", "grayFilter", "tutorialMode=false", "tutorialCompleted"));
+    EXPECT_THAT(behind.heard,
+                ElementsAre("tutorialMode=true", "grayFilter", "tutorialMode=false", "tutorialCompleted"));
     EXPECT_TRUE(runner->isDestroyed());
 
     behind.heard.clear();
