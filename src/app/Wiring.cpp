@@ -45,6 +45,9 @@
 #include "slots/social/PopupProfile.h"
 #include "slots/social/PopupSocial.h"
 #include "slots/tracking/GameMetrics.h"
+#include "slots/tutorial/Tutorial.h"
+#include "slots/tutorial/TutorialActions.h"
+#include "slots/tutorial/TutorialVisuals.h"
 
 namespace vespry {
 
@@ -119,6 +122,11 @@ void wireGame(Runtime& runtime) {
     factories.socialPopup = builtPopup<PopupSocial>;
 
     // Tutorial, notifications and tracking
+    factories.tutorial.ACTION_DEMO = [](const std::string& entry) {
+        return std::make_shared<TutorialActionMobileDemo>(entry);
+    };
+    factories.tutorialRunner = [](const std::string& group) { return std::make_shared<Tutorial>(group); };
+    factories.tutorialVisuals = TutorialVisuals::createFor;
     factories.ingameNotificationsMng = creates<SlotsIngameNotificationsMng>;
     factories.devicePushNotificationMng = [] {
         return create<DevicePushNotificationMngImpl>(std::make_unique<LocalDeviceNotifications>());

@@ -14,6 +14,7 @@
 #include "platform/window/Cursor.h"
 #include "slots/controls/BetSelector.h"
 #include "slots/controls/ButtonLine.h"
+#include "slots/controls/DisplayObjectEffectScale.h"
 #include "slots/controls/FeedbackArea.h"
 #include "slots/controls/LeverSpinShadow.h"
 #include "slots/controls/PayLineLayer.h"
@@ -233,6 +234,7 @@ void ISlotsMachineUI::buildLineButtons() {
         button->setPosition(column.x + column.width / 2,
                             column.y + slot % LINE_BUTTONS_PER_COLUMN * column.height / LINE_BUTTONS_PER_COLUMN);
         mButtons.push_back(button);
+        CUIMng::getInstance().registerElement(button);
     }
 }
 
@@ -426,6 +428,10 @@ void ISlotsMachineUI::bringElementOnTop(const CNotificationData& data) {
         mCanvas->moveToTop(element);
 }
 
-void ISlotsMachineUI::scaleElement(const CNotificationData&) {}
+void ISlotsMachineUI::scaleElement(const CNotificationData& data) {
+    const auto effect = data["effect"].as<DisplayObjectEffectScale>();
+    if (const auto element = getDisplayObject(data["element"].toText()); element && effect && data["visible"].truthy())
+        effect->setDisplayObject(element);
+}
 
 } // namespace vespry

@@ -23,6 +23,7 @@ inline constexpr char FLURRY_EVENT_PURCHASE_COINS[] = "purchase_coins";
 inline constexpr char FLURRY_EVENT_PURCHASE_MACHINE[] = "purchase_machine";
 inline constexpr char FLURRY_EVENT_PURCHASE_POWERUPS[] = "purchase_powerups";
 inline constexpr char FLURRY_EVENT_PURCHASE_SCRATCHCARDS[] = "purchase_scratchcards";
+inline constexpr char FLURRY_EVENT_TUTORIAL_END[] = "tutorial_end";
 inline constexpr char FLURRY_EVENT_TUTORIAL_START[] = "tutorial_start";
 
 } // namespace vespry::GameMetricsConstants

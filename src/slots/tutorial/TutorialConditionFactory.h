@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace vespry {
+
+class TutorialCondition;
+
+/// Makes the condition that a script's entry names.
+namespace TutorialConditionFactory {
+
+inline constexpr char TUTORIAL_CONDITION_WAIT[] = "wait";
+inline constexpr char TUTORIAL_CONDITION_POPUP_COUNT[] = "popupCnt";
+
+/// A new condition of the class for that name, or null for a name that is no condition.
+std::unique_ptr<TutorialCondition> getCondition(std::string_view name, std::string_view entry);
+
+} // namespace TutorialConditionFactory
+
+} // namespace vespry

@@ -1,0 +1,55 @@
+#include "slots/tutorial/TutorialConditions.h"
+
+#include "core/notification/CNotificationData.h"
+#include "core/popup/CPopupMng.h"
+#include "engine/Engine.h"
+#include "engine/animation/AnimationClock.h"
+#include "slots/tutorial/TutorialEntry.h"
+
+#include <cmath>
+
+namespace vespry {
+
+void TutorialConditionGameStart::actionDone(Task task, const CNotificationData*) {
+    if (task == mTask)
+        mAchieved = true;
+}
+
+TutorialConditionWait::~TutorialConditionWait() {
+    // The lifetime already silences the call; this also takes the timer off the clock.
+    mLifetime.end();
+    if (mTimer && Engine::exists())
+        Engine::current().clock().remove(mTimer);
+}
+
+void TutorialConditionWait::awake() {
+    double seconds = TutorialEntry::number(mParams, 0);
+    // A wait without a length waits for nothing rather than for ever.
+    if (!std::isfinite(seconds) || seconds < 0)
+        seconds = 0;
+    mTimer = Engine::current().clock().delayCall(mLifetime, seconds, [this] {
+        mAchieved = true;
+        mTimer = nullptr;
+    });
+}
+
+bool TutorialConditionPopupCount::isAchieved() const {
+    if (mParams.empty())
+        return false;
+    return CPopupMng::getPopupCnt() == TutorialEntry::number(mParams, 0);
+}
+
+void TutorialConditionButtonPressed::actionDone(Task task, const CNotificationData* data) {
+    if (task == mTask && data != nullptr && !mParams.empty() && (*data)["button_name"].toText() == mParams.front())
+        mAchieved = true;
+}
+
+TutorialConditionCountToAchieve::TutorialConditionCountToAchieve(Task task, std::string_view entry)
+    : TutorialCondition(entry), mTask(task), mNeeded(TutorialEntry::integer(mParams, 0)) {}
+
+void TutorialConditionCountToAchieve::actionDone(Task task, const CNotificationData*) {
+    if (task == mTask && ++mCount >= mNeeded)
+        mAchieved = true;
+}
+
+} // namespace vespry

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/Lifetime.h"
+#include "slots/tutorial/TutorialCondition.h"
+
+#include <memory>
+
+// The conditions that tutorial scripts can name; TutorialConditionFactory.cpp says which name makes which.
+
+namespace vespry {
+
+class Tween;
+
+/// Achieved by the first message of its own task.
+class TutorialConditionGameStart final : public TutorialCondition {
+public:
+    TutorialConditionGameStart(Task task, std::string_view entry) : TutorialCondition(entry), mTask(task) {}
+    void actionDone(Task task, const CNotificationData* data) override;
+
+private:
+    Task mTask;
+};
+
+/// Achieved the given seconds after its step became active, on the shared animation clock, so a paused game does
+/// not count. It is cancelled with its step.
+class TutorialConditionWait final : public TutorialCondition {
+public:
+    explicit TutorialConditionWait(std::string_view entry) : TutorialCondition(entry) {}
+    ~TutorialConditionWait() override;
+    void awake() override;
+
+private:
+    std::shared_ptr<Tween> mTimer;
+    Lifetime mLifetime;
+};
+
+/// Holds whenever exactly that many popups are open; never without a count.
+class TutorialConditionPopupCount final : public TutorialCondition {
+public:
+    explicit TutorialConditionPopupCount(std::string_view entry) : TutorialCondition(entry) {}
+    bool isAchieved() const override;
+};
+
+/// Achieved when the button of the name given is pressed.
+class TutorialConditionButtonPressed final : public TutorialCondition {
+public:
+    TutorialConditionButtonPressed(Task task, std::string_view entry) : TutorialCondition(entry), mTask(task) {}
+    void actionDone(Task task, const CNotificationData* data) override;
+
+private:
+    Task mTask;
+};
+
+/// Achieved by the n-th message of its own task while its step is active; the first when n is 0 or missing.
+class TutorialConditionCountToAchieve final : public TutorialCondition {
+public:
+    TutorialConditionCountToAchieve(Task task, std::string_view entry);
+    void actionDone(Task task, const CNotificationData* data) override;
+
+private:
+    Task mTask;
+    int mNeeded;
+    int mCount = 0;
+};
+
+} // namespace vespry
