@@ -44,6 +44,21 @@ TEST(OddsTest, EveryMachineKeepsToTheTargets) {
     }
 }
 
+TEST(OddsTest, EveryBonusGameCanEndBeforeAndAtItsLastStage) {
+    const OrderedMap<std::size_t> STAGES{{"narrative", 5}, {"parallax", 7}, {"horizontal_parallax", 7}};
+    // Every course has a weight, so that each count of stages up to the last is drawn now and then.
+    std::set<std::string> seen;
+    for (const XmlNode& entry : readXmlFile(sourceData() / "rules/machineDefinitions.xml").children) {
+        const std::string game = entry.attribute("minigame");
+        if (!STAGES.contains(game))
+            continue;
+        seen.insert(game);
+        const Machine& machine = shippedRules().machines.get(entry.attribute("sku"));
+        EXPECT_EQ(machine.bonusCourses.size(), STAGES.get(game)) << machine.sku << ' ' << game;
+    }
+    EXPECT_EQ(seen.size(), STAGES.size());
+}
+
 TEST(OddsTest, TheExactOddsLieWithinTheBandOfASeededSimulation) {
     constexpr double ERRORS = 3.3; // 99.9 %
     std::set<std::string> mechanics;

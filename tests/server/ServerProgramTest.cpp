@@ -15,9 +15,11 @@ namespace {
 /// A running `vespry-server`, which is killed at the latest when this goes.
 class ServerProcess {
 public:
-    ServerProcess(const std::filesystem::path& dataDir, const std::string& salt) {
+    ServerProcess(const std::filesystem::path& dataDir, const std::string& salt,
+                  const std::vector<std::string>& options = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vespry-server");
         std::vector<std::string> words{program, "--port", "0", "--data-dir", dataDir, "--game-data", sourceData()};
+        words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
@@ -84,6 +86,23 @@ TEST_F(ServerProgramTest, NeedsASaltAndItsOwnDirectoryAndEndsCleanly) {
     client.port = running.port();
     EXPECT_EQ(client.codeOf("spin", spinArgs()), 0);
     EXPECT_EQ(running.end(SIGTERM), 0);
+}
+
+TEST_F(ServerProgramTest, ListensOnLoopbackAloneUnlessToldWhere) {
+    server.reset();
+    for (const std::string address : {"127.0.0.1", "127.0.0.2"}) {
+        const bool isDefault = address == "127.0.0.1";
+        ServerProcess running(directory.path(), client.salt,
+                              isDefault ? std::vector<std::string>{} : std::vector<std::string>{"--bind", address});
+        EXPECT_THAT(running.firstLine, testing::HasSubstr("http://" + address + ":"));
+        client.port = running.port();
+        client.host = address;
+        EXPECT_EQ(client.codeOf("zero"), 0) << address;
+        ProtocolClient stranger = client;
+        stranger.host = isDefault ? "127.0.0.2" : "127.0.0.1";
+        EXPECT_EQ(stranger.get("assetsLUT").status, 0) << address;
+        EXPECT_EQ(running.end(SIGTERM), 0);
+    }
 }
 
 TEST_F(ServerProgramTest, AHundredKillsLoseNoAcknowledgedSpinAndRepeatNone) {

@@ -104,6 +104,34 @@ TEST_F(SpinTest, AnHonestClientIsNeverRefusedAndItsBooksAlwaysAgree) {
     EXPECT_GE(level->number, 4);
 }
 
+TEST_F(SpinTest, TheDrawDependsOnNeitherTheBalanceNorEarlierSpins) {
+    const auto windowOf = [](const Value& spin) {
+        ValueMap window;
+        for (const char* key : {"row0", "wilds", "scatters", "bonus", "prizes", "freespins", "bonusprize"})
+            window.set(key, spin[key]);
+        return Value(window);
+    };
+    const auto play = [&](ProtocolClient& player) {
+        controls().setSeed(5);
+        ValueList windows;
+        for (int i = 0; i < 40; ++i)
+            windows.push_back(windowOf(player.act("spin", spinArgs())));
+        return windows;
+    };
+    edit([](Player& player) { player.coins = 1'000'000; });
+    const ValueList first = play(client);
+
+    ProtocolClient rich = client;
+    rich.join(rich.newDevice());
+    controls().editPlayer([](Player& player) { player.coins = 3'000'000'000; }, std::stoll(rich.uid));
+    for (const auto lines : {ForcedSpin::BIG_WIN, ForcedSpin::LOSS, ForcedSpin::FIVE_IN_A_ROW}) {
+        controls().forceSpin({lines});
+        rich.act("spin", spinArgs());
+    }
+    EXPECT_EQ(play(rich), first);
+    EXPECT_GT(std::ranges::count_if(first, [](const Value& window) { return !window["prizes"].list().empty(); }), 0);
+}
+
 TEST_F(SpinTest, ForcedSpinsShowWhatTheyPromise) {
     const auto force = [&](ForcedSpin::Lines lines) {
         const Value spin = forceSpin({lines});

@@ -10,11 +10,11 @@ namespace vespry::server {
 namespace {
 
 template <class Call>
-ProtocolClient::Reply exchange(int port, Call call) {
+ProtocolClient::Reply exchange(const std::string& host, int port, Call call) {
     constexpr time_t PATIENCE_SECONDS = 60;
     // The library's client does not guard against a server that dies while it writes.
     signal(SIGPIPE, SIG_IGN);
-    httplib::Client client("127.0.0.1", port);
+    httplib::Client client(host, port);
     client.set_url_encode(false);
     client.set_tcp_nodelay(true);
     client.set_read_timeout(PATIENCE_SECONDS);
@@ -38,7 +38,8 @@ Url::Variables ProtocolClient::Identity::as(const std::string& prefix, Url::Vari
 }
 
 ProtocolClient::Reply ProtocolClient::get(const std::string& route, const Url::Variables& variables) const {
-    return exchange(port, [&](auto& client) { return client.Get(Url::withQuery("/vespry/" + route, variables)); });
+    return exchange(host, port,
+                    [&](auto& client) { return client.Get(Url::withQuery("/vespry/" + route, variables)); });
 }
 
 ProtocolClient::Reply ProtocolClient::call(const std::string& route, Url::Variables variables) const {
@@ -47,8 +48,9 @@ ProtocolClient::Reply ProtocolClient::call(const std::string& route, Url::Variab
 }
 
 ProtocolClient::Reply ProtocolClient::post(const std::string& route, const std::string& body) const {
-    return exchange(
-        port, [&](auto& client) { return client.Post("/vespry/" + route, body, "application/x-www-form-urlencoded"); });
+    return exchange(host, port, [&](auto& client) {
+        return client.Post("/vespry/" + route, body, "application/x-www-form-urlencoded");
+    });
 }
 
 ProtocolClient::Identity ProtocolClient::newDevice() const {

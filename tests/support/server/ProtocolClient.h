@@ -62,6 +62,8 @@ public:
 
     int port;
     std::string salt;
+    /// Any address on loopback.
+    std::string host = "127.0.0.1";
     std::string version = "46.17";
     Identity identity;
     std::string uid;
