@@ -98,6 +98,11 @@ void ScratchCard::build(CLayoutComposer& main, std::shared_ptr<CLayoutComposer> 
             mShineScaleValue = cell.width / shine->texture()->width() + WIN_SHINE_SCALE;
 
             if (slot == CARD_COLUMNS) {
+                // Each card moves the overlay onto its winning cell; until then it waits on the row's last one, so
+                // that the card's bounds are those of its cells and its host can centre it.
+                const Point lastCell = mCardPrizes[row * CARD_COLUMNS + CARD_COLUMNS - 1]->position();
+                shine->setPosition(lastCell);
+                prize->setPosition(lastCell);
                 overlayShines.push_back(std::move(shine));
                 overlayPrizes.push_back(std::move(prize));
                 continue;
