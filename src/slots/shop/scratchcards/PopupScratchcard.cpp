@@ -66,7 +66,8 @@ void setNativeCursor(std::string_view shape) {
 
 PopupScratchcard::PopupScratchcard()
     : CPopup(Config::BROWSER ? LAYOUT_BASIC : LAYOUT_FULLSCREEN, SlotsComponentName::POPUP_SCRATCHCARD),
-      mOpeningCardType(ScratchCardDefinition::CARD_SKU_FREE), mScaleEffect(create<DisplayObjectEffectScale>()) {
+      mOpeningCardType(ScratchCardDefinition::CARD_SKU_FREE),
+      mScaleEffect(create<DisplayObjectEffectScale>()) {
     on(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_RESPONSE, &PopupScratchcard::onPrices);
 }
 
@@ -98,8 +99,9 @@ void PopupScratchcard::build() {
     const std::string price = "$" + PKStringUtils::priceFormat(pack ? pack->getDollars() : NOT_A_NUMBER);
 
     mAutoScratchBtn = makeCardButton(library);
-    addButton(mAutoScratchBtn, texts.getText(TID_GEN_SCRATCHCARD_AUTO_BUTTON), [this] { onAuto(); },
-              SlotsSoundList::FX_CLICK);
+    addButton(
+        mAutoScratchBtn, texts.getText(TID_GEN_SCRATCHCARD_AUTO_BUTTON), [this] { onAuto(); },
+        SlotsSoundList::FX_CLICK);
     mAutoScratchBtn->setEnabled(!mTutorial);
     if (Config::BROWSER)
         addCloseButton();

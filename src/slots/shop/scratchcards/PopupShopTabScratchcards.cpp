@@ -120,11 +120,12 @@ std::shared_ptr<Sprite> PopupShopTabScratchcards::makePack(const ScratchCardSale
     pack->setName("scratchcard_pack_" + std::to_string(index));
     pack->addChild(layout.getTiledSprite("area_label"));
     pack->addChild(layout.getImage("scrachcard_pack", sale.getAssetId()));
-    pack->addChild(layout.getTextField("text_number_scrachcards",
-                                       std::to_string(sale.getAmount()) + " " + SlotsStringUtils::getText(sale.getName())));
+    pack->addChild(layout.getTextField("text_number_scrachcards", std::to_string(sale.getAmount()) + " " +
+                                                                      SlotsStringUtils::getText(sale.getName())));
 
     const auto price = pack->addChild(layout.getTextField(
-        "text_costs", sale.getDollars() == 0 ? text(TID_GEN_FREE) : "$" + PKStringUtils::priceFormat(sale.getDollars())));
+        "text_costs",
+        sale.getDollars() == 0 ? text(TID_GEN_FREE) : "$" + PKStringUtils::priceFormat(sale.getDollars())));
     price->setFontName(CResourceMng::getInstance().getFont(ResourceConstants::FONT_HELVETICA, PRICE_FONT_SIZE));
     price->setFontSize(PRICE_FONT_SIZE);
     mPriceLabels[sale.getSku()] = price;
@@ -133,8 +134,7 @@ std::shared_ptr<Sprite> PopupShopTabScratchcards::makePack(const ScratchCardSale
     const auto button = free ? mComposerButtons->getButton("btn_common_free", "txt_btn_common_free", "btn_common_free")
                              : mComposerButtons->getButton("btn_common_m", "txt_btn_common", "btn_common");
     layout.applyTransformationsByName(*button, "btn_common");
-    button->setDisabledState(
-        CResourceMng::getInstance().getTexture(BUTTON_DISABLED, CResourceConstants::GROUP_POPUPS));
+    button->setDisabledState(CResourceMng::getInstance().getTexture(BUTTON_DISABLED, CResourceConstants::GROUP_POPUPS));
     button->setText(text(TID_GEN_BUTTON_BUY));
     button->setTrigger([this, index] { onBuyClick(index); });
     button->setTriggerSound(SlotsSoundList::FX_CLICK);

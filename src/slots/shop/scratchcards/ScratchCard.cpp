@@ -369,9 +369,11 @@ void ScratchCard::startClearEffect(int cell) {
                 .onComplete(lifetime(),
                             [this, cell] { mCardState[cell] = ScratchCardElement::CARD_STATE_CLEAR_ANIM_END; });
         });
-    track(clock.tween(mCardPrizes[cell], PRIZE_POP_SECONDS)).scaleTo(PRIZE_POP_SCALE).onComplete(lifetime(), [this, cell] {
-        track(Engine::current().clock().tween(mCardPrizes[cell], PRIZE_POP_SECONDS)).scaleTo(mElementScale);
-    });
+    track(clock.tween(mCardPrizes[cell], PRIZE_POP_SECONDS))
+        .scaleTo(PRIZE_POP_SCALE)
+        .onComplete(lifetime(), [this, cell] {
+            track(Engine::current().clock().tween(mCardPrizes[cell], PRIZE_POP_SECONDS)).scaleTo(mElementScale);
+        });
     track(clock.tween(mCardElements[cell], CELL_FADE_SECONDS)).fadeTo(0);
 }
 
@@ -401,8 +403,8 @@ void ScratchCard::onFlightEnd() {
     }
     const bool toPowerups =
         token->getRewardPowerupsAmount() > 0 && elements.isElementOnStage(UIConstants::HUD_POWERUPS_BALANCE);
-    flight->endPosition =
-        elements.getObjectGlobalPosition(toPowerups ? UIConstants::HUD_POWERUPS_BALANCE : UIConstants::HUD_COINS_BALANCE);
+    flight->endPosition = elements.getObjectGlobalPosition(toPowerups ? UIConstants::HUD_POWERUPS_BALANCE
+                                                                      : UIConstants::HUD_COINS_BALANCE);
     send(EFFECT_PARTICLE_SYSTEM, flight);
 }
 

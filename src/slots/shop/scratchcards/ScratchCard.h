@@ -93,7 +93,8 @@ private:
 
     std::shared_ptr<Sprite> makePrizeContainer(const CLayoutArea& cell);
     void showToken(Sprite& prize, const ScratchCardTokenDefinition& token) const;
-    Tokens drawTokens(const ScratchCardDefinition& card, const std::shared_ptr<const ScratchCardTokenDefinition>& winner,
+    Tokens drawTokens(const ScratchCardDefinition& card,
+                      const std::shared_ptr<const ScratchCardTokenDefinition>& winner,
                       std::array<int, CARD_ROWS>& winningCells) const;
     void startClearEffect(int cell);
     void runWinPresentation(int dt);

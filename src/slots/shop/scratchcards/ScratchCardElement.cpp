@@ -58,8 +58,7 @@ ScratchCardElement::ScratchCardElement(TexturePtr brush, TexturePtr cover)
 void ScratchCardElement::enable() {
     if (std::exchange(mEnabled, true))
         return;
-    Engine::current().stage().touched.connect(mTouchListening,
-                                              [this](TouchEvent& event) { onStageTouch(event); });
+    Engine::current().stage().touched.connect(mTouchListening, [this](TouchEvent& event) { onStageTouch(event); });
 }
 
 void ScratchCardElement::disable() {

@@ -43,8 +43,8 @@ ScratchCardTutorial::ScratchCardTutorial(CLayoutComposer& main, CLayoutComposer&
     mCellHeight = cell.height;
     mScale = mArea.height / mCellHeight;
 
-    const auto titleField =
-        main.getTextField("text_tutorial_title", CTextMng::getInstance().getText(TextIDs::TID_GEN_SCRATCHCARD_TUTORIAL_TITLE));
+    const auto titleField = main.getTextField(
+        "text_tutorial_title", CTextMng::getInstance().getText(TextIDs::TID_GEN_SCRATCHCARD_TUTORIAL_TITLE));
     titleField->setPosition(titleField->x() - title.x, titleField->y() - title.y);
     addChild(titleField);
 
@@ -75,7 +75,8 @@ std::shared_ptr<Quad> ScratchCardTutorial::addBacking(Sprite& step, double left,
 
 void ScratchCardTutorial::addPrize(Sprite& step, const Quad& backing, CLayoutComposer& scratchArea) const {
     const CLayoutArea picture = scratchArea.getArea("reward_image");
-    const auto coins = scratchArea.getImageWithoutPooling("reward_image", "icon_coins_6", CResourceConstants::GROUP_POPUPS);
+    const auto coins =
+        scratchArea.getImageWithoutPooling("reward_image", "icon_coins_6", CResourceConstants::GROUP_POPUPS);
     coins->setScale(mScale / 2);
     coins->setPosition(backing.x() + picture.x * mScale / 2 - coins->width() / 4, backing.y() + picture.y * mScale / 2);
     step.addChild(coins);
@@ -89,7 +90,8 @@ void ScratchCardTutorial::addPrize(Sprite& step, const Quad& backing, CLayoutCom
 }
 
 std::shared_ptr<Image> ScratchCardTutorial::addPointer(Sprite& step, double scale, Point at) const {
-    auto pointer = step.addChild(CResourceMng::getInstance().getImage("icon_pointer", CResourceConstants::GROUP_POPUPS, false));
+    auto pointer =
+        step.addChild(CResourceMng::getInstance().getImage("icon_pointer", CResourceConstants::GROUP_POPUPS, false));
     pointer->setPivot(pointer->texture()->width() / 2, pointer->texture()->height() / 2);
     pointer->setScale(scale);
     pointer->setPosition(at);
@@ -100,7 +102,8 @@ void ScratchCardTutorial::buildCoveredCell(Sprite& step) {
     const Point middle = mArea.center();
     const double side = mCellWidth * mScale;
     addBacking(step, middle.x - side / 2, middle.y - mCellHeight * mScale / 2);
-    const auto cover = step.addChild(CResourceMng::getInstance().getImage("area_erase", CResourceConstants::GROUP_POPUPS, false));
+    const auto cover =
+        step.addChild(CResourceMng::getInstance().getImage("area_erase", CResourceConstants::GROUP_POPUPS, false));
     const double coverScale = mArea.height / cover->texture()->height();
     cover->setScale(coverScale);
     cover->setPosition(middle.x - cover->width() / 2, middle.y - cover->height() / 2);
@@ -135,9 +138,10 @@ void ScratchCardTutorial::buildThreePrizes(Sprite& step, CLayoutComposer& scratc
     const double side = mCellWidth * mScale;
     const double gap = (mArea.width - 3 * mArea.height) / 4;
     for (int i = 0; i < 3; ++i) {
-        const auto backing = addBacking(step, mArea.x + gap * (i + 1) + i * side,
-                                        mArea.y + (mArea.height - mCellHeight * mScale) / 2);
-        auto shine = step.addChild(CResourceMng::getInstance().getImage("shine", ResourceConstants::GROUP_COMMON, false));
+        const auto backing =
+            addBacking(step, mArea.x + gap * (i + 1) + i * side, mArea.y + (mArea.height - mCellHeight * mScale) / 2);
+        auto shine =
+            step.addChild(CResourceMng::getInstance().getImage("shine", ResourceConstants::GROUP_COMMON, false));
         shine->setPivot(shine->texture()->width() / 2, shine->texture()->height() / 2);
         shine->setScale(SHINE_SCALE * mScale);
         shine->setColor(SHINE_TINT);

@@ -39,7 +39,6 @@ public:
     const std::shared_ptr<Sprite>& getStepContainer(Step step) const { return mStateContainer[step]; }
 
 private:
-
     std::shared_ptr<Sprite> makeStep(CLayoutComposer& main, Step step);
     std::shared_ptr<Quad> addBacking(Sprite& step, double x, double y) const;
     void addPrize(Sprite& step, const Quad& backing, CLayoutComposer& scratchArea) const;

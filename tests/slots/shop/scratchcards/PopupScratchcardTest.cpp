@@ -1,3 +1,4 @@
+#include "slots/shop/scratchcards/PopupScratchcard.h"
 #include "ScratchGame.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
@@ -5,7 +6,6 @@
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinition.h"
-#include "slots/shop/scratchcards/PopupScratchcard.h"
 #include "slots/shop/scratchcards/ScratchCardTutorial.h"
 #include "support/TempDirectory.h"
 #include "support/game/LobbyWalk.h"

@@ -1,5 +1,5 @@
-#include "engine/texture/RenderTexture.h"
 #include "slots/shop/scratchcards/ScratchCardElement.h"
+#include "engine/texture/RenderTexture.h"
 #include "slots/shop/scratchcards/ScratchCardParticle.h"
 #include "support/Driver.h"
 
@@ -22,7 +22,8 @@ protected:
     }
     static Point sectorMiddle(int row, int column) { return {(column + 0.5) * SECTOR, (row + 0.5) * SECTOR}; }
     static int flying(const ScratchCardElement& cell) {
-        return static_cast<int>(std::ranges::count_if(cell.particles(), [](const auto& grain) { return !grain->isDead(); }));
+        return static_cast<int>(
+            std::ranges::count_if(cell.particles(), [](const auto& grain) { return !grain->isDead(); }));
     }
 
     Driver driver;
