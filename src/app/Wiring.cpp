@@ -41,6 +41,7 @@
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
 #include "slots/shop/purchases/PurchaseServiceFactory.h"
+#include "slots/shop/scratchcards/PopupScratchcard.h"
 #include "slots/social/PopupInviteFriends.h"
 #include "slots/social/PopupProfile.h"
 #include "slots/social/PopupSocial.h"
@@ -113,6 +114,13 @@ void wireGame(Runtime& runtime) {
         const std::string storeUrl = Config::COMMUNICATION_WITH_SERVER ? Config::SERVER_URL : "";
         return PurchaseServiceFactory::getPurchaseService(
             std::make_shared<LocalStore>(storeUrl, std::make_shared<SimulatedDialogs>()));
+    };
+    factories.scratchcardPopup = [](CMessageCenter* center) -> std::shared_ptr<CPopup> {
+        // Its card sends through the message center from the build on.
+        const auto popup = create<PopupScratchcard>();
+        popup->setMessageCenter(center);
+        popup->build();
+        return popup;
     };
 
     // Friends and profile

@@ -60,6 +60,7 @@ inline constexpr char POPUP_PREFERENCES[] = "PopupPreferences";
 inline constexpr char POPUP_PROFILE[] = "PopupProfile";
 inline constexpr char POPUP_PROFILE_TAB_STATS[] = "PopupProfileTabStats";
 inline constexpr char POPUP_RATE_US[] = "PopupRateUs";
+inline constexpr char POPUP_SCRATCHCARD[] = "PopupScratchcard";
 inline constexpr char POPUP_SHOP[] = "PopupShop";
 inline constexpr char POPUP_SHOP_COINS[] = "PopupShopCoins";
 inline constexpr char POPUP_SHOP_POWERUPS[] = "PopupShopPowerups";

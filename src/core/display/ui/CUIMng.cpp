@@ -23,6 +23,11 @@ void CUIMng::unregisterElement(DisplayRef object) {
         unregisterElementByID(object.get()->name());
 }
 
+bool CUIMng::isElementOnStage(const std::string& name) const {
+    const auto object = find(name);
+    return object && object->stage();
+}
+
 Point CUIMng::getObjectGlobalPosition(const std::string& name, std::optional<Point> anchor) const {
     const auto object = find(name);
     if (!object)

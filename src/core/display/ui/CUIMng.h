@@ -25,6 +25,8 @@ public:
     void unregisterElementByID(const std::string& name) { mElements.erase(name); }
     void unregisterAll() { mElements.clear(); }
     bool isElementRegistered(const std::string& name) const { return find(name) != nullptr; }
+    /// Whether what is registered under the name is on the stage now, if only hidden.
+    bool isElementOnStage(const std::string& name) const;
 
     /// Where the object's pivot is on the stage, or with an anchor that point of its bounds: (0.5, 0.5) is the centre.
     /// Throws for a name that is not registered and for an object without a parent.

@@ -1,0 +1,141 @@
+#include "slots/shop/scratchcards/PopupScratchcard.h"
+#include "ScratchGame.h"
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/notification/CNotificationTask.h"
+#include "slots/flow/PopupTabs.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/ScratchCardDefinition.h"
+#include "slots/shop/scratchcards/ScratchCardTutorial.h"
+#include "support/TempDirectory.h"
+#include "support/game/LobbyWalk.h"
+
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+constexpr auto& FREE_CARD = ScratchCardDefinition::CARD_SKU_FREE;
+
+server::Controls::PlayerEdit freeCardDue(bool seenHowTo) {
+    return [seenHowTo](server::Player& player) {
+        player.freeCardTakenAt.reset();
+        player.scratchCardTutorialShown = seenHowTo;
+    };
+}
+
+/// The lobby's free card, in the whole game with its server.
+class FreeScratchcard : public testing::Test {
+protected:
+    PopupScratchcard& awaitCard(ScratchGame& game) {
+        LobbyWalk::logIn(game);
+        game.waitFor(SlotsComponentName::POPUP_SCRATCHCARD);
+        game.wait(ScratchGame::EFFECT_SECONDS);
+        return *game.get<PopupScratchcard>(SlotsComponentName::POPUP_SCRATCHCARD);
+    }
+
+    /// The coins that the card's consume request brought, once the server has answered.
+    static double prizeCredited(ScratchGame& game, double coinsBefore) {
+        EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) > 0; }));
+        return game.player().getCoins() - coinsBefore;
+    }
+};
+
+TEST_F(FreeScratchcard, ScratchedByHandItPaysWhatItShowsOnceAndTheServerAgreesAfterARestart) {
+    const TempDirectory data;
+    const GameOptions options{.dataDir = data.path(), .editPlayer = freeCardDue(false)};
+    double coins = 0;
+    {
+        ScratchGame game(options);
+        PopupScratchcard& popup = awaitCard(game);
+        ASSERT_NE(popup.getTutorial(), nullptr);
+        EXPECT_TRUE(game.isShown("ScratchCardTutorial"));
+        EXPECT_FALSE(popup.getAutoButton()->enabled());
+        EXPECT_EQ(game.player().getScratchcardRewardIndex(FREE_CARD), 1);
+
+        const ScratchCard& card = popup.getScratchCard();
+        const double coinsBefore = game.player().getCoins();
+        const double shown = ScratchGame::shownPrize(card);
+        game.scratchRow(card, 0);
+        EXPECT_FALSE(card.getAllCleared());
+        game.scratchRow(card, 1);
+        game.setDrawing(true);
+        game.saveScreenshot("scratchcard_free_half");
+        game.setDrawing(false);
+        EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 0);
+
+        game.scratchCard(card);
+        ASSERT_TRUE(card.getAllCleared());
+        EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 1);
+        EXPECT_EQ(game.tasks().count(PROFILE_SCRATCH_CARD_COMPLETE), 1);
+        EXPECT_EQ(prizeCredited(game, coinsBefore), shown);
+
+        // The try-again button waits for the reveal; Back in the meantime skips nothing, the card being consumed.
+        EXPECT_FALSE(popup.getTryAgainButton()->visible());
+        game.tap("btn_back");
+        game.wait(ScratchGame::REVEAL_SECONDS);
+        EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_SKIP_REQUEST), 0);
+        EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 1);
+        coins = game.player().getCoins();
+        EXPECT_EQ(game.controls().player().coins, coins);
+        EXPECT_EQ(game.controls().player().freeCardIndex, 1);
+    }
+    ScratchGame again(options);
+    LobbyWalk::logIn(again);
+    again.wait(1);
+    EXPECT_EQ(again.player().getCoins(), coins);
+    EXPECT_EQ(again.player().getScratchcardRewardIndex(FREE_CARD), 1);
+    EXPECT_FALSE(again.isShown(SlotsComponentName::POPUP_SCRATCHCARD));
+}
+
+TEST_F(FreeScratchcard, AutoRevealsAtOnceAndTryAgainLeadsToTheShopsCards) {
+    ScratchGame game({.editPlayer = freeCardDue(true)});
+    PopupScratchcard& popup = awaitCard(game);
+    EXPECT_EQ(popup.getTutorial(), nullptr);
+    EXPECT_TRUE(game.showsText("three matching"));
+    const double coinsBefore = game.player().getCoins();
+    const double shown = ScratchGame::shownPrize(popup.getScratchCard());
+    const int removalsBefore = game.tasks().count(POPUP_REMOVE_ENQUEUED);
+
+    game.tap("btn_common_l");
+    EXPECT_EQ(popup.getCardState(), PopupScratchcard::STATE_WIN);
+    EXPECT_TRUE(popup.getTryAgainButton()->visible());
+    EXPECT_EQ(prizeCredited(game, coinsBefore), shown);
+    game.wait(ScratchGame::REVEAL_SECONDS);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 1);
+    EXPECT_EQ(game.tasks().count(EFFECT_PARTICLE_SYSTEM), 6);
+
+    game.tap("btn_common_l");
+    game.wait(ScratchGame::EFFECT_SECONDS);
+    EXPECT_EQ(popup.getState(), CPopup::STATE_CLOSED);
+    EXPECT_EQ(game.tasks().count(POPUP_REMOVE_ENQUEUED), removalsBefore + 1);
+    EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"].toInt(), ShopTab::SCRATCHCARDS);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_SKIP_REQUEST), 0);
+    EXPECT_EQ(game.controls().player().coins, game.player().getCoins());
+}
+
+TEST_F(FreeScratchcard, BackOnACoveredCardSkipsItAndAStillCardRemindsOfAuto) {
+    ScratchGame game({.editPlayer = freeCardDue(true)});
+    PopupScratchcard& popup = awaitCard(game);
+    const ScratchCardElement& cell = *popup.getScratchCard().getCells()[4];
+    game.wait(4);
+    game.moveTo(cell.localToGlobal({28, 28}));
+    game.wait(4);
+    EXPECT_FALSE(popup.isReminding());
+    game.wait(1.2);
+    EXPECT_TRUE(popup.isReminding());
+    game.moveTo(cell.localToGlobal({30, 28}));
+    EXPECT_FALSE(popup.isReminding());
+
+    game.tap("btn_back");
+    game.wait(ScratchGame::EFFECT_SECONDS);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_SKIP_REQUEST), 1);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 0);
+    EXPECT_EQ(game.controls().player().freeCardIndex, game.player().getScratchcardRewardIndex(FREE_CARD));
+}
+
+} // namespace
+} // namespace vespry

@@ -1,0 +1,194 @@
+#include "ScratchGame.h"
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/notification/CPurchaseNotificationData.h"
+#include "core/popup/CTabbedPopup.h"
+#include "core/purchases/CTransaction.h"
+#include "slots/flow/PopupTabs.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/ScratchCardDefinition.h"
+#include "slots/shop/scratchcards/PopupShopTabScratchcards.h"
+#include "support/game/LobbyWalk.h"
+
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+constexpr auto& PAID_CARD = ScratchCardDefinition::CARD_SKU_PAID;
+/// Frames count whole milliseconds, so the button's wait takes a little longer than it says.
+constexpr double NEXT_WAIT_SECONDS = PopupShopTabScratchcards::BUTTON_NEXT_DELAY_MS / 1000.0 + 0.5;
+
+/// Hosts the page as the shop does: three tabs, the page's frames while it is shown in front, prices at each opening.
+class ShopHost final : public CTabbedPopup {
+public:
+    ShopHost() : CTabbedPopup(SlotsComponentName::POPUP_SHOP) {}
+
+    void build() {
+        for (const char* label : {"Coins", "Power-ups", "Cards"})
+            addTab(label);
+        tab = create<PopupShopTabScratchcards>();
+        tab->setPopupRef(this);
+        for (int step = 0; step < PopupShopTabScratchcards::BUILD_STEP_COUNT; ++step)
+            tab->build(step);
+        addContentElementInto(ShopTab::SCRATCHCARDS, tab);
+        addCloseButton("Back", "GROBOLD", 14);
+        finishBuild();
+        setActiveTab(ShopTab::SCRATCHCARDS);
+    }
+
+    std::shared_ptr<PopupShopTabScratchcards> tab;
+
+protected:
+    void extendedOpenPreAnimation() override { tab->requestPrices(); }
+    void extendedUpdate(int dt) override {
+        CTabbedPopup::extendedUpdate(dt);
+        if (getActiveTab() == ShopTab::SCRATCHCARDS)
+            tab->update(dt);
+    }
+};
+
+class ShopScratchcards : public testing::Test {
+protected:
+    explicit ShopScratchcards(int paidCards = 2)
+        : game({.editPlayer = [paidCards](server::Player& player) { player.paidCards = paidCards; },
+                .prepare = LobbyWalk::withoutGreetings}) {
+        LobbyWalk::logIn(game);
+        shop->build();
+        shop->setMessageCenter(&game.messageCenter());
+        open();
+    }
+    ~ShopScratchcards() override { shop->destroy(); }
+
+    void open() {
+        shop->centerOnScreen();
+        shop->enqueue(game);
+        game.wait(ScratchGame::EFFECT_SECONDS);
+    }
+    void close() {
+        shop->onClose();
+        game.wait(ScratchGame::EFFECT_SECONDS);
+        shop->restart();
+    }
+    CButtonExtended& mainButton() const { return *shop->tab->getMainButton(); }
+    const ScratchCard& card() const { return shop->tab->getScratchCard(); }
+    int pending() const { return game.player().getScratchcardPending(PAID_CARD); }
+    std::string shownCount() { return game.text("txt_scrachcard_value"); }
+
+    /// As the purchase service would after the store and the server: the profile credits the pack on success.
+    void confirmPurchase() {
+        const auto request = game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST);
+        const auto transaction = request["transaction"].as<CTransaction>();
+        ASSERT_TRUE(transaction);
+        const auto success = pooled<CPurchaseNotificationData>();
+        success->transaction = transaction;
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS, success);
+        game.wait(0.1);
+    }
+
+    ScratchGame game;
+    std::shared_ptr<ShopHost> shop = create<ShopHost>();
+};
+
+TEST_F(ShopScratchcards, ActivateAutoAndNextPlayCardsThatPayWhatTheyShowAndFollowTheServersSequence) {
+    EXPECT_EQ(shownCount(), "2");
+    EXPECT_EQ(game.text(mainButton().name()), "Play card");
+    const int indexBefore = game.player().getScratchcardRewardIndex(PAID_CARD);
+    const auto sequence = findDef<ScratchCardDefinition>(PAID_CARD)->getRewardSequence();
+    EXPECT_EQ(card().getPrizedToken()->getSku(), sequence[indexBefore]);
+
+    // Not yet activated: rubbing does nothing.
+    game.scratchRow(card(), 0);
+    EXPECT_EQ(card().getCells()[0]->sectors()[5][5], 0);
+
+    game.tap(mainButton());
+    EXPECT_EQ(game.text(mainButton().name()), "Scratch all");
+    double coins = game.player().getCoins();
+    double shown = ScratchGame::shownPrize(card());
+    game.scratchCard(card());
+    ASSERT_TRUE(card().getAllCleared());
+    EXPECT_EQ(shownCount(), "1");
+    EXPECT_EQ(game.text(mainButton().name()), "Next");
+    EXPECT_FALSE(mainButton().enabled());
+    EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) == 1; }));
+    EXPECT_EQ(game.player().getCoins() - coins, shown);
+
+    game.wait(NEXT_WAIT_SECONDS);
+    EXPECT_TRUE(mainButton().enabled());
+    game.tap(mainButton());
+    EXPECT_EQ(card().getPrizedToken()->getSku(), sequence[indexBefore + 1]);
+    coins = game.player().getCoins();
+    shown = ScratchGame::shownPrize(card());
+    game.tap(mainButton());
+    EXPECT_EQ(game.text(mainButton().name()), "Next");
+    EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) == 2; }));
+    EXPECT_EQ(game.player().getCoins() - coins, shown);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 2);
+
+    game.wait(NEXT_WAIT_SECONDS);
+    ASSERT_EQ(shop->getState(), CPopup::STATE_OPENED);
+    EXPECT_EQ(shownCount(), "0");
+    EXPECT_FALSE(mainButton().visible());
+    EXPECT_TRUE(game.showsText("No cards left"));
+    const server::Player onServer = game.controls().player();
+    EXPECT_EQ(onServer.paidCards, 0);
+    EXPECT_EQ(onServer.paidCardIndex, game.player().getScratchcardRewardIndex(PAID_CARD));
+    EXPECT_EQ(onServer.coins, game.player().getCoins());
+}
+
+TEST_F(ShopScratchcards, AHiddenOrClosedPageTakesNoScratchesAndShowsCardsBoughtMeanwhile) {
+    game.tap(mainButton());
+    shop->setActiveTab(ShopTab::COINS);
+    game.wait(0.5);
+    game.scratchRow(card(), 0);
+    close();
+    game.scratchRow(card(), 1);
+    for (const auto& cell : card().getCells())
+        EXPECT_EQ(cell->sectors()[5][5], 0);
+
+    // Bought elsewhere: no word reaches the page, which sees the count change when it shows again.
+    game.player().setScratchcardPending(PAID_CARD, 7);
+    shop->setActiveTab(ShopTab::SCRATCHCARDS);
+    open();
+    EXPECT_EQ(shownCount(), "7");
+    game.scratchRow(card(), 0);
+    EXPECT_EQ(card().getCells()[0]->sectors()[5][5], ScratchCardElement::SECTOR_CLEARED_VALUE);
+}
+
+TEST_F(ShopScratchcards, APackBoughtOnThePageRaisesTheCountAtTheNextFrame) {
+    game.tap(shop->tab->getPackButtons()[1]->parent()->name() + "/btn_common_m");
+    const Value request = game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST);
+    const auto transaction = request["transaction"].as<CTransaction>();
+    ASSERT_TRUE(transaction);
+    EXPECT_EQ(transaction->productSku, "scratchCard_2");
+    EXPECT_EQ(transaction->productDetails, "5:$3.90");
+    EXPECT_EQ(transaction->currency, CTransaction::CURRENCY_REAL_MONEY);
+    EXPECT_EQ(transaction->type, CTransaction::TYPE_ITEM);
+    confirmPurchase();
+    EXPECT_EQ(pending(), 7);
+    EXPECT_EQ(shownCount(), "7");
+}
+
+class ShopWithoutCards : public ShopScratchcards {
+protected:
+    ShopWithoutCards() : ShopScratchcards(0) {}
+};
+
+TEST_F(ShopWithoutCards, ShowsNoButtonUntilACardIsBought) {
+    EXPECT_EQ(shownCount(), "0");
+    EXPECT_FALSE(mainButton().visible());
+    EXPECT_TRUE(game.showsText("No cards left"));
+    game.tap("scratchcard_pack_0/btn_common_m");
+    confirmPurchase();
+    EXPECT_EQ(shownCount(), "1");
+    EXPECT_TRUE(mainButton().visible());
+    game.setDrawing(true);
+    game.saveScreenshot("scratchcard_shop_tab");
+}
+
+} // namespace
+} // namespace vespry
