@@ -3,6 +3,7 @@
 #include "core/config/StartParameters.h"
 #include "core/config/VelumarConfiguration.h"
 #include "core/net/platform/Platform.h"
+#include "core/resources/CResourceMng.h"
 #include "platform/time/CalendarDate.h"
 #include "slots/rules/BetDefinitionMng.h"
 #include "slots/rules/CoinDefinitionMng.h"
@@ -170,14 +171,25 @@ TEST_F(RulesTest, ALineTakesItsPlaceFromItsLayout) {
     EXPECT_EQ(findDef<LineDefinition>("betline5_4")->getWidthInCanvas(), 0);
 }
 
-TEST_F(RulesTest, AFileThatIsNotWellFormedIsReportedByName) {
+TEST_F(RulesTest, AFileThatIsNotWellFormedOrMissingIsReportedByNameAndCanBeRetried) {
     const LogCapture quiet;
-    const ResourceFolder folder;
-    folder.serve(folder.addFile("betDefinitions", "betDefinitions.xml", "<Definitions><Definition sku="));
-    EXPECT_THROW(loadGroups(mRuntime, {"betDefinitions"}), std::runtime_error);
-    ASSERT_EQ(mRuntime.desktop().alerts.size(), 1U);
-    EXPECT_THAT(mRuntime.desktop().alerts[0].message, HasSubstr("betDefinitions.xml"));
-    EXPECT_THAT(mRuntime.desktop().alerts[0].buttons, UnorderedElementsAre("Retry", "Quit"));
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "not well-formed");
+        const ResourceFolder folder;
+        folder.serve(folder.addFile("betDefinitions", "betDefinitions.xml", "<Definitions><Definition sku="));
+        if (missing)
+            std::filesystem::remove(folder.baseUrl() + "betDefinitions.xml");
+        const std::size_t alertsBefore = mRuntime.desktop().alerts.size();
+        EXPECT_THROW(loadGroups(mRuntime, {"betDefinitions"}), std::runtime_error);
+        ASSERT_EQ(mRuntime.desktop().alerts.size(), alertsBefore + 1);
+        EXPECT_THAT(mRuntime.desktop().alerts.back().message, HasSubstr("betDefinitions.xml"));
+        EXPECT_THAT(mRuntime.desktop().alerts.back().buttons, UnorderedElementsAre("Retry", "Quit"));
+
+        folder.addFile("betDefinitions", "betDefinitions.xml", R"(<Definitions><Definition sku="b"/></Definitions>)");
+        mRuntime.desktop().answerAlert("Retry");
+        EXPECT_NO_THROW(loadGroups(mRuntime, {}));
+        EXPECT_EQ(CResourceMng::getInstance().getXML("betDefinitions").child("Definition")->attribute("sku"), "b");
+    }
 }
 
 TEST_F(RulesTest, TheShopOffersTheSmallestPackageThatCoversANeed) {

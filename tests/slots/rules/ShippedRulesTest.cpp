@@ -13,6 +13,7 @@
 #include "slots/rules/ReelDefinition.h"
 #include "slots/rules/ScratchCardDefinitionMng.h"
 #include "slots/rules/ScratchCardSaleDefinitionMng.h"
+#include "slots/rules/SettingsMng.h"
 #include "support/TestRuntime.h"
 #include "support/game/LoadedRules.h"
 #include "texts/TextIDs.h"
@@ -21,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vespry {
 
@@ -67,6 +69,37 @@ TEST_P(ShippedRulesTest, ProductSkusAreUniqueAcrossAllFiles) {
     }
 }
 
+TEST_P(ShippedRulesTest, EveryNamedSkuExists) {
+    std::set<std::string> machines;
+    for (const char* file : {"machineDefinitions", "machineDefinitions_betable"}) {
+        for (const XmlNode& element : LoadedRules::shippedFile(file).children)
+            machines.insert(element.attribute("sku"));
+    }
+    for (const auto& sale : rules<MachineSalesDefinitionMng>().getDefs())
+        EXPECT_TRUE(machines.contains(sale->getMachineSku())) << sale->getSku();
+    for (const auto& item : rules<PowerupPackItemDefinitionMng>().getDefs()) {
+        for (const auto& [sku, count] : item->getPowerups())
+            EXPECT_NE(findDef<PowerupDefinition>(sku), nullptr) << item->getSku() << ": " << sku;
+    }
+    for (const auto& level : rules<LevelDefinitionMng>().getDefs()) {
+        for (const std::string& bet : {level->getDefaultBetSku(), level->getMaxBetSku(), level->getRewardMaxBetSku()})
+            EXPECT_TRUE(bet.empty() || findDef<BetDefinition>(bet)) << level->getSku() << ": " << bet;
+    }
+
+    ASSERT_NE(rules<SettingsMng>().get(), nullptr);
+    const XmlNode settingsFile = LoadedRules::shippedFile("settingsDefinitions");
+    const DefinitionElement settings(*settingsFile.child("Definition"));
+    for (const char* key : {"startMachineSku", "tutorialMachine"}) {
+        for (const std::string& sku : settings.items(key))
+            EXPECT_TRUE(machines.contains(sku)) << key << ": " << sku;
+    }
+    std::vector<std::string> powerups = settings.items("tutorialPowerup");
+    for (const std::string& pair : settings.items("initialPowerups"))
+        powerups.push_back(pair.substr(0, pair.find(':')));
+    for (const std::string& sku : powerups)
+        EXPECT_NE(findDef<PowerupDefinition>(sku), nullptr) << sku;
+}
+
 TEST_P(ShippedRulesTest, EveryMachineCanBePlayedAndEveryLockedOneBought) {
     const auto machines = rules<MachineDefinitionMng>().getDefs();
     EXPECT_EQ(machines.size(), GetParam() ? 11U : 9U);
@@ -101,7 +134,10 @@ TEST_P(ShippedRulesTest, MechanicsHaveTheirReelsLinesAndPrizes) {
             const auto line = findDef<LineDefinition>(sku);
             ASSERT_NE(line, nullptr) << sku;
             EXPECT_THAT(line->getSequence(), AllOf(SizeIs(5), Each(AnyOf(0, 1, 2))));
+            EXPECT_GT(line->getWidthInCanvas(), 0) << sku << " has no layout";
         }
+        for (const std::string& sku : mechanic->getPrizes())
+            EXPECT_NE(findDef<PrizeDefinition>(sku), nullptr) << sku;
         for (int symbol = 0; symbol < mechanic->getNumSymbols(); ++symbol)
             EXPECT_THAT(rules<PrizeDefinitionMng>().getAllPrizesBySymbol(symbol).occurrences, ElementsAre(5, 4, 3));
     }
