@@ -119,6 +119,10 @@ TEST_F(ProfilePlayerTest, MachinesAreLockedByLevelNeighboursAndDate) {
         {"neighbours='2'", true},
         {"unlockCondition='' unlockDate='1/5' lockDate='1/6'", false},
         {"lockDate='2/5'", true},
+        // Across the new year; the test's clock stands at noon on 15 May.
+        {"unlockDate='19/12' lockDate='7/1'", true},
+        {"unlockDate='1/9' lockDate='16/5'", false},
+        {"unlockDate='16/5' lockDate='15/5'", true},
     };
     for (const auto& [change, locked] : cases) {
         LoadedRules::change("machineDefinitions", "002", change);
