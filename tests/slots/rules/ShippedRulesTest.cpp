@@ -18,6 +18,7 @@
 #include "support/game/LoadedRules.h"
 #include "texts/TextIDs.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <optional>
 #include <set>
@@ -103,6 +104,8 @@ TEST_P(ShippedRulesTest, EveryNamedSkuExists) {
 TEST_P(ShippedRulesTest, EveryMachineCanBePlayedAndEveryLockedOneBought) {
     const auto machines = rules<MachineDefinitionMng>().getDefs();
     EXPECT_EQ(machines.size(), GetParam() ? 11U : 9U);
+    const auto openAtStart = [](const auto& machine) { return !machine->isBetable() && machine->getLevel() == 0; };
+    EXPECT_EQ(std::ranges::count_if(machines, openAtStart), 2);
     std::set<int> levels;
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine->getSku());
