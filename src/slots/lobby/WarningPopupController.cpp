@@ -48,7 +48,11 @@ TokenList WarningPopupController::getTokenList() {
 void WarningPopupController::buildPopup() {
     mInfoPopup = create<PopupWarning>();
     mInfoPopup->build(CTextMng::getInstance().getText(TID_GEN_BUTTON_ACCEPT), [this] { offerCoinsTab(); });
-    mInfoPopup->setOnCloseCB(lifetime().guard([this] { mShowing = false; }));
+    mInfoPopup->setOnCloseCB(lifetime().guard([this] {
+        mShowing = false;
+        if (std::exchange(mShowAgain, false))
+            enqueue();
+    }));
     mInfoPopup->centerOnScreen();
 }
 
@@ -60,7 +64,7 @@ void WarningPopupController::extendedUnbuild() {
     if (mInfoPopup)
         mInfoPopup->destroy();
     mInfoPopup = nullptr;
-    mShowing = false;
+    mShowing = mShowAgain = false;
 }
 
 void WarningPopupController::onNotEnoughCoins(const CNotificationData& data) {
@@ -98,9 +102,17 @@ void WarningPopupController::show(const Warning& warning) {
     mInfoPopup->updateImage(warning.icon, warning.iconGroup);
     mInfoPopup->setAcceptButtonCB(warning.onAccept);
 
-    // Stacked over itself, the popup would lie under its own dim and could never be closed.
-    if (!std::exchange(mShowing, true))
-        mInfoPopup->enqueue(*this, true);
+    // Stacked over itself, the popup would lie under its own dim and could never be closed. One that is on its way
+    // out has to come back, but only once it is off the screen.
+    if (!mShowing)
+        enqueue();
+    else if (mInfoPopup->getState() == CPopup::STATE_CLOSING)
+        mShowAgain = true;
+}
+
+void WarningPopupController::enqueue() {
+    mShowing = true;
+    mInfoPopup->enqueue(*this, true);
 }
 
 void WarningPopupController::offerCoinsTab() {

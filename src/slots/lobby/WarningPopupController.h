@@ -40,6 +40,7 @@ private:
     void onNotEnoughFunds(const CNotificationData& data);
     void onAutoSpinStopped(const CNotificationData& data);
     void show(const Warning& warning);
+    void enqueue();
 
     void offerCoinsTab();
     void offerPackage(const CoinDefinition& package);
@@ -48,6 +49,8 @@ private:
     std::shared_ptr<PopupWarning> mInfoPopup;
     /// From being queued until it has closed.
     bool mShowing = false;
+    /// A warning came while the popup was closing.
+    bool mShowAgain = false;
 };
 
 } // namespace vespry

@@ -38,8 +38,11 @@ TEST_P(EntryRoad, LeadsIntoAMachineAndBackAndTheNextStartFindsTheSamePlayer) {
         LobbyWalk::play(game, "000");
         EXPECT_EQ(PersistenceFacade::getInstance().getGame()->getSku(), "000");
         EXPECT_FALSE(game.isShown("machinesContainer"));
-        game.goTo(SlotsFlow::STATE_MENU);
         game.wait(1);
+        game.tap("btn_back");
+        game.waitForState(SlotsFlow::STATE_MENU);
+        game.wait(1);
+        EXPECT_EQ(LobbyWalk::selectedSku(game), "000") << "the lobby comes back on the machine just left";
         EXPECT_TRUE(game.canTap("btn_play"));
     }
     GameDriver game(options);

@@ -1,4 +1,5 @@
 #include "engine/text/TextField.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyGame.h"
 #include "slots/popups/PopupSocialConnect.h"
 
@@ -60,8 +61,18 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     GameDriver game(options(false));
     LobbyWalk::waitForLoginButtons(game);
     look(game, "login", {"btn_large_skip", "btn_large_facebook"});
-    LobbyWalk::logIn(game);
+    game.tap("btn_large_skip");
+    game.waitFor(SlotsComponentName::LOADING_SCREEN);
+    look(game, "loading", {});
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(1);
     look(game, "lobby", {"btn_play", "btn_common", "002"});
+
+    game.send(PURCHASE_USER_NOT_ENOUGH_COINS);
+    game.wait(1);
+    look(game, "warning", {"btn_large", "btn_close"});
+    game.tap("btn_close");
+    game.wait(1);
 
     game.controls().heatJackpot("006");
     const auto card = game.get<MachineContainer>("006");
@@ -79,6 +90,13 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     game.send(SCREEN_LOCK_SHOW);
     game.wait(1);
     look(game, "lock", {});
+    game.send(SCREEN_LOCK_HIDE);
+    game.wait(1);
+
+    LobbyWalk::turnTo(game, "000");
+    game.tap("btn_play");
+    game.waitFor("LoadingScreen/magic_land");
+    look(game, "loading_machine", {});
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyLook,

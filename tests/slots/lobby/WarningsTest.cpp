@@ -50,6 +50,20 @@ TEST(WarningPopupController, AWarningDuringAnotherRefillsTheOnePopupWhichStillCl
     acceptWarning(game);
     EXPECT_EQ(game.tasks().count(GOTO_BETABLE_DEPOSIT), 1);
     EXPECT_TRUE(std::exchange(BetableMng::DEPOSIT_AMOUNT_CLICKED, false));
+
+    // One that comes while the popup is on its way out shows again once it is gone, and only once.
+    game.send(PURCHASE_USER_NOT_ENOUGH_COINS);
+    game.wait(0.7);
+    game.tap("btn_close");
+    game.wait(0.1);
+    const int enqueued = game.tasks().count(ENQUEUE_POPUP);
+    game.send(OPEN_AUTOSPIN_WARNING);
+    game.send(OPEN_AUTOSPIN_WARNING);
+    game.wait(1.5);
+    EXPECT_EQ(CPopupMng::getPopupCnt(), 1);
+    EXPECT_TRUE(game.showsText("Auto spin stopped"));
+    EXPECT_EQ(game.tasks().count(ENQUEUE_POPUP), enqueued + 1);
+    acceptWarning(game);
 }
 
 TEST(ScreenLock, CoversPopupsAndObeysTheLastTask) {
