@@ -14,6 +14,7 @@
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/PowerupDefinition.h"
 #include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
 
 #include <gmock/gmock.h>
 
@@ -72,7 +73,8 @@ protected:
         return game.stage().findByName<ParticleSystem>(kind);
     }
 
-    GameDriver game{{.offline = true}};
+    // No greeting or jackpot notice may hide the effects in the screenshots.
+    GameDriver game{LobbyWalk::skippingGreetings({.offline = true})};
     std::shared_ptr<Sprite> box;
 };
 

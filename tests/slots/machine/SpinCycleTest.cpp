@@ -97,6 +97,29 @@ TEST(SpinCycle, AnAnchoredReelStaysWhileTheOthersRunAgain) {
     EXPECT_EQ(game.shownWindow(), game.windowOf(game.object(game.STOPS)));
 }
 
+TEST(SpinCycle, StalledReelsRunOnAQuarterSecondApartAndTwiceAsFastDuringFreeSpins) {
+    const std::string anchored = R"("row0":"4,5,6,7,8","row-1":"1,1,-1,1,1","anc":2)";
+    for (const double share : {1.0, 0.5}) {
+        SCOPED_TRACE(share);
+        const bool isFree = share < 1;
+        ScriptedMachine game({.opening = isFree ? R"("row0":"0,0,0,0,0","freespins":3)" : ScriptedMachine::STOPS});
+        if (isFree)
+            game.waitForTask(SPIN_START);
+        else
+            game.startSpin();
+        const std::vector<double> times = stopTimes(game, anchored);
+        ASSERT_EQ(times.size(), 10u);
+        EXPECT_THAT(std::vector(times.begin(), times.begin() + 5),
+                    Pointwise(DoubleNear(SLACK), {1.5 * share, 2.0 * share, 2.5 * share, 3.0 * share, 3.5 * share}));
+        // The anchored reel brakes again in place the moment the others are released.
+        const double release = times[5] + ROLL_IN;
+        std::vector<double> finals;
+        for (std::size_t stop = 6; stop < times.size(); ++stop)
+            finals.push_back(times[stop] - release);
+        EXPECT_THAT(finals, Pointwise(DoubleNear(SLACK), {1.5 * share, 1.75 * share, 2.25 * share, 2.5 * share}));
+    }
+}
+
 TEST(SpinCycle, ARequestToBeReadyLetsTheSpinFinish) {
     ScriptedMachine game;
     for (const Task interruption : {SET_MACHINE_READY, MINIGAME_END}) {
