@@ -1,6 +1,7 @@
 #include "slots/controls/ISlotsMachineUI.h"
 
 #include "core/builder/CResourceToken.h"
+#include "core/config/Config.h"
 #include "core/definitions/DefinitionMng.h"
 #include "core/display/layout/CLayoutComposer.h"
 #include "core/display/ui/CUIMng.h"
@@ -21,6 +22,7 @@
 #include "slots/controls/Seat.h"
 #include "slots/controls/SpinLever.h"
 #include "slots/controls/WinFeedback.h"
+#include "slots/controls/paytable/PopupPayTable.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/ITutorialVisuals.h"
 #include "slots/flow/PersistenceFacade.h"
@@ -34,8 +36,10 @@
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/profile/SpinOutcome.h"
 #include "slots/rules/BetDefinition.h"
+#include "slots/rules/LineDefinition.h"
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/MechanicDefinition.h"
+#include "slots/rules/PrizeDefinitionMng.h"
 #include "slots/rules/SettingsDef.h"
 #include "texts/controls.h"
 
@@ -238,7 +242,32 @@ void ISlotsMachineUI::buildLineButtons() {
     }
 }
 
-void ISlotsMachineUI::addPayTableSteps(TokenList&) {}
+void ISlotsMachineUI::addPayTableSteps(TokenList& steps) {
+    using Step = PopupPayTable::BuildStep;
+    steps.add().then([this] {
+        mPopupPayTable =
+            create<PopupPayTable>(mMachineDefinitionRef->getAssetsGroup(), true, Seat::state().mechanicDefinition,
+                                  mMachineDefinitionRef, rules<LineDefinitionMng>(), rules<PrizeDefinitionMng>());
+        mPopupPayTable->setMessageCenter(messageCenter());
+        mPopupPayTable->build(Step::BUILD_STEP_INIT);
+    });
+    // The pages are many pictures: a few at a time, so that the loading screen keeps moving.
+    const auto buildSteps = [this, &steps](Step first, Step second) {
+        steps.add().then([this, first, second] {
+            mPopupPayTable->build(first);
+            mPopupPayTable->build(second);
+        });
+    };
+    buildSteps(Step::BUILD_STEP_CREATE_SYMBOLS_PAGE, Step::BUILD_STEP_CHANGE_SYMBOLS_POSITION);
+    buildSteps(Step::BUILD_STEP_CREATE_LINES_PAGE, Step::BUILD_STEP_CREATE_MG_PAGE);
+    buildSteps(Step::BUILD_STEP_ADD_BUTTONS, Step::BUILD_STEP_ADD_MISC);
+    steps.add().then([this] {
+        mPopupPayTable->build(Step::BUILD_STEP_FINISH);
+        mPopupPayTable->setOpenEffect(CPopup::OPEN_EFFECT_SLIDE_FROM_BOTTOM);
+        mPopupPayTable->setCloseEffect(CPopup::CLOSE_EFFECT_SLIDE_TO_BOTTOM);
+        mPopupPayTable->setPosition(Config::MASTER_WIDTH / 2.0, Config::MASTER_HEIGHT / 2.0);
+    });
+}
 
 void ISlotsMachineUI::prepareTutorial() {
     if (const auto& makeVisuals = Factories::getInstance().tutorialVisuals;

@@ -9,12 +9,12 @@
 namespace vespry {
 
 class BetSelector;
-class CPopup;
 class FeedbackArea;
 class ITutorialVisuals;
 class LeverSpinShadow;
 class MachineDefinition;
 class PayLineLayer;
+class PopupPayTable;
 class SpinLever;
 class WinFeedback;
 
@@ -131,7 +131,7 @@ private:
     std::shared_ptr<CNumberField> mCoinsNF;
     std::shared_ptr<CNumberField> mLinesNF;
     std::shared_ptr<PayLineLayer> mLinesQuad;
-    std::shared_ptr<CPopup> mPopupPayTable;
+    std::shared_ptr<PopupPayTable> mPopupPayTable;
     std::shared_ptr<ITutorialVisuals> mTutorialVisuals;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/builder/ServerCommunicationToken.h"
 #include "core/display/layout/CLayoutComposer.h"
+#include "core/display/ui/CUIMng.h"
 #include "core/display/widgets/CNumberField.h"
 #include "core/tracking/PKMetricsConstants.h"
 #include "core/utils/CTextMng.h"
@@ -13,6 +14,7 @@
 #include "slots/controls/JackpotWatch.h"
 #include "slots/controls/LeverSpinShadow.h"
 #include "slots/controls/Seat.h"
+#include "slots/controls/powerup/PowerupButton.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
 #include "slots/machine/Spin.h"
@@ -26,6 +28,7 @@
 #include "slots/rules/LevelDefinition.h"
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/PowerupDefinition.h"
+#include "slots/rules/PowerupDefinitionMng.h"
 #include "texts/common.h"
 
 #include <fmt/core.h>
@@ -64,6 +67,15 @@ SlotsMachineUISinglePlayerCompact::SlotsMachineUISinglePlayerCompact(const std::
     on(POWERUP_USE, &Self::onPowerupUse);
     on(POWERUP_END, [this] { mPowerupFeedbackArea->onComplete(); });
     on(PROFILE_XP_LEVEL_UP, &Self::setBetDefinitions);
+    // After the shared handling, which may have shown the free spins' panel.
+    on(SPIN_START, [this] {
+        if (mPowerUpButton && mPowerUpButton->getPowerUpReady() && !mFreeSpinsFeedbackArea->isOpen())
+            mReminders.onSpinWithPowerupReady();
+    });
+    on(ACTION_SET_POWERUP_LEVEL, [this](const CNotificationData& data) {
+        if (mPowerUpButton)
+            mPowerUpButton->setPercentage(data["level"].toNumber(0));
+    });
     on(ACTION_SPIN_DEMO, &Self::showSpinDemo);
 }
 
@@ -77,6 +89,7 @@ void SlotsMachineUISinglePlayerCompact::extendedUnbuild() {
     if (mJackpot)
         mJackpot->destroy();
     ISlotsMachineUI::extendedUnbuild();
+    mPowerUpButton = nullptr;
 }
 
 void SlotsMachineUISinglePlayerCompact::buildButtons() {
@@ -99,6 +112,31 @@ void SlotsMachineUISinglePlayerCompact::buildNumbers() {
     const auto hotIcon = addImage("icon_jackpot", "machine_hot_jackpot");
     const auto amount = addNumberField("text_jackpot_value", 0, SlotsEffectsConstants::NF_SET_LENGTH);
     mJackpot = std::make_unique<JackpotWatch>(*this, mMachineDefinitionRef->getSku(), amount, hotIcon);
+}
+
+void SlotsMachineUISinglePlayerCompact::buildPowerupButton() {
+    mPowerUpButton = create<PowerupButton>(BUTTON_POWERUP, ResourceConstants::GROUP_COMMON_MACHINE, Seat::state(),
+                                           rules<PowerupDefinitionMng>());
+    mPowerUpButton->setMessageCenter(messageCenter());
+    mPowerUpButton->build(Seat::player());
+    const Point place = mComposer->getArea(BUTTON_POWERUP).rectangle().topLeft();
+    mPowerUpButton->setPosition(place.x + mPowerUpButton->pivotX(), place.y + mPowerUpButton->pivotY());
+    mCanvas->addChild(mPowerUpButton);
+    CUIMng::getInstance().registerElement(mPowerUpButton);
+}
+
+void SlotsMachineUISinglePlayerCompact::setControlsLocked(bool locked) {
+    ISlotsMachineUI::setControlsLocked(locked);
+    if (mPowerUpButton)
+        mPowerUpButton->setTouchable(!locked);
+}
+
+void SlotsMachineUISinglePlayerCompact::setControlsEnabled(bool enabled) {
+    ISlotsMachineUI::setControlsEnabled(enabled);
+    if (mPowerUpButton && enabled)
+        mPowerUpButton->enable();
+    else if (mPowerUpButton)
+        mPowerUpButton->disable();
 }
 
 void SlotsMachineUISinglePlayerCompact::addJackpotStep(TokenList& steps) {

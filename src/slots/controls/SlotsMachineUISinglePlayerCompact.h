@@ -9,6 +9,7 @@
 namespace vespry {
 
 class JackpotWatch;
+class PowerupButton;
 class Tween;
 
 /// The controls of a machine that is played for coins. To the shared ones it adds the jackpot, the power-up button,
@@ -29,6 +30,7 @@ private:
     void buildButtons() override;
     void buildTexts() override;
     void buildNumbers() override;
+    void buildPowerupButton() override;
     void addJackpotStep(TokenList& steps) override;
     double leverPullY(const Rect& leverArea) const override { return leverArea.height / 2; }
 
@@ -40,6 +42,8 @@ private:
     void onSpinRequested() override;
     void onSpinRefused() override;
     void onPaidSpinEnd(bool lost) override { mReminders.onPaidSpinEnd(lost); }
+    void setControlsLocked(bool locked) override;
+    void setControlsEnabled(bool enabled) override;
 
     /// Lets the message take the place of the total bet, or the other way round.
     Tween& fadeGoodLuck(bool shown, double delay);
@@ -51,6 +55,7 @@ private:
     void showSpinDemo(const CNotificationData& data);
 
     std::unique_ptr<JackpotWatch> mJackpot;
+    std::shared_ptr<PowerupButton> mPowerUpButton;
     SpinReminders mReminders{*this};
     std::shared_ptr<TextField> mBetText;
     std::shared_ptr<TextField> mFeedbackText;

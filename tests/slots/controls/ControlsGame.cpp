@@ -1,0 +1,74 @@
+#include "ControlsGame.h"
+
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/popup/CPopupMng.h"
+#include "engine/display/Sprite.h"
+#include "slots/controls/SpinLever.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace vespry {
+
+namespace {
+
+constexpr const char* BAR_BUTTONS[] = {"btn_pays", "btn_max_bet", "btn_list$coins", "btn_list$lines"};
+constexpr double PULL_SECONDS = 0.5;
+
+} // namespace
+
+ControlsGame::ControlsGame(std::string_view sku, GameOptions options) : MachineGame(sku, std::move(options)) {
+    // The reels need their first window, and the lines their first drawing.
+    wait(1);
+}
+
+void ControlsGame::pullLever() {
+    const Point grip = pointOn(*get(LEVER));
+    drag(grip, {grip.x, get("area_spin")->boundsIn(nullptr).bottom() - 1}, PULL_SECONDS);
+    wait(0.2);
+}
+
+Value ControlsGame::waitForSpinEnd(double seconds) {
+    return waitForTask(SlotsNotificationTask::SPIN_END, seconds);
+}
+
+void ControlsGame::closePopup() {
+    for (const char* button : {"btn_large_skip", "btn_large", "btn_close", "btn_back"}) {
+        if (canTap(button)) {
+            const auto popups = CPopupMng::getPopupCnt();
+            tap(button);
+            if (!waitUntil([&] { return CPopupMng::getPopupCnt() < popups; }, 5))
+                throw std::runtime_error(fmt::format("{} closed no popup", button));
+            // Until it has slid away, and the dimming has gone with it.
+            wait(1);
+            return;
+        }
+    }
+    throw std::runtime_error("no popup to close");
+}
+
+int ControlsGame::spinsAtServer() const {
+    const auto actions = controls().actions();
+    return static_cast<int>(std::ranges::count(actions, "spin", &server::ActionRecord::name));
+}
+
+bool ControlsGame::leverEnabled() const {
+    return get(LEVER)->alpha() == 1;
+}
+
+bool ControlsGame::buttonsEnabled() const {
+    return std::ranges::all_of(BAR_BUTTONS, [this](const char* name) { return get<CButtonExtended>(name)->enabled(); });
+}
+
+std::string ControlsGame::drawnLines() const {
+    std::string lines;
+    for (const auto& image : get<Sprite>("pay_lines")->children()) {
+        lines += lines.empty() ? "" : " ";
+        lines += image->name();
+        if (image->scaleX() != 1)
+            lines += fmt::format("@{:.2f}", image->scaleX());
+    }
+    return lines;
+}
+
+} // namespace vespry

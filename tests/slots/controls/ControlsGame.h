@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/game/MachineGame.h"
+
+#include <string>
+#include <string_view>
+
+namespace vespry {
+
+/// A machine of the whole game against the real server, played by touching its controls.
+class ControlsGame : public MachineGame {
+public:
+    explicit ControlsGame(std::string_view sku = "000", GameOptions options = defaults());
+
+    static GameOptions defaults() { return {.coins = 1'000'000, .level = 12}; }
+
+    /// All the way down, slowly.
+    void pullLever();
+    void tapReels() { tap(REELS); }
+    /// Runs frames until the spin under way has ended and its win is being shown.
+    Value waitForSpinEnd(double seconds = 30);
+    /// Closes whatever popup is open by its first button, and waits until it has gone.
+    void closePopup();
+
+    /// How many spins the server has been asked to play.
+    int spinsAtServer() const;
+    bool leverEnabled() const;
+    /// Whether the buttons of the control bar are all enabled.
+    bool buttonsEnabled() const;
+    /// The skus of the pay lines drawn over the reels, each followed by its revealed share when that is not whole.
+    std::string drawnLines() const;
+
+    static constexpr char LEVER[] = "lever_spin";
+    static constexpr char REELS[] = "reels_touch";
+};
+
+} // namespace vespry

@@ -1,0 +1,105 @@
+#include "ControlsGame.h"
+
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/utils/PKStringUtils.h"
+#include "slots/notification/SlotsEffectsList.h"
+#include "slots/profile/MachinePersistence.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/BetDefinition.h"
+#include "slots/rules/MachineDefinition.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+using Outcome = server::ForcedSpin;
+
+std::string betLinesUpTo(int count) {
+    std::string lines;
+    for (int index = 0; index < count; ++index)
+        lines += (index == 0 ? "betline5_" : " betline5_") + std::to_string(index);
+    return lines;
+}
+
+TEST(ControlsByTouch, EachControlDoesWhatItSays) {
+    ControlsGame game;
+    MachinePersistence& visit = game.visit();
+    const int bets = static_cast<int>(visit.betDefs.size());
+    const int allLines = game.player().getGameDefinition()->getAvailableLines();
+    ASSERT_GT(bets, 2);
+
+    const int betIdx = visit.betIdx;
+    game.tap("btn_list$coins");
+    EXPECT_EQ(visit.betIdx, (betIdx + 1) % bets);
+    EXPECT_EQ(game.text("text_coins_value"), PKStringUtils::numberFormat(visit.betCoins));
+    EXPECT_EQ(game.drawnLines(), "") << "a new bet shows no lines";
+
+    game.tap("line_3");
+    EXPECT_EQ(visit.betLines, 3);
+    EXPECT_EQ(game.drawnLines(), betLinesUpTo(3));
+    game.tap("btn_list$lines");
+    EXPECT_EQ(visit.betLines, 4);
+    EXPECT_EQ(game.text("text_lines_value"), "4");
+    EXPECT_EQ(game.text("text_bet_value"), PKStringUtils::numberFormat(visit.getBet()));
+    EXPECT_EQ(game.drawnLines(), betLinesUpTo(4));
+
+    game.tasks().clear();
+    game.drag(ControlsGame::LEVER, {0, 10}, 1);
+    game.wait(0.5);
+    EXPECT_EQ(game.tasks().count(SPIN_START), 0) << "a short, slow pull";
+    game.pullLever();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 1);
+    EXPECT_EQ(game.tasks().last(SPIN_START)["lines"].toInt(), 4);
+    EXPECT_FALSE(game.leverEnabled());
+    EXPECT_FALSE(game.buttonsEnabled());
+    game.waitForSpinEnd();
+    EXPECT_TRUE(game.leverEnabled());
+    EXPECT_TRUE(game.buttonsEnabled());
+
+    game.tapReels();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 2);
+    game.waitForSpinEnd();
+
+    game.tap("btn_max_bet");
+    const Value maxBet = game.tasks().last(SPIN_START);
+    EXPECT_TRUE(maxBet["isMaxbet"].truthy());
+    EXPECT_EQ(maxBet["lines"].toInt(), allLines);
+    EXPECT_EQ(maxBet["bet"].toText(), visit.betDefs.back()->getSku());
+    game.waitForSpinEnd();
+    EXPECT_EQ(game.spinsAtServer(), 3);
+
+    game.tap("btn_pays");
+    game.waitFor("page_symbols");
+    game.wait(1);
+    game.saveScreenshot("controls_pay_table");
+    game.tap("btn_next");
+    game.waitFor("page_lines");
+    game.tap("btn_next");
+    game.wait(0.5);
+    EXPECT_FALSE(game.get<CButtonExtended>("btn_next")->enabled());
+    game.closePopup();
+
+    // The client is told of the empty purse by its own numbers.
+    game.player().setCoins(0);
+    game.tasks().clear();
+    game.pullLever();
+    game.wait(0.5);
+    EXPECT_EQ(game.tasks().count(SPIN_START), 0);
+    EXPECT_EQ(game.tasks().count(PURCHASE_USER_NOT_ENOUGH_COINS), 1);
+    EXPECT_EQ(visit.betIdx, 0);
+    EXPECT_EQ(visit.betLines, 1);
+    EXPECT_EQ(game.text("text_lines_value"), "1");
+    EXPECT_TRUE(game.leverEnabled()) << "a refused pull leaves the lever as it was";
+    game.saveScreenshot("controls_out_of_coins");
+    game.closePopup();
+
+    game.tap("hud_bar/btn_back");
+    game.waitForState(SlotsFlow::STATE_MENU);
+}
+
+} // namespace
+} // namespace vespry
