@@ -33,7 +33,9 @@ Value ControlsGame::waitForSpinEnd(double seconds) {
 }
 
 void ControlsGame::closePopup() {
-    for (const char* button : {"btn_large_skip", "btn_large", "btn_close", "btn_back"}) {
+    // A popup that is still coming in takes no touch.
+    wait(1);
+    for (const char* button : {"btn_close", "btn_large_skip", "btn_large", "btn_back"}) {
         if (canTap(button)) {
             const auto popups = CPopupMng::getPopupCnt();
             tap(button);
