@@ -33,20 +33,23 @@ Value ControlsGame::waitForSpinEnd(double seconds) {
 }
 
 void ControlsGame::closePopup() {
-    // A popup that is still coming in takes no touch.
+    // A popup that is still coming in takes no touch. The pay table closes at its top.
+    static constexpr const char* CLOSERS[] = {"btn_close", "btn_large_skip", "btn_large", "PopupPayTable/btn_back"};
+    const auto closer = [this]() -> const char* {
+        const auto found = std::ranges::find_if(CLOSERS, [this](const char* button) { return canTap(button); });
+        return found == std::end(CLOSERS) ? nullptr : *found;
+    };
+    wait(0.5);
+    if (!waitUntil([&] { return closer() != nullptr; }, 5))
+        throw std::runtime_error("no popup to close");
+    wait(0.5);
+    const int popups = CPopupMng::getPopupCnt();
+    const char* button = closer();
+    tap(button);
+    if (!waitUntil([&] { return CPopupMng::getPopupCnt() < popups; }, 5))
+        throw std::runtime_error(fmt::format("{} closed no popup", button));
+    // Until it has slid away, and the dimming has gone with it.
     wait(1);
-    for (const char* button : {"btn_close", "btn_large_skip", "btn_large", "btn_back"}) {
-        if (canTap(button)) {
-            const auto popups = CPopupMng::getPopupCnt();
-            tap(button);
-            if (!waitUntil([&] { return CPopupMng::getPopupCnt() < popups; }, 5))
-                throw std::runtime_error(fmt::format("{} closed no popup", button));
-            // Until it has slid away, and the dimming has gone with it.
-            wait(1);
-            return;
-        }
-    }
-    throw std::runtime_error("no popup to close");
 }
 
 int ControlsGame::spinsAtServer() const {
