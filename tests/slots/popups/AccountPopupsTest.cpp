@@ -13,12 +13,13 @@
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/online/connector/ExternalConnectorOnline.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/profile/Profile.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/TempDirectory.h"
 #include "support/game/LobbyWalk.h"
 
 #include <algorithm>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vespry {
 namespace {
@@ -129,6 +130,24 @@ TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgre
     EXPECT_FALSE(game.isLocked());
     EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
     EXPECT_EQ(game.player().getCoins(), 4321);
+}
+
+TEST(PreferencesPopup, RestoreEndsInANewLobbyAndMoreGamesOpensThePartnersPage) {
+    PreferencesGame game({});
+    game.openPreferences();
+    game.tapAndSettle("btn_social_l");
+    EXPECT_THAT(game.desktop().openedAddresses, testing::ElementsAre(Config::TEVOLA_AD_URL));
+    EXPECT_TRUE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+
+    game.tap("btn_skip_l");
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST), 1);
+    EXPECT_TRUE(game.player().getFlag(Profile::FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION));
+    game.awaitNewLobby();
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    // The new lobby has a new profile, which has restored nothing yet.
+    game.openPreferences();
+    EXPECT_TRUE(game.get<CButtonExtended>("btn_skip_l")->enabled());
 }
 
 /// A social network whose logout fails while `refusing`.
