@@ -1,0 +1,215 @@
+#include "PopupGame.h"
+#include "core/component/CComponentName.h"
+#include "core/config/Config.h"
+#include "core/config/StartParameters.h"
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/display/widgets/CSlider.h"
+#include "core/net/IExternalConnector.h"
+#include "core/net/platform/Platform.h"
+#include "core/sound/CSoundBox.h"
+#include "platform/Runtime.h"
+#include "services/social/LocalSocialSdk.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/online/connector/ExternalConnectorOnline.h"
+#include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/profile/Profile.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "support/TempDirectory.h"
+#include "support/game/LobbyWalk.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+/// The lobby's preferences, opened and answered by touches.
+class PreferencesGame : public PopupGame {
+public:
+    explicit PreferencesGame(GameOptions options, LobbyWalk::Account account = LobbyWalk::Account::GUEST)
+        : PopupGame(LobbyWalk::skippingGreetings(std::move(options))) {
+        LobbyWalk::logIn(*this, account);
+        wait(1);
+    }
+
+    void openPreferences() {
+        tap("btn_preferences");
+        awaitOpen(SlotsComponentName::POPUP_PREFERENCES);
+    }
+
+    /// Through the confirmation and, for a connect, the account's own dialog.
+    void confirmChange() {
+        tapAndSettle("btn_fb_connect");
+        tap("btn_common_l");
+        if (!isSocial()) {
+            waitFor("ServiceDialog");
+            wait(1);
+            tap("ServiceDialog/btn_accept");
+        }
+    }
+    void awaitNewLobby() {
+        waitForState(SlotsFlow::STATE_LOADING);
+        waitForState(SlotsFlow::STATE_MENU);
+        wait(1);
+    }
+    void changeAccount() {
+        openPreferences();
+        confirmChange();
+        awaitNewLobby();
+    }
+
+    bool isSocial() const {
+        return PersistenceFacade::getInstance().getExternalConnector()->isLoggedWith(Platform::FACEBOOK);
+    }
+    bool isLocked() const { return isShown(SlotsComponentName::SCREEN_LOCK); }
+    bool canChangeAccount() const { return get<CButtonExtended>("btn_fb_connect")->enabled(); }
+    /// Music is the upper one.
+    CSlider& musicSlider() const { return slider(0); }
+    CSlider& soundSlider() const { return slider(1); }
+    bool musicPlays() const { return component<CSoundBox>(CComponentName::SOUND_MNG).isMusicOn(); }
+
+private:
+    CSlider& slider(std::size_t index) const {
+        auto knobs = findAll(std::string(SlotsComponentName::POPUP_PREFERENCES) + "/knob");
+        std::ranges::sort(knobs, {}, [&](const DisplayObjectPtr& knob) { return pointOn(*knob).y; });
+        return dynamic_cast<CSlider&>(*knobs.at(index)->parent());
+    }
+};
+
+TEST(PreferencesPopup, MusicSwitchedOffStaysOffAfterARestart) {
+    const TempDirectory data;
+    const GameOptions options{.dataDir = data.path()};
+    {
+        PreferencesGame game(options);
+        game.openPreferences();
+        game.tap(*game.musicSlider().findByName<DisplayObject>("knob"));
+        game.wait(PopupGame::EFFECT_SECONDS);
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["type"], CSoundBox::TYPE_MUSIC);
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["status"], "stop");
+        EXPECT_FALSE(game.musicPlays());
+        game.tapAndSettle("btn_back");
+        EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+        game.wait(2);
+    }
+    PreferencesGame game(options);
+    EXPECT_FALSE(game.player().music());
+    EXPECT_TRUE(game.player().sfx());
+    EXPECT_FALSE(game.musicPlays());
+    game.openPreferences();
+    EXPECT_FALSE(game.musicSlider().getStatus());
+    EXPECT_TRUE(game.soundSlider().getStatus());
+}
+
+TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgress) {
+    PreferencesGame game({.coins = 4321});
+    game.openPreferences();
+    EXPECT_EQ(game.text("btn_fb_connect"), "Connect");
+    game.tapAndSettle("btn_fb_connect");
+    EXPECT_FALSE(game.canChangeAccount());
+    game.tapAndSettle("btn_close");
+    EXPECT_TRUE(game.canChangeAccount());
+    EXPECT_FALSE(game.isSocial());
+    game.tapAndSettle("btn_back");
+
+    game.changeAccount();
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_EQ(game.player().getCoins(), 4321);
+    game.openPreferences();
+    EXPECT_EQ(game.text("btn_fb_connect"), "Disconnect");
+    game.player().setCoins(5000);
+    game.tapAndSettle("btn_back");
+    game.wait(2);
+
+    game.changeAccount();
+    EXPECT_FALSE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    EXPECT_EQ(game.player().getCoins(), 4321);
+}
+
+TEST(PreferencesPopup, RestoreEndsInANewLobbyAndMoreGamesOpensThePartnersPage) {
+    PreferencesGame game({});
+    game.openPreferences();
+    game.tapAndSettle("btn_social_l");
+    EXPECT_THAT(game.desktop().openedAddresses, testing::ElementsAre(Config::TEVOLA_AD_URL));
+    EXPECT_TRUE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+
+    game.tap("btn_skip_l");
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST), 1);
+    EXPECT_TRUE(game.player().getFlag(Profile::FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION));
+    game.awaitNewLobby();
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    // The new lobby has a new profile, which has restored nothing yet.
+    game.openPreferences();
+    EXPECT_TRUE(game.get<CButtonExtended>("btn_skip_l")->enabled());
+}
+
+/// A social network whose logout fails while `refusing`.
+class RefusingSdk final : public LocalSocialSdk {
+public:
+    using LocalSocialSdk::LocalSocialSdk;
+
+    void logout(const Lifetime& owner, const std::string& returnUrl, Callback onAnswer) override {
+        if (!refusing)
+            return LocalSocialSdk::logout(owner, returnUrl, std::move(onAnswer));
+        Runtime::current().timers().nextFrame(owner, [onAnswer] { onAnswer(SocialAnswer::failure()); });
+    }
+
+    bool refusing = true;
+};
+
+TEST(PreferencesPopup, AChangeThatNothingWouldAnswerGivesTheChoiceBack) {
+    std::shared_ptr<RefusingSdk> sdk;
+    PreferencesGame game({.coins = 777,
+                          .prepare =
+                              [&](GameDriver&) {
+                                  Factories::getInstance().connectorOnline = [&sdk] {
+                                      sdk = std::make_shared<RefusingSdk>(Config::SERVER_URL,
+                                                                          std::make_shared<SimulatedDialogs>());
+                                      return create<ExternalConnectorOnline>(flashVars(), sdk);
+                                  };
+                              }},
+                         LobbyWalk::Account::SOCIAL);
+    const auto disconnect = [&] {
+        game.confirmChange();
+        game.wait(1.5);
+    };
+
+    game.openPreferences();
+    disconnect();
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.canChangeAccount());
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_EQ(game.text("btn_fb_connect"), "Disconnect");
+
+    // Without a device account to fall back on, the server is left but can't be entered again.
+    sdk->refusing = false;
+    game.send(DEVICE_ID_DELETE);
+    game.tasks().clear();
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool newDevice = request.url.find("generateid") != std::string::npos;
+        return TestNetwork::Verdict{newDevice ? HttpResponse::failure("refused") : game.network().forward(request)};
+    });
+    game.wait(1);
+    disconnect();
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.canChangeAccount());
+    EXPECT_FALSE(game.isSocial());
+    EXPECT_EQ(game.text("btn_fb_connect"), "Connect");
+    EXPECT_EQ(game.tasks().count(SERVER_LOG_IN), 0);
+
+    game.confirmChange();
+    game.awaitNewLobby();
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_EQ(game.player().getCoins(), 777);
+}
+
+} // namespace
+} // namespace vespry
