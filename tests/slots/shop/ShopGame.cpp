@@ -8,6 +8,8 @@
 #include "slots/shop/PopupShop.h"
 #include "support/game/LobbyWalk.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vespry {
@@ -23,8 +25,9 @@ constexpr double SETTLING_SECONDS = 1.2;
 FakePurchaseService::FakePurchaseService() {
     on(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST,
        [this](const CPurchaseNotificationData& data) { mQueue.push_back(data.transaction()); });
-    on(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_REQUEST,
-       [this](const CPurchaseNotificationData& data) { mAskedPrices = data.productSkuList(); });
+    on(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_REQUEST, [this](const CPurchaseNotificationData& data) {
+        std::ranges::copy(data.productSkuList(), std::back_inserter(mAskedPrices));
+    });
 }
 
 void FakePurchaseService::confirm(const std::string& sku) {

@@ -22,7 +22,7 @@ public:
     std::string getName() const override { return "FakePurchaseService"; }
 
     const std::deque<std::shared_ptr<CTransaction>>& queue() const { return mQueue; }
-    /// The skus of the last price request.
+    /// Every sku that prices were asked for, in the order asked.
     const std::vector<std::string>& askedPrices() const { return mAskedPrices; }
 
     /// The oldest purchase succeeds. `sku`, when given, is what the server says was bought, as for a power-up pack

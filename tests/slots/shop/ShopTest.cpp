@@ -68,13 +68,19 @@ TEST(Shop, OpensOnItsTabsFromTheLobbyAndFromAMachine) {
 TEST(Shop, EachOpeningAsksForThePricesOfEveryTab) {
     ShopGame game;
     game.enterLobby();
-    game.tasks().clear();
-    game.openShop();
-    const std::vector<std::string> packs = {"powerup_pack_00", "powerup_pack_01", "powerup_pack_02", "powerup_pack_04"};
-    EXPECT_EQ(game.store().askedPrices(), packs) << "the free pack's included, cheapest first";
-    const auto requests = game.tasks().payloads(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_REQUEST);
-    ASSERT_GE(requests.size(), 2U);
-    EXPECT_EQ(requests[0]["productSkuList"].list().size(), 5U) << "the coins, without the package from $100 on";
+    const std::vector<std::string> asked = {"coins_0",         "coins_1",         "coins_2",
+                                            "coins_3",         "coins_4",         "powerup_pack_00",
+                                            "powerup_pack_01", "powerup_pack_02", "powerup_pack_04"};
+    const auto askedSince = [&](std::size_t from) {
+        const auto& all = game.store().askedPrices();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        const std::size_t before = game.store().askedPrices().size();
+        game.openShop();
+        EXPECT_EQ(askedSince(before), asked) << "no package from $100 on; the free pack included";
+        game.goBack();
+    }
 }
 
 } // namespace
