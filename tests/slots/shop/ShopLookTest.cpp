@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vespry {
@@ -75,6 +77,26 @@ TEST_P(ShopLook, EveryTextFitsAndKeepsClear) {
     game.turnToTab(ShopTab::COINS);
     look("PopupShopCoins", "coins");
     expectTidyTexts(*game.get("shop_coins"));
+}
+
+/// From 4:3 to 21:9 the coin counter keeps to the stage's right edge, clear of the title.
+TEST(ShopLook, TheCounterKeepsToTheHeaderOnEveryScreen) {
+    std::optional<double> margin;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1136, 640}, {1344, 576}}) {
+        ShopGame game({.width = width, .height = height});
+        game.enterLobby();
+        game.openShop();
+        const Rect counter = game.get("shop_coins")->boundsIn(game.stage());
+        const Rect title = game.get("area_header")->boundsIn(game.stage());
+        const double gap = game.stage().stageWidth() - (counter.x + counter.width);
+        EXPECT_GE(gap, 0) << width;
+        EXPECT_NEAR(gap, margin.value_or(gap), 1) << width;
+        margin = gap;
+        EXPECT_GT(counter.x, title.x + title.width) << width;
+        EXPECT_LT(counter.y, title.y + title.height) << width;
+        if (width == 1024)
+            game.saveScreenshot("shop_powerups_narrow");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, testing::Values("en", "de", "es", "fr", "it", "pt"));

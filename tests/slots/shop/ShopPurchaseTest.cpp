@@ -4,13 +4,17 @@
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/notification/CPurchaseNotificationData.h"
+#include "core/popup/CTabbedPopup.h"
 #include "core/purchases/CTransaction.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/shop/PopupShop.h"
 #include "slots/shop/PopupShopTabPowerups.h"
+#include "slots/shop/PowerupInventory.h"
+#include "support/game/LoadedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,38 @@ TEST(ShopCoins, ListsThePackagesUnderAHundredDollarsWithTheBestValueOnTop) {
 
     game.store().answerPrices("1,99 €");
     EXPECT_EQ(game.text("coins_4/text_costs"), "1,99 €");
+}
+
+TEST(ShopCoins, ADiscountShowsBothPricesTheCrossOutAndItsFlag) {
+    ShopGame game;
+    game.enterLobby();
+    LoadedRules::change("coinsDefinitions", "coins_3", R"(discount_percent="25" old_price="52")");
+    LoadedRules::change("coinsDefinitions", "coins_2", R"(discount_percent="10" old_price="21.5")");
+    // The HUD's shop was built with the rules as they were.
+    const auto shop = Factories::getInstance().shopPopup(&game.messageCenter());
+    shop->setActiveTab(ShopTab::COINS);
+    shop->centerOnScreen();
+    shop->enqueue(game);
+    game.wait(1.2);
+
+    game.saveScreenshot("shop_coins_discount");
+    EXPECT_EQ(game.text("coins_3/text_costs_02_new"), "$39");
+    EXPECT_EQ(game.text("coins_3/text_costs_02_old"), "$52");
+    EXPECT_TRUE(game.isShown("coins_3/cross_out_line"));
+    EXPECT_FALSE(game.isShown("coins_3/text_costs"));
+    EXPECT_EQ(game.text("coins_3/text_best_value"), "-25%");
+    EXPECT_EQ(game.text("coins_2/text_best_value"), "-10%") << "the discount's flag wins over best value";
+    const auto& packages = game.get<Sprite>("coin_packages")->children();
+    EXPECT_EQ(packages.back()->name(), "coins_2") << "only best value rises";
+
+    game.store().answerPrices("9,99 €");
+    EXPECT_EQ(game.text("coins_3/text_costs_02_new"), "9,99 €");
+    EXPECT_EQ(game.text("coins_3/text_costs_02_old"), "$52");
+    game.tap("coins_3/btn_common_l");
+    game.wait(0.1);
+    ASSERT_EQ(game.store().queue().size(), 1U);
+    EXPECT_EQ(game.store().queue().front()->productDetails, "1600000+340000:9,99 €");
+    shop->destroy();
 }
 
 TEST(ShopCoins, BuysAPackageAndStreamsCoinsToTheCounterOnlyWhileShown) {
@@ -124,6 +160,10 @@ TEST(ShopPowerups, TakesTheFreePackOnceAndItsCountdownRuns) {
     EXPECT_EQ(free.dollars, 0);
     EXPECT_EQ(free.type, CTransaction::TYPE_ITEM);
     EXPECT_EQ(game.tasks().last(BUTTON_PRESSED)["button_name"], Value("btn_common_free"));
+    game.store().cancel();
+    game.tap(FREE_PACK_BUTTON);
+    game.wait(0.1);
+    ASSERT_EQ(game.store().queue().size(), 1U) << "a refused one may be asked for again";
 
     game.store().confirm("powerup_pack_00_2");
     EXPECT_EQ(game.text(FREE_PACK_BUTTON), "24:00:00") << "a whole cooldown, hours unwrapped";
@@ -213,6 +253,35 @@ TEST(ShopPowerups, FliesEachPowerupOfABoughtPackIntoItsSlotOneAfterAnother) {
     game.wait(2);
     EXPECT_TRUE(risingTexts(game).empty()) << "the power-ups tab is not shown";
     EXPECT_EQ(game.tasks().count(UPDATE_HUD), 1);
+}
+
+TEST(ShopPowerups, ADestroyedShopLandsNothingMore) {
+    ShopGame game;
+    game.enterLobby();
+    game.openShop();
+    game.tap("powerup_pack_04/btn_common_m");
+    game.wait(0.1);
+    game.store().confirm("powerup_pack_02_1");
+    game.wait(1.5);
+    const int landed = game.tasks().count(EFFECT_GOING_UP_FEEDBACK);
+    EXPECT_GT(landed, 0);
+    game.shop().destroy();
+    game.wait(4);
+    EXPECT_EQ(game.tasks().count(EFFECT_GOING_UP_FEEDBACK), landed);
+}
+
+TEST(ShopPowerups, FollowsThePowerupsUsedWhileOpen) {
+    ShopGame game;
+    game.enterLobby();
+    game.openShop();
+    game.player().setPowerups("powerup_04", 0);
+    game.send(POWERUP_USE, {{"sku", "powerup_04"}});
+    EXPECT_EQ(amountShown(game, "powerup_04"), 0);
+    EXPECT_EQ(game.get<Image>("inventory/powerup_04/icon")->color(), Color(PowerupInventory::NOT_OWNED_TINT));
+    game.player().setPowerups("powerup_04", 3);
+    game.send(POWERUP_USE, {{"sku", "powerup_04"}});
+    EXPECT_EQ(amountShown(game, "powerup_04"), 3);
+    EXPECT_EQ(game.get<Image>("inventory/powerup_04/icon")->color(), WHITE);
 }
 
 TEST(ShopPowerups, AHighlightDoublesTheFreePackOnlyInAnOpenShop) {

@@ -59,10 +59,16 @@ TEST(Shop, OpensOnItsTabsFromTheLobbyAndFromAMachine) {
     EXPECT_EQ(game.shop().getActiveTab(), ShopTab::COINS);
     EXPECT_TRUE(game.isShown("coin_packages"));
     EXPECT_EQ(openingsTracked(game), 1);
+    game.tap("coins_0/btn_common_l");
+    game.wait(0.1);
+    game.store().confirm();
+    game.wait(2);
+    EXPECT_EQ(game.text("shop_coins"), "114,321");
     game.turnToTab(ShopTab::POWERUPS);
     EXPECT_TRUE(game.isShown("inventory"));
     game.goBack();
     EXPECT_FALSE(game.shop().isOpen());
+    EXPECT_EQ(game.text("hudCoinsBalance"), "114,321");
 }
 
 TEST(Shop, EachOpeningAsksForThePricesOfEveryTab) {
