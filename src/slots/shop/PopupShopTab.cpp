@@ -96,7 +96,11 @@ void PopupShopTab::addSecurePayment(Sprite& page, CLayoutComposer& layout) {
                                       CTextMng::getInstance().getText(TextIDs::TID_VESPRY_SHOP_SECURE_PAYMENT_TITLE)));
 }
 
-void PopupShopTab::disposeTab() {
+void PopupShopTab::disposeTab(std::initializer_list<CLayoutComposer*> composers) {
+    for (CLayoutComposer* composer : composers) {
+        if (composer)
+            composer->dispose();
+    }
     for (const auto& button : mSendingButtons)
         button->dispose();
     for (const auto& [sku, label] : mPriceLabels)

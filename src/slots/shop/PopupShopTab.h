@@ -3,6 +3,7 @@
 #include "core/notification/SubNotifyReceiver.h"
 #include "engine/display/Sprite.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,8 @@ protected:
     /// The web page's lock, cards and words.
     static void addSecurePayment(Sprite& page, CLayoutComposer& layout);
 
-    void disposeTab();
+    /// Disposes the composers that are made, the buttons and the labels, and forgets the shop.
+    void disposeTab(std::initializer_list<CLayoutComposer*> composers);
 
     PopupShop* mShopPopupRef = nullptr;
     std::map<std::string, std::shared_ptr<TextField>> mPriceLabels;

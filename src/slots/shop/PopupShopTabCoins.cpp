@@ -187,11 +187,7 @@ void PopupShopTabCoins::onPurchase(const CPurchaseNotificationData& data) {
 }
 
 void PopupShopTabCoins::dispose() {
-    for (const auto& composer : {mComposer.get(), mItemComposer.get(), mButtonsComposer.get()}) {
-        if (composer)
-            composer->dispose();
-    }
-    disposeTab();
+    disposeTab({mComposer.get(), mItemComposer.get(), mButtonsComposer.get()});
     mBuyButtons.clear();
     mPackages.clear();
     mItemsContainer.reset();

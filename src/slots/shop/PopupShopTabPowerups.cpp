@@ -244,11 +244,7 @@ void PopupShopTabPowerups::onHighlight() {
 void PopupShopTabPowerups::dispose() {
     if (mInventory)
         mInventory->dispose();
-    for (const auto& composer : {mComposer.get(), mComposerAux.get(), mComposerButtons.get()}) {
-        if (composer)
-            composer->dispose();
-    }
-    disposeTab();
+    disposeTab({mComposer.get(), mComposerAux.get(), mComposerButtons.get()});
     mPacksButtons.clear();
     mPackDefs.clear();
     mStickers.clear();
