@@ -4,6 +4,7 @@
 #include "core/notification/CPurchaseNotificationData.h"
 #include "core/purchases/CProductDetails.h"
 #include "core/purchases/CTransaction.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/shop/PopupShop.h"
 #include "support/game/LobbyWalk.h"
@@ -59,17 +60,18 @@ void FakePurchaseService::answerPrices(const std::string& localizedPrice) {
 }
 
 ShopGame::ShopGame(GameOptions options)
-    : GameDriver(withoutGreetings(std::move(options))), mStore(std::make_unique<FakePurchaseService>()) {
+    : GameDriver(withStandIn(std::move(options))), mStore(std::make_unique<FakePurchaseService>()) {
     mStore->setMessageCenter(&messageCenter());
 }
 
-GameOptions ShopGame::withoutGreetings(GameOptions options) {
+GameOptions ShopGame::withStandIn(GameOptions options) {
     options.prepare = [prepare = options.prepare](GameDriver& game) {
-        LobbyWalk::withoutGreetings(game);
+        // The stand-in answers in its place.
+        Factories::getInstance().purchaseService = nullptr;
         if (prepare)
             prepare(game);
     };
-    return options;
+    return LobbyWalk::skippingGreetings(std::move(options));
 }
 
 void ShopGame::openShop() {

@@ -38,7 +38,7 @@ private:
     std::vector<std::string> mAskedPrices;
 };
 
-/// The whole game in the lobby, past its greetings, with the stand-in purchase service.
+/// The whole game, past the lobby's greetings, with the stand-in in the place of the purchase service.
 class ShopGame : public GameDriver {
 public:
     explicit ShopGame(GameOptions options = {});
@@ -55,7 +55,7 @@ public:
     void tapAndWait(const std::string& path);
 
 private:
-    static GameOptions withoutGreetings(GameOptions options);
+    static GameOptions withStandIn(GameOptions options);
 
     std::unique_ptr<FakePurchaseService> mStore;
     std::shared_ptr<PopupShop> mShop;
