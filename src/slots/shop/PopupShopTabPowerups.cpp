@@ -148,7 +148,7 @@ void PopupShopTabPowerups::requestPrices() {
 }
 
 void PopupShopTabPowerups::updateContent() {
-    // The shop can only be opened again once the purchase lock is gone, so nothing it asked for is waiting.
+    // The HUD's shop button lies under the purchase lock, so by a new opening what this tab asked for has been served.
     mFreePackTransaction.reset();
     if (mInventory)
         mInventory->refresh();
