@@ -42,7 +42,9 @@ TEST(Shop, OpensOnItsTabsFromTheLobbyAndFromAMachine) {
     EXPECT_FALSE(game.isShown("powerup_packs"));
     game.turnToTab(ShopTab::SCRATCHCARDS);
     EXPECT_EQ(game.shop().getActiveTab(), ShopTab::SCRATCHCARDS);
+    EXPECT_TRUE(game.isShown("PopupShopScratchcards"));
     EXPECT_FALSE(game.isShown("coin_packages"));
+    game.saveScreenshot("shop_scratchcards_en");
     game.goBack();
     EXPECT_FALSE(game.shop().isOpen());
     EXPECT_EQ(game.tasks().count(SHOW_CANVAS), 1);
@@ -74,9 +76,10 @@ TEST(Shop, OpensOnItsTabsFromTheLobbyAndFromAMachine) {
 TEST(Shop, EachOpeningAsksForThePricesOfEveryTab) {
     ShopGame game;
     game.enterLobby();
-    const std::vector<std::string> asked = {"coins_0",         "coins_1",         "coins_2",
-                                            "coins_3",         "coins_4",         "powerup_pack_00",
-                                            "powerup_pack_01", "powerup_pack_02", "powerup_pack_04"};
+    const std::vector<std::string> asked = {"coins_0",         "coins_1",         "coins_2",         "coins_3",
+                                            "coins_4",         "powerup_pack_00", "powerup_pack_01", "powerup_pack_02",
+                                            "powerup_pack_04", "scratchCard_1",   "scratchCard_2",   "scratchCard_3",
+                                            "scratchCard_4"};
     const auto askedSince = [&](std::size_t from) {
         const auto& all = game.store().askedPrices();
         return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
