@@ -40,6 +40,7 @@
 #include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
+#include "slots/shop/PopupShop.h"
 #include "slots/shop/purchases/PurchaseServiceFactory.h"
 #include "slots/shop/scratchcards/PopupScratchcard.h"
 #include "slots/social/PopupInviteFriends.h"
@@ -122,6 +123,7 @@ void wireGame(Runtime& runtime) {
         popup->build();
         return popup;
     };
+    factories.shopPopup = builtPopup<PopupShop>;
 
     // Friends and profile
     SocialFacebook::smGraphUrl = Config::SERVER_URL + "social/graph";

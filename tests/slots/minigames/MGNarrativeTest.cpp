@@ -1,6 +1,8 @@
 #include "slots/minigames/narrative/MGNarrative.h"
 
+#include "core/display/widgets/CNumberField.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/utils/PKStringUtils.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
@@ -171,10 +173,18 @@ TEST(MGNarrative, PicksOnceHoweverFastAndOftenItIsTapped) {
         game.press(second);
         game.release();
     }
-    for (int i = 0; game.state() != MGNarrative::STATE_GAME_INTRO && i < 400; ++i)
+    // The prize that the pick revealed, whatever the draw made it.
+    std::string revealed;
+    for (int i = 0; game.state() != MGNarrative::STATE_GAME_INTRO && i < 400; ++i) {
         game.tap(i % 2 ? first : second);
+        if (game.isShown("stage_1_area_1/text_prize"))
+            revealed = game.text("stage_1_area_1/text_prize");
+    }
     EXPECT_EQ(game.tasks().count(MINIGAME_CLICK), 1);
-    EXPECT_EQ(game.text("minigame_hud/text_win_value"), "66");
+    EXPECT_FALSE(revealed.empty());
+    // The counter may still be counting up to it.
+    const double won = game.get<CNumberField>("minigame_hud/text_win_value")->get();
+    EXPECT_EQ(PKStringUtils::numberFormat(won), revealed);
     EXPECT_EQ(game.iconsLit(), 1);
 }
 

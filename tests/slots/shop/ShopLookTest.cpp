@@ -1,0 +1,105 @@
+#include "ShopGame.h"
+
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "slots/flow/PopupTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vespry {
+namespace {
+
+constexpr double SMALLEST_READABLE_TYPE = 8.5;
+/// Outlines of neighbouring lines may touch.
+constexpr double OVERLAP_TOLERANCE = 1;
+
+struct DrawnText {
+    const TextField* field;
+    Rect area;
+};
+
+void collectTexts(const DisplayObject& object, const DisplayObject& page, std::vector<DrawnText>& texts) {
+    if (!object.visible() || object.alpha() == 0)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (!field->text().empty()) {
+            const Rect drawn = field->textBounds();
+            const Point from = page.globalToLocal(field->localToGlobal(drawn.topLeft()));
+            const Point to =
+                page.globalToLocal(field->localToGlobal(drawn.topLeft() + Point{drawn.width, drawn.height}));
+            texts.push_back({field, Rect{from.x, from.y, to.x - from.x, to.y - from.y}});
+        }
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children())
+            collectTexts(*child, page, texts);
+    }
+}
+
+/// Every text of the page fits its box, is large enough to read and keeps clear of the others.
+void expectTidyTexts(const DisplayObject& page) {
+    std::vector<DrawnText> texts;
+    collectTexts(page, page, texts);
+    ASSERT_FALSE(texts.empty());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextField& field = *texts[i].field;
+        EXPECT_LE(field.textBounds().width, field.localBounds().width + 1) << field.text();
+        EXPECT_GE(field.drawnFontSize(), SMALLEST_READABLE_TYPE) << field.text();
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect a = texts[i].area;
+            const Rect b = texts[j].area;
+            const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const double down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            EXPECT_FALSE(across > OVERLAP_TOLERANCE && down > OVERLAP_TOLERANCE)
+                << '"' << field.text() << "\" and \"" << texts[j].field->text() << '"';
+        }
+    }
+}
+
+class ShopLook : public testing::TestWithParam<const char*> {};
+
+/// Leaves build/shots/shop_*.png for English and German.
+TEST_P(ShopLook, EveryTextFitsAndKeepsClear) {
+    const std::string language = GetParam();
+    ShopGame game({.language = language, .coins = 1'234'567'890, .level = 12});
+    game.enterLobby();
+    const auto look = [&](const std::string& page, const std::string& shot) {
+        expectTidyTexts(*game.get(page));
+        if (language == "en" || language == "de")
+            game.saveScreenshot("shop_" + shot + "_" + language);
+    };
+
+    game.openShop();
+    look("PopupShopPowerups", "powerups");
+    game.turnToTab(ShopTab::COINS);
+    look("PopupShopCoins", "coins");
+    expectTidyTexts(*game.get("shop_coins"));
+}
+
+/// From 4:3 to 21:9 the coin counter keeps to the stage's right edge, clear of the title.
+TEST(ShopLook, TheCounterKeepsToTheHeaderOnEveryScreen) {
+    std::optional<double> margin;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1136, 640}, {1344, 576}}) {
+        ShopGame game({.width = width, .height = height});
+        game.enterLobby();
+        game.openShop();
+        const Rect counter = game.get("shop_coins")->boundsIn(game.stage());
+        const Rect title = game.get("area_header")->boundsIn(game.stage());
+        const double gap = game.stage().stageWidth() - (counter.x + counter.width);
+        EXPECT_GE(gap, 0) << width;
+        EXPECT_NEAR(gap, margin.value_or(gap), 1) << width;
+        margin = gap;
+        EXPECT_GT(counter.x, title.x + title.width) << width;
+        EXPECT_LT(counter.y, title.y + title.height) << width;
+        if (width == 1024)
+            game.saveScreenshot("shop_powerups_narrow");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, testing::Values("en", "de", "es", "fr", "it", "pt"));
+
+} // namespace
+} // namespace vespry
