@@ -88,6 +88,7 @@ TEST(BakeTest, ABadSourceFailsEveryBakeAndIsNamed) {
         {"assets/art/shop/x.svg", R"(<svg size="9"><rect fill="@golden"/></svg>)", "\"golden\""},
         {"assets/art/shop/x.svg", R"(<svg size="9"><label>Ж</label></svg>)", "has no \"Ж\""},
         {"assets/art/shop/x.svg", R"(<svg size="9.5"/>)", "whole points"},
+        {"assets/art/shop/x.svg", R"(<svg size="9"><coin at="1 1"></svg>)", "mismatch"},
         {"assets/art/shop/x.svg", R"(<svg><coin/></svg>)", "outside any <picture>"},
         {"assets/art/shop/x.svg", R"(<svg size="9" uses="reef"/>)", "reef.svg"},
         {"assets/art/shop/x.svg", R"(<svg size="9" name="coin"/>)", "already drawn"},

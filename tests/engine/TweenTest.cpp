@@ -103,12 +103,23 @@ TEST_F(TweenTest, RestartedFromItsOwnCompletionItStaysOnTheClock) {
     tween.onComplete(owner, [&] { tween.reset(sprite, 1).xTo(20).onComplete(owner, record("second")); });
 
     clock.advanceTime(1);
+    EXPECT_TRUE(clock.contains(tween));
     clock.add(tween);
     clock.advanceTime(0.5);
     EXPECT_EQ(sprite->x(), 15);
     clock.advanceTime(0.5);
 
     EXPECT_THAT(events, ElementsAre("second 20"));
+}
+
+TEST_F(TweenTest, RunsByHandWithoutAClock) {
+    const auto tween = create<Tween>(sprite, 1, Easing::IN);
+    tween->xTo(8).onComplete(owner, record("complete"));
+    tween->advanceTime(0.5);
+    EXPECT_EQ(sprite->x(), 1);
+    tween->advanceTime(0.5);
+    tween->advanceTime(0.5);
+    EXPECT_THAT(events, ElementsAre("complete 8"));
 }
 
 TEST_F(TweenTest, LaterTweenWritesLastAndAllOfATargetCanBeRemoved) {

@@ -4,6 +4,8 @@
 #include "engine/display/Quad.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "platform/files/Files.h"
+#include "platform/gpu/Bitmap.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +73,20 @@ TEST_F(DriverTest, AScreenshotShowsTheStageInWindowPixels) {
     const Bitmap shot = driver.screenshot();
     EXPECT_EQ(shot.pixel(201, 101).rgb(), 0xff0000U);
     EXPECT_EQ(shot.pixel(198, 98).rgb(), 0U);
+}
+
+TEST(DriverFailureTest, AFailingTestLeavesTheLastScreen) {
+    const std::filesystem::path shot = Files::programDirectory().parent_path() / "shots" /
+                                       "failed-DriverFailureTest.AFailingTestLeavesTheLastScreen.png";
+    std::filesystem::remove(shot);
+    try {
+        Driver driver;
+        driver.show(create<Quad>(10, 10, 0x00ff00));
+        throw std::runtime_error("the element never came");
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(Bitmap::decode(Files::read(shot), shot.string()).pixel(5, 5).rgb(), 0x00ff00U);
 }
 
 struct Tally : Singleton<Tally> {

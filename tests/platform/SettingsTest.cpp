@@ -21,9 +21,10 @@ TEST(SettingsTest, FlagsWinOverVariables) {
     const ScopedVariable language("VESPRY_LANGUAGE", "fr");
     const ScopedVariable debug("VESPRY_DEBUG", "1");
     const ScopedVariable offline("VESPRY_OFFLINE", "0");
-    const Settings settings =
-        *parse({"--size", "800x480", "--language", "DE", "--server", "http://host/game", "--data-dir", "/a b"});
+    const Settings settings = *parse({"--size", "800x480", "--fullscreen", "--language", "DE", "--server",
+                                      "http://host/game", "--data-dir", "/a b"});
     EXPECT_EQ(settings.window.width, 800);
+    EXPECT_TRUE(settings.window.fullScreen);
     EXPECT_EQ(settings.window.height, 480);
     EXPECT_EQ(settings.language, "de");
     EXPECT_EQ(settings.server, "http://host/game/");

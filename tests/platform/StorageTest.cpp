@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 #include "support/LogCapture.h"
+#include "support/ScopedVariable.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,29 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
 TEST_F(StorageTest, NamesCannotLeadOutOfTheDirectory) {
     for (const char* name : {"../escape", "a/../../escape", "/tmp/escape", ""})
         EXPECT_THROW(storage.write(name, "x"), std::invalid_argument) << name;
+}
+
+TEST(StorageDirectoryTest, FollowsTheXdgDataHomeUnlessItIsRelative) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/ann", "/data/vespry"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/vespry"},
+        {"", "/home/ann", "/home/ann/.local/share/vespry"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/vespry"},
+    };
+    for (const auto& [dataHome, home, expected] : cases) {
+        const ScopedVariable dataVariable("XDG_DATA_HOME", dataHome);
+        const ScopedVariable homeVariable("HOME", home);
+        EXPECT_EQ(Files::defaultStorageDirectory(), expected) << (dataHome ? dataHome : "unset");
+    }
+
+    const ScopedVariable dataVariable("XDG_DATA_HOME", nullptr);
+    const ScopedVariable homeVariable("HOME", nullptr);
+    EXPECT_THAT([] { Files::defaultStorageDirectory(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--data-dir")));
 }
 
 using KeyStoreTest = StorageTest;
