@@ -152,6 +152,13 @@ TEST_F(DisplayTree, FrameClipPlaysOnlyOnTheClock) {
     clip->stop();
     driver.wait(1);
     EXPECT_EQ(clip->texture(), clip->frames().front());
+
+    clip->setFrameTexture(0, PlainArt::texture(2, 2, BLUE));
+    EXPECT_THAT(areaOf(BLUE), IsRect(0, 0, 4, 4));
+    clip->setFrames({PlainArt::texture(8, 8, RED), PlainArt::texture(8, 8, GREEN)});
+    clip->play();
+    driver.step(6);
+    EXPECT_THAT(areaOf(GREEN), IsRect(0, 0, 4, 4));
 }
 
 TEST_F(DisplayTree, AStoppedEngineSendsKeysButNoFramesAndMovesNothing) {
