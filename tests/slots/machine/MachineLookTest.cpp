@@ -1,0 +1,102 @@
+#include "core/definitions/DefinitionMng.h"
+#include "core/resources/CResourceMng.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "server/accounts/Player.h"
+#include "slots/machine/SlotsMachine.h"
+#include "slots/rules/MachineDefinition.h"
+#include "support/game/MachineGame.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace vespry {
+namespace {
+
+struct Window {
+    int width;
+    int height;
+};
+
+/// The image that shows that texture, wherever it lies under the root.
+std::shared_ptr<Image> imageWith(const Sprite& root, const TexturePtr& texture) {
+    for (const DisplayObjectPtr& child : root.children()) {
+        if (const auto image = std::dynamic_pointer_cast<Image>(child); image && image->texture() == texture)
+            return image;
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(child)) {
+            if (auto found = imageWith(*sprite, texture))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest and while its reels spin. The pictures
+/// that it leaves in build/shots/ are there to be put side by side and looked at.
+class MachineLook : public testing::TestWithParam<std::tuple<const char*, Window>> {
+protected:
+    static std::string sku() { return std::get<0>(GetParam()); }
+    static Window window() { return std::get<1>(GetParam()); }
+
+    MachineGame game{sku(),
+                     {.width = window().width,
+                      .height = window().height,
+                      .coins = 1000000,
+                      .editPlayer = [](server::Player& player) { player.earlyUnlockedMachines = {sku()}; }}};
+    const MachineDefinition& machine = *findDef<MachineDefinition>(sku());
+
+    std::string shot(const char* moment) const {
+        return fmt::format("machine_{}_{}x{}_{}", machine.getAssetsGroup(), window().width, window().height, moment);
+    }
+
+    /// The machine's own pictures are on the screen, none of them a blank stand-in, and its scenery reaches every edge.
+    void expectWholeScreen() const {
+        CResourceMng& resources = CResourceMng::getInstance();
+        const std::string& skin = machine.getAssetsGroup();
+        for (const auto& [name, group] : {std::pair{"slots_bg", skin}, {"logo", skin}}) {
+            const auto image = game.find<Image>(name);
+            ASSERT_NE(image, nullptr) << name;
+            EXPECT_EQ(image->texture(), resources.getTexture(name, group)) << name;
+        }
+        for (const char* control : {"lever_spin", "btn_pays"})
+            EXPECT_TRUE(game.canTap(control)) << control;
+        for (int reel = 0; reel < 5; ++reel)
+            EXPECT_TRUE(game.isShown("reel_" + std::to_string(reel))) << reel;
+
+        const TexturePtr scenery = resources.getTexture("bg", machine.getBackgroundGroup());
+        ASSERT_NE(scenery, nullptr);
+        const auto background = imageWith(game.stage(), scenery);
+        ASSERT_NE(background, nullptr);
+        const Rect covered = background->boundsIn(nullptr);
+        const Rect screen{0, 0, double(game.stage().stageWidth()), double(game.stage().stageHeight())};
+        EXPECT_EQ(covered.intersection(screen), screen)
+            << covered.x << " " << covered.y << " " << covered.width << " " << covered.height;
+    }
+};
+
+TEST_P(MachineLook, TheScreenIsWholeAtRestAndWhileSpinning) {
+    game.wait(1.5);
+    expectWholeScreen();
+    game.saveScreenshot(shot("rest"));
+
+    game.startSpin();
+    game.wait(0.6);
+    EXPECT_EQ(game.machine().getFsmState(), SlotsMachine::STATE_REELS_SPINNING);
+    expectWholeScreen();
+    game.saveScreenshot(shot("spin"));
+    game.waitForSpinEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineLook,
+                         testing::Combine(testing::Values("000", "001", "002", "003", "004", "005", "006", "007"),
+                                          testing::Values(Window{1136, 640}, Window{1024, 768}, Window{1680, 720})),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), std::get<1>(info.param).width,
+                                                std::get<1>(info.param).height);
+                         });
+
+} // namespace
+} // namespace vespry
