@@ -25,6 +25,8 @@ constexpr double HIGHEST_PEAK = -3;
 constexpr double SILENCE = -60;
 constexpr double FAINTEST_LOUDNESS = -38;
 constexpr double TAIL_BELOW_PEAK = 50;
+/// How far below the other music the peaks of one loop may hold it, so that no machine plays quieter than the rest.
+constexpr double MUSIC_SHORTFALL = 3;
 
 } // namespace
 
@@ -96,7 +98,11 @@ Samples Sound::synthesise(const Path& scratchFolder) const {
 
 void Sound::level(Samples& samples) const {
     const double toLoudness = (mIsLoop ? MUSIC_LOUDNESS : EFFECT_LOUDNESS) - samples.loudness();
-    samples.amplify(std::min(toLoudness, HIGHEST_PEAK - samples.peak()) + extraGain());
+    const double toPeak = HIGHEST_PEAK - samples.peak();
+    if (mIsLoop && toLoudness - toPeak > MUSIC_SHORTFALL)
+        throw std::invalid_argument(fmt::format(
+            "its loudest moments hold the loop {:.1f} dB below the other music; soften them", toLoudness - toPeak));
+    samples.amplify(std::min(toLoudness, toPeak) + extraGain());
     if (samples.peak() > 0)
         throw std::invalid_argument(fmt::format("the gain clips the sound by {:.1f} dB", samples.peak()));
     if (samples.loudness() < FAINTEST_LOUDNESS)
