@@ -34,8 +34,8 @@ std::shared_ptr<Image> imageWith(const Sprite& root, const TexturePtr& texture) 
     return nullptr;
 }
 
-/// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest and while its reels spin. The pictures
-/// that it leaves in build/shots/ are there to be put side by side and looked at.
+/// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest, while its reels spin and with its pay
+/// table open. The pictures that it leaves in build/shots/ are there to be put side by side and looked at.
 class MachineLook : public testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
     static std::string sku() { return std::get<0>(GetParam()); }
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_P(MachineLook, TheScreenIsWholeAtRestAndWhileSpinning) {
+TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     game.wait(1.5);
     expectWholeScreen();
     game.saveScreenshot(shot("rest"));
@@ -88,6 +88,12 @@ TEST_P(MachineLook, TheScreenIsWholeAtRestAndWhileSpinning) {
     expectWholeScreen();
     game.saveScreenshot(shot("spin"));
     game.waitForSpinEnd();
+
+    game.tap("btn_pays");
+    game.wait(1);
+    for (int figure = 0; figure < 12; ++figure)
+        EXPECT_TRUE(game.isShown(fmt::format("figure_{:02}", figure))) << figure;
+    game.saveScreenshot(shot("pay_table"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineLook,
