@@ -3,6 +3,7 @@
 #include "core/customizer/PKCustomizerPopupDef.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/utils/PKStringUtils.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/popups/notices/ButtonCustomizer.h"
 #include "slots/popups/notices/PopupCustomizer.h"
@@ -102,7 +103,9 @@ DisplayObjectPtr firstButton(const Sprite& sprite) {
 }
 
 TEST(WelcomePopup, EachButtonLeadsToItsPlaceAndOnlyWebAddressesAreOpened) {
-    PopupGame game(LobbyWalk::skippingGreetings({}));
+    // A shop that a button opened would cover the next popup; the task that opens it is what counts here.
+    PopupGame game(
+        LobbyWalk::skippingGreetings({.prepare = [](GameDriver&) { Factories::getInstance().shopPopup = nullptr; }}));
     LobbyWalk::logIn(game);
     const auto press = [&](const std::string& action, const std::string& params) {
         game.tasks().clear();
