@@ -1,0 +1,165 @@
+#include "base/Json.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/popup/CPopup.h"
+#include "core/popup/CPopupMng.h"
+#include "services/notifications/LocalDeviceNotifications.h"
+#include "slots/controls/SpinReminders.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/PopupTabs.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/SettingsDef.h"
+#include "support/game/LobbyWalk.h"
+#include "support/game/MachineGame.h"
+
+#include <gmock/gmock.h>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+using testing::HasSubstr;
+
+constexpr double SLIDE_IN = CPopup::TWEEN_DURATION + 0.1;
+constexpr Point LEVER_PULL{0, 90};
+constexpr char NOTIFICATION[] = "IngameNotification";
+constexpr const char* POPUP_CLOSERS[] = {"Skip", "btn_large", "btn_large_skip", "btn_close"};
+constexpr int MOST_LOOKS_AT_A_POPUP = 20;
+
+const SettingsDef& settings() {
+    return *PersistenceFacade::getInstance().getSettings();
+}
+
+/// Pulls the lever for a spin that wins nothing.
+void startALoss(MachineGame& game) {
+    game.controls().forceSpin({});
+    const Point lever = game.pointOn(*game.get("lever_spin"));
+    game.drag(lever, lever + LEVER_PULL);
+}
+
+/// And waits until the reels stand.
+void pullForALoss(MachineGame& game) {
+    startALoss(game);
+    game.waitForTask(SPIN_END);
+    game.wait(SLIDE_IN);
+    // A level reached on the way, or the bonus reminder, opens its popup over the machine: the player takes it in.
+    for (int looks = 0; CPopupMng::getPopupCnt() > 0; ++looks) {
+        if (looks == MOST_LOOKS_AT_A_POPUP)
+            throw std::runtime_error("a popup that does not close");
+        const auto closer = std::ranges::find_if(POPUP_CLOSERS, [&](const char* name) { return game.canTap(name); });
+        if (closer != std::end(POPUP_CLOSERS))
+            game.tap(*closer);
+        game.wait(1);
+    }
+}
+
+/// The losing spins it takes until a notification slides in; throws after far more than the reminder needs.
+int spinsUntilANotification(MachineGame& game) {
+    const int limit = 3 * settings().getSpinsToPowerup();
+    for (int spins = 1; spins <= limit; ++spins) {
+        pullForALoss(game);
+        if (game.isShown(NOTIFICATION))
+            return spins;
+    }
+    throw std::runtime_error("no notification came");
+}
+
+server::Controls::PlayerEdit owningPowerups(int count) {
+    return [count](server::Player& player) {
+        player.powerups = {{"powerup_05", count}};
+        // Otherwise the shop would open with the free pack in place of the reminder to buy.
+        player.freePackTakenAt = player.createdAt;
+    };
+}
+
+TEST(PlayedNotifications, LosingWithAReadyPowerupRemindsOfItAndTheReminderUsesIt) {
+    MachineGame game("000", {.editPlayer = owningPowerups(2)});
+    const int spinsToFill = settings().getSpinsToPowerup();
+
+    EXPECT_EQ(spinsUntilANotification(game), spinsToFill + SpinReminders::POWERUP_REMINDER_SPINS);
+    EXPECT_TRUE(game.showsText("power-up"));
+    game.saveScreenshot("played_reminder_activate");
+    game.tap("IngameNotification/btn_action");
+    game.waitUntilGone(NOTIFICATION);
+
+    EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(POWERUP_USE) == 1; }));
+    EXPECT_TRUE(game.waitUntil([&] { return game.controls().player().powerupsUsed == 1; }));
+    EXPECT_EQ(game.player().getPowerupsTotal(), 1);
+}
+
+TEST(PlayedNotifications, APlayerWithoutPowerupsIsAskedOnceAVisitToGetMore) {
+    MachineGame game("000", {.editPlayer = owningPowerups(0)});
+    const int spinsToFill = settings().getSpinsToPowerup();
+
+    EXPECT_EQ(spinsUntilANotification(game), spinsToFill + SpinReminders::POWERUP_REMINDER_SPINS);
+    game.tap("IngameNotification/btn_action");
+    game.waitFor(SlotsComponentName::POPUP_SHOP);
+    game.waitUntilGone(NOTIFICATION);
+    EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], Value(ShopTab::POWERUPS));
+    game.tap("PopupShop/btn_back");
+    game.waitUntilGone(SlotsComponentName::POPUP_SHOP);
+    game.wait(1);
+
+    for (int spin = 0; spin < 2 * SpinReminders::POWERUP_REMINDER_SPINS; ++spin)
+        pullForALoss(game);
+    EXPECT_FALSE(game.isShown(NOTIFICATION));
+}
+
+TEST(PlayedNotifications, AnotherPlayersJackpotIsToldOnceAVisit) {
+    MachineGame game("000");
+    game.controls().giveJackpotToFriend("000");
+    const int spinsBefore = game.tasks().count(SPIN_END);
+    startALoss(game);
+
+    game.waitFor(NOTIFICATION);
+    game.wait(SLIDE_IN);
+    EXPECT_TRUE(game.showsText("jackpot"));
+    EXPECT_FALSE(game.isShown("IngameNotification/btn_action"));
+    game.saveScreenshot("played_jackpot_of_another");
+    game.tap("IngameNotification/btn_close");
+    game.waitUntilGone(NOTIFICATION);
+    EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(SPIN_END) > spinsBefore; }));
+
+    for (int spin = 0; spin < 2; ++spin)
+        pullForALoss(game);
+    EXPECT_FALSE(game.isShown(NOTIFICATION));
+}
+
+TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDeviceReminders) {
+    GameDriver game({.editPlayer = [](server::Player& player) {
+        player.bonusCollectedAt.reset();
+        player.freeCardTakenAt.reset();
+        player.scratchCardTutorialShown = true;
+    }});
+    const auto pending = [&] {
+        return Json::parse(game.runtime().storage().read(LocalDeviceNotifications::FILE_NAME).value_or(""))
+            .value_or(Value());
+    };
+    LobbyWalk::logIn(game);
+
+    // The lobby offers the bonus first, then the free card.
+    game.waitFor("PopupDailyBonus");
+    game.wait(SLIDE_IN);
+    EXPECT_FALSE(pending()[PROFILE_COLLECT_BONUS_COLLECT.name()].isMap());
+    game.tap("btn_large");
+    EXPECT_TRUE(game.waitUntil([&] { return pending()[PROFILE_COLLECT_BONUS_COLLECT.name()].isMap(); }));
+    const std::int64_t collected = game.clock().wallMs();
+
+    game.waitFor(SlotsComponentName::POPUP_SCRATCHCARD);
+    game.wait(SLIDE_IN);
+    EXPECT_FALSE(pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()].isMap());
+    game.tap("btn_common_l");
+    const std::int64_t finished = game.clock().wallMs();
+    EXPECT_TRUE(game.waitUntil([&] { return pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()].isMap(); }));
+
+    const Value bonus = pending()[PROFILE_COLLECT_BONUS_COLLECT.name()];
+    const Value card = pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()];
+    EXPECT_NEAR(bonus["fireDate"].toNumber(), collected + settings().getCollectBonusTimer(), 1000);
+    EXPECT_NEAR(card["fireDate"].toNumber(), finished + settings().getScratchcardTimer(), 1000);
+    EXPECT_THAT(bonus["body"].toText(), HasSubstr("bonus is ready"));
+    EXPECT_THAT(card["body"].toText(), HasSubstr("scratch card"));
+}
+
+} // namespace
+} // namespace vespry
