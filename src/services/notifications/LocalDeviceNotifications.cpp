@@ -1,6 +1,7 @@
 #include "services/notifications/LocalDeviceNotifications.h"
 
 #include "base/Json.h"
+#include "base/Log.h"
 #include "platform/Runtime.h"
 
 namespace vespry {
@@ -30,12 +31,16 @@ void LocalDeviceNotifications::schedule(const std::string& code, const DeviceNot
         {"cancelOnSelect", notification.cancelOnSelect},
     };
     writePending(std::move(pending));
+    Log::write(
+        fmt::format("device notifications: \"{}\" due at {} ms: {}", code, notification.fireDate, notification.body));
 }
 
 void LocalDeviceNotifications::cancel(const std::string& code) {
     ValueMap pending = readPending();
-    if (pending.erase(code))
+    if (pending.erase(code)) {
         writePending(std::move(pending));
+        Log::write(fmt::format("device notifications: \"{}\" cancelled", code));
+    }
 }
 
 } // namespace vespry

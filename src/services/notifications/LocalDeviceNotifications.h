@@ -5,7 +5,7 @@
 namespace vespry {
 
 /// Stands in for the device's service: it keeps the pending notifications, by code, in a JSON file in the storage
-/// directory, and shows none.
+/// directory, and shows none; the log tells of each.
 class LocalDeviceNotifications final : public DeviceNotifications {
 public:
     static constexpr char FILE_NAME[] = "notifications.json";

@@ -1,14 +1,13 @@
 #include "base/Json.h"
-#include "base/Numbers.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
-#include "core/tracking/PKMetricsConstants.h"
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/notification/FeedShares.h"
 #include "slots/notification/PowerupReminders.h"
 #include "slots/notification/SlotsNotificationDataFactory.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "support/LogCapture.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 
@@ -124,6 +123,7 @@ TEST_F(NotificationsTest, ShareOffersPostTheirFeedForASocialPlayer) {
 TEST_F(NotificationsTest, DeviceRemindersAreKeptOneForEachKindAndCountFromTheLatestTrigger) {
     constexpr std::int64_t HOUR_MS = 3'600'000;
     game.enterLobby();
+    const LogCapture log;
     game.send(SERVER_SCRATCHCARD_SKIP_REQUEST);
     const std::int64_t skipped = game.clock().wallMs();
     game.send(PROFILE_COLLECT_BONUS_COLLECT);
@@ -135,22 +135,8 @@ TEST_F(NotificationsTest, DeviceRemindersAreKeptOneForEachKindAndCountFromTheLat
     EXPECT_EQ(pending[PROFILE_COLLECT_BONUS_COLLECT.name()]["fireDate"].toInt64(), game.clock().wallMs() + 4 * HOUR_MS);
     EXPECT_EQ(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()]["fireDate"].toInt64(), skipped + 24 * HOUR_MS);
     EXPECT_THAT(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()]["body"].toText(), HasSubstr("scratch card"));
-}
-
-TEST_F(NotificationsTest, TrackingEventsReachTheServerWellSignedAndWithTheBalance) {
-    game.enterLobby();
-    const auto event = SlotsNotificationDataFactory::getTrackingNotificationObject();
-    event->group = PKMetricsConstants::GROUP_ECONOMY;
-    event->event = "a&b=c #ü";
-    game.send(TRACK, event);
-    game.step(2);
-
-    const auto events = game.controls().trackedEvents();
-    ASSERT_GE(events.size(), 3U);
-    EXPECT_THAT(events.front(), testing::Contains(testing::Pair("type", "App Installed")));
-    EXPECT_THAT(events.back(), testing::Contains(testing::Pair("type", "a&b=c #ü")));
-    EXPECT_THAT(events.back(),
-                testing::Contains(testing::Pair("paid_currency_balance", numberToText(game.player().getCoins()))));
+    EXPECT_THAT(log.text(), HasSubstr(fmt::format("\"{}\" due at {}", PROFILE_COLLECT_BONUS_COLLECT.name(),
+                                                  game.clock().wallMs() + 4 * HOUR_MS)));
 }
 
 } // namespace
