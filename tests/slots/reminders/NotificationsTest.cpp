@@ -2,11 +2,13 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "services/notifications/LocalDeviceNotifications.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/notification/FeedShares.h"
 #include "slots/notification/PowerupReminders.h"
 #include "slots/notification/SlotsNotificationDataFactory.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "support/LogCapture.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
@@ -137,6 +139,46 @@ TEST_F(NotificationsTest, DeviceRemindersAreKeptOneForEachKindAndCountFromTheLat
     EXPECT_THAT(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()]["body"].toText(), HasSubstr("scratch card"));
     EXPECT_THAT(log.text(), HasSubstr(fmt::format("\"{}\" due at {}", PROFILE_COLLECT_BONUS_COLLECT.name(),
                                                   game.clock().wallMs() + 4 * HOUR_MS)));
+}
+
+/// A device's service that writes down what it is asked.
+class DeviceSpy final : public DeviceNotifications {
+public:
+    DeviceSpy(bool supported, std::vector<std::string>& calls) : mSupported(supported), mCalls(calls) {}
+
+    bool isSupported() const override { return mSupported; }
+    void schedule(const std::string& code, const DeviceNotification&) override { mCalls.push_back("schedule " + code); }
+    void cancel(const std::string& code) override { mCalls.push_back("cancel " + code); }
+
+private:
+    bool mSupported;
+    std::vector<std::string>& mCalls;
+};
+
+TEST(DeviceReminders, OneThePlayerActedOnIsCancelledAndADeviceWithoutThemGetsNone) {
+    for (const bool supported : {true, false}) {
+        std::vector<std::string> calls;
+        DeviceSpy* device = nullptr;
+        GameDriver game({.prepare = [&](GameDriver&) {
+            Factories::getInstance().devicePushNotificationMng = [&] {
+                auto spy = std::make_unique<DeviceSpy>(supported, calls);
+                device = spy.get();
+                return create<DevicePushNotificationMngImpl>(std::move(spy));
+            };
+        }});
+        game.enterLobby();
+        game.send(PROFILE_COLLECT_BONUS_COLLECT);
+        game.send(SERVER_SCRATCHCARD_CONSUME_REQUEST);
+        ASSERT_NE(device, nullptr);
+        const std::string bonus(PROFILE_COLLECT_BONUS_COLLECT.name());
+        const std::string card(SERVER_SCRATCHCARD_CONSUME_REQUEST.name());
+        device->actedOn.emit(card);
+
+        if (supported)
+            EXPECT_THAT(calls, ElementsAre("schedule " + bonus, "schedule " + card, "cancel " + card));
+        else
+            EXPECT_THAT(calls, testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -26,12 +26,13 @@ std::optional<std::string> valueOf(const Event& event, std::string_view key) {
 }
 
 TEST(Tracking, EventsReachTheLocalServerSignedAndEachGroupReachesItsOwnCall) {
-    GameDriver game;
+    GameDriver game({.editPlayer = [](server::Player& player) { player.powerups = {{"powerup_05", 3}}; }});
     game.enterLobby();
-    const auto track = [&](const char* group, const char* event) {
+    const auto track = [&](const char* group, const char* event, const char* product = "coins") {
         const auto data = SlotsNotificationDataFactory::getTrackingNotificationObject();
         data->group = group;
         data->event = event;
+        data->product = product;
         data->label = "a&b=c+d #ü";
         data->params().set("extra", "x");
         game.send(TRACK, data);
@@ -53,6 +54,11 @@ TEST(Tracking, EventsReachTheLocalServerSignedAndEachGroupReachesItsOwnCall) {
     EXPECT_THAT(economy, Contains(Pair("user_action", "a&b=c+d #ü")));
     EXPECT_THAT(economy, Contains(Pair("paid_currency_balance", numberToText(game.player().getCoins()))));
     EXPECT_EQ(valueOf(economy, "extra"), std::nullopt);
+    // The game's own currency is the power-ups, and counts only where they are the product.
+    EXPECT_THAT(economy, Contains(Pair("game_currency_balance", "0")));
+    const Event powerups = track(PKMetricsConstants::GROUP_ECONOMY, "Spend", "powerup_05");
+    EXPECT_THAT(powerups, Contains(Pair("game_currency_balance", std::to_string(game.player().getPowerupsTotal()))));
+    EXPECT_GT(game.player().getPowerupsTotal(), 0);
     // The tutorial's group must not be taken for a level-up, which would drop its label.
     const Event tutorial = track(PKMetricsConstants::GROUP_LEVEL, PKMetricsConstants::EVENT_TUTORIAL);
     EXPECT_THAT(tutorial, Contains(Pair("user_action", "a&b=c+d #ü")));
