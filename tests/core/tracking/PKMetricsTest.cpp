@@ -166,5 +166,34 @@ TEST_F(PKMetricsTest, KeepsNoBackEndWhenSwitchedOffOrMisconfigured) {
     EXPECT_THAT(machine.network().requests(), IsEmpty());
 }
 
+TEST(TrackingAddresses, ServicesThatThePlayerNamesTakeTheEventsInsteadOfTheGameServer) {
+    const std::string elsewhere = "http://127.0.0.1:9/";
+    TestRuntime machine({.settings = {.trackingUrl = elsewhere + "tracking/", .timeUrl = elsewhere + "clock/"}});
+    machine.network().intercept([](const HttpRequest& request) -> TestNetwork::Verdict {
+        return {HttpResponse::answer(200, request.url.ends_with("clock/time/current") ? "1" : R"({"key":"k"})")};
+    });
+    flashVars() = {{"build_platform", "android"}, {"locale", "en"}};
+    CMessageCenter center;
+    Metrics metrics;
+    metrics.setMessageCenter(&center);
+    metrics.setCRMDevice("mobile");
+    metrics.setCRMEnvironment(PKMetrics::CRM_ENV_STAGE);
+
+    const auto session = pooled<CTrackingNotificationData>();
+    session->services = {PKMetrics::METRICS_CRM};
+    session->appTrackingID = "17";
+    session->userID = "42";
+    center.send(CNotificationTask::TRACK_START_SESSION, session);
+    machine.step(2);
+    const auto event = pooled<CTrackingNotificationData>();
+    event->event = "spin";
+    center.send(CNotificationTask::TRACK, event);
+
+    EXPECT_EQ(machine.network().requestsTo(elsewhere + "tracking/event/track/").size(), 2U);
+    EXPECT_EQ(machine.network().requestsTo(elsewhere + "clock/time/current").size(), 1U);
+    EXPECT_EQ(machine.network().requestsTo(elsewhere + "tracking/user/renew").size(), 1U);
+    EXPECT_THAT(machine.network().requestsTo(Config::SERVER_URL), IsEmpty());
+}
+
 } // namespace
 } // namespace vespry
