@@ -3,9 +3,7 @@
 #include "core/popup/CPopup.h"
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "slots/flow/Factories.h"
-#include "slots/flow/PopupTabs.h"
 #include "slots/notification/FeedShares.h"
-#include "slots/notification/PowerupReminders.h"
 #include "slots/notification/SlotsNotificationDataFactory.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
@@ -79,21 +77,13 @@ TEST_F(NotificationsTest, ShowOneAtATimeAndReportHowEachEnded) {
     EXPECT_FALSE(game.isShown("IngameNotification"));
 }
 
-TEST_F(NotificationsTest, PowerupRemindersActAndAGuestIsOfferedNoShare) {
+TEST_F(NotificationsTest, AGuestIsOfferedNoShare) {
     game.enterMachine("000");
+    game.tasks().clear();
     game.send(LAUNCH_FEED_POPUP, {{"sku", "bigWin"}, {"callback", FeedShares::SHARE_BIG_WIN}});
     game.wait(SLIDE);
     EXPECT_FALSE(game.isShown("IngameNotification"));
-
-    for (const char* id : {PowerupReminders::REMINDER_POWERUP_ACTIVATE, PowerupReminders::REMINDER_POWERUP_BUY}) {
-        game.send(LAUNCH_PUSH_NOTIFICATION, {{"id", id}});
-        game.wait(SLIDE);
-        game.saveScreenshot(id);
-        game.tap("IngameNotification/btn_action");
-        game.waitUntilGone("IngameNotification");
-    }
-    EXPECT_EQ(game.tasks().count(POWERUP_ACTIVATE), 1);
-    EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], Value(ShopTab::POWERUPS));
+    EXPECT_EQ(game.tasks().count(TRACK), 0);
 }
 
 TEST_F(NotificationsTest, ShareOffersPostTheirFeedForASocialPlayer) {

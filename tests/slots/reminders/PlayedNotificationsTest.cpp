@@ -31,16 +31,16 @@ const SettingsDef& settings() {
     return *PersistenceFacade::getInstance().getSettings();
 }
 
-/// Pulls the lever for a spin that wins nothing.
-void startALoss(MachineGame& game) {
-    game.controls().forceSpin({});
+/// Pulls the lever for a spin with that outcome.
+void startSpin(GameDriver& game, const server::ForcedSpin& outcome = {}) {
+    game.controls().forceSpin(outcome);
     const Point lever = game.pointOn(*game.get("lever_spin"));
     game.drag(lever, lever + LEVER_PULL);
 }
 
 /// And waits until the reels stand.
-void pullForALoss(MachineGame& game) {
-    startALoss(game);
+void pullForALoss(GameDriver& game) {
+    startSpin(game);
     game.waitForTask(SPIN_END);
     game.wait(SLIDE_IN);
     // A level reached on the way, or the bonus reminder, opens its popup over the machine: the player takes it in.
@@ -110,7 +110,7 @@ TEST(PlayedNotifications, AnotherPlayersJackpotIsToldOnceAVisit) {
     MachineGame game("000");
     game.controls().giveJackpotToFriend("000");
     const int spinsBefore = game.tasks().count(SPIN_END);
-    startALoss(game);
+    startSpin(game);
 
     game.waitFor(NOTIFICATION);
     game.wait(SLIDE_IN);
@@ -124,6 +124,27 @@ TEST(PlayedNotifications, AnotherPlayersJackpotIsToldOnceAVisit) {
     for (int spin = 0; spin < 2; ++spin)
         pullForALoss(game);
     EXPECT_FALSE(game.isShown(NOTIFICATION));
+}
+
+TEST(PlayedNotifications, ABigWinOffersASocialPlayerToShareIt) {
+    GameDriver game;
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    game.enterMachine("000");
+    game.wait(1);
+    startSpin(game, {.lines = server::ForcedSpin::BIG_WIN});
+
+    game.waitFor(NOTIFICATION, 20);
+    game.wait(SLIDE_IN);
+    EXPECT_TRUE(game.showsText("Share"));
+    game.saveScreenshot("played_big_win_offer");
+    game.tasks().clear();
+    game.tap("IngameNotification/btn_action");
+
+    EXPECT_EQ(game.tasks().last(FEED_PUBLISH)["feedSKU"], Value("bigWin"));
+    const Value sent = game.tasks().last(TRACK);
+    EXPECT_EQ(sent["label"], Value("Sent"));
+    EXPECT_EQ(sent["product"], Value("bigWin"));
+    game.waitFor("ServiceDialog");
 }
 
 TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDeviceReminders) {
