@@ -157,29 +157,29 @@ TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDevice
         return Json::parse(game.runtime().storage().read(LocalDeviceNotifications::FILE_NAME).value_or(""))
             .value_or(Value());
     };
+    // Touching the button schedules the reminder, one period ahead of some moment between the touch and the next look.
+    const auto scheduledBy = [&](const char* button, Task code, int periodMs) {
+        EXPECT_FALSE(pending()[code.name()].isMap());
+        const std::int64_t touchedMs = game.clock().wallMs();
+        game.tap(button);
+        EXPECT_TRUE(game.waitUntil([&] { return pending()[code.name()].isMap(); }));
+        const double fireDate = pending()[code.name()]["fireDate"].toNumber();
+        EXPECT_GE(fireDate, touchedMs + periodMs);
+        EXPECT_LE(fireDate, game.clock().wallMs() + periodMs);
+        return pending()[code.name()]["body"].toText();
+    };
     LobbyWalk::logIn(game);
 
     // The lobby offers the bonus first, then the free card.
     game.waitFor("PopupDailyBonus");
     game.wait(SLIDE_IN);
-    EXPECT_FALSE(pending()[PROFILE_COLLECT_BONUS_COLLECT.name()].isMap());
-    game.tap("btn_large");
-    EXPECT_TRUE(game.waitUntil([&] { return pending()[PROFILE_COLLECT_BONUS_COLLECT.name()].isMap(); }));
-    const std::int64_t collected = game.clock().wallMs();
+    EXPECT_THAT(scheduledBy("btn_large", PROFILE_COLLECT_BONUS_COLLECT, settings().getCollectBonusTimer()),
+                HasSubstr("bonus is ready"));
 
     game.waitFor(SlotsComponentName::POPUP_SCRATCHCARD);
     game.wait(SLIDE_IN);
-    EXPECT_FALSE(pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()].isMap());
-    game.tap("btn_common_l");
-    const std::int64_t finished = game.clock().wallMs();
-    EXPECT_TRUE(game.waitUntil([&] { return pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()].isMap(); }));
-
-    const Value bonus = pending()[PROFILE_COLLECT_BONUS_COLLECT.name()];
-    const Value card = pending()[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()];
-    EXPECT_NEAR(bonus["fireDate"].toNumber(), collected + settings().getCollectBonusTimer(), 1000);
-    EXPECT_NEAR(card["fireDate"].toNumber(), finished + settings().getScratchcardTimer(), 1000);
-    EXPECT_THAT(bonus["body"].toText(), HasSubstr("bonus is ready"));
-    EXPECT_THAT(card["body"].toText(), HasSubstr("scratch card"));
+    EXPECT_THAT(scheduledBy("btn_common_l", SERVER_SCRATCHCARD_CONSUME_REQUEST, settings().getScratchcardTimer()),
+                HasSubstr("scratch card"));
 }
 
 } // namespace
