@@ -69,6 +69,21 @@ TEST(TrackingTest, SignsRawValuesInKeyOrderAndEscapesThemInTheAddress) {
                                               signature + "&callback=reqwest_0&Product=null&type=7");
 }
 
+TEST(QueueTest, HoldsARecordOnceAndGivesTheOldestFirst) {
+    Queue queue;
+    const auto first = std::make_shared<Tracking>();
+    const auto second = std::make_shared<Tracking>(*first);
+    queue.addMessage(first);
+    queue.addMessage(second);
+    queue.addMessage(first);
+
+    EXPECT_EQ(queue.getSize(), 2U);
+    EXPECT_TRUE(queue.isEqualToOldestElement(*first));
+    EXPECT_FALSE(queue.isEqualToOldestElement(*second));
+    EXPECT_EQ(queue.pop(), first);
+    EXPECT_EQ(queue.pop(), second);
+}
+
 TEST_F(MetricsServiceTest, WaitingRecordsLeaveWithTheNextOneStampedWithTheServersTime) {
     start();
     track("early");
