@@ -1,0 +1,143 @@
+#include "core/popup/CPopup.h"
+#include "slots/flow/SlotsFlow.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "support/Driver.h"
+#include "support/FrameCost.h"
+#include "support/ProcessMemory.h"
+#include "support/game/LobbyWalk.h"
+#include "support/game/MachineGame.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+namespace vespry {
+namespace {
+
+using Outcome = server::ForcedSpin;
+
+/// They end before the first reel would stop, and before the big win has counted up.
+constexpr int MEASURED_FRAMES = 80;
+constexpr double NETWORK_LOOK_SECONDS = 5;
+constexpr double SIMULATED_SECONDS = 20;
+constexpr double SETTLE_SECONDS = 3;
+constexpr std::int64_t MEGABYTE = 1024 * 1024;
+constexpr std::array MACHINES = {"000", "002", "006", "007", "004", "001", "003", "005"};
+constexpr std::array COUNTED_TRIPS = {5, 100};
+
+GameOptions richPlayer() {
+    return LobbyWalk::skippingGreetings({.coins = 1'000'000'000, .level = 60});
+}
+
+/// One scene of the real game, at 1136x640 against its local server, from the moment `begin` has brought it there:
+/// the counters of `measureFrames` over its drawn frames, and then "game_seconds_per_second", the game time that the
+/// same game runs through in a second without drawing.
+void measureScene(benchmark::State& state, GameDriver& game, const std::function<void()>& begin = {}) {
+    game.setDrawing(true);
+    game.wait(SETTLE_SECONDS);
+    // The platform lists the network interfaces every five seconds, which allocates; this puts the frames between two
+    // looks.
+    game.skip(NETWORK_LOOK_SECONDS);
+    if (begin)
+        begin();
+    game.step(2);
+    measureFrames(state, game.engine(), [&] { game.step(); });
+
+    game.setDrawing(false);
+    const auto start = std::chrono::steady_clock::now();
+    game.wait(SIMULATED_SECONDS);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    state.counters["game_seconds_per_second"] = SIMULATED_SECONDS / wall.count();
+}
+
+void lobby(benchmark::State& state) {
+    GameDriver game(richPlayer());
+    game.enterLobby();
+    measureScene(state, game);
+}
+
+/// Whole frames while the reels run towards their stops.
+void spinningReels(benchmark::State& state) {
+    MachineGame game("000", richPlayer());
+    game.spin({});
+    measureScene(state, game, [&] {
+        game.controls().forceSpin({});
+        game.startSpin();
+        game.waitForTask(SlotsNotificationTask::SPIN_CREATED);
+    });
+}
+
+/// From the moment the reels stand with a big win, while its coins burst out and its amount counts up.
+void bigWin(benchmark::State& state) {
+    MachineGame game("000", richPlayer());
+    measureScene(state, game, [&] { game.spin({.lines = Outcome::BIG_WIN}); });
+}
+
+/// The bonus game itself, once its intro has been closed, while it waits for the player's pick.
+void miniGame(benchmark::State& state) {
+    MachineGame game("000", richPlayer());
+    measureScene(state, game, [&] {
+        game.spin({.bonusSymbols = 3});
+        game.waitFor("PopupMGOpening");
+        const auto intro = game.get<CPopup>("PopupMGOpening");
+        if (!game.waitUntil([&] { return intro->getState() == CPopup::STATE_OPENED; }))
+            throw std::runtime_error("The bonus game's intro never opened");
+        game.tap("PopupMGOpening/btn_start");
+        game.waitUntilGone("PopupMGOpening");
+    });
+}
+
+BENCHMARK(lobby)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(spinningReels)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(bigWin)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(miniGame)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+
+/// So that what the screen needs is made as in play.
+void drawAMoment(GameDriver& game) {
+    game.setDrawing(true);
+    game.wait(1);
+    game.setDrawing(false);
+}
+
+/// Megabytes above an empty window: "peak_mb" on the way to the 100th trip, and what is held in the lobby after the
+/// first trip ("first_trip_mb"). "drift_after_5" and "drift_after_100" are the share by which the lobby's memory has
+/// grown since the first trip. A trip goes from the lobby into the next machine and back.
+void tripsBetweenLobbyAndMachines(benchmark::State& state) {
+    for (auto _ : state) {
+        std::int64_t emptyWindow = 0;
+        {
+            Driver empty;
+            empty.setDrawing(true);
+            empty.wait(1);
+            emptyWindow = ProcessMemory::residentBytes();
+        }
+        ProcessMemory::resetPeak();
+        GameDriver game(richPlayer());
+        game.enterLobby();
+        const auto aboveEmpty = [&](std::int64_t bytes) { return static_cast<double>(bytes - emptyWindow); };
+        double firstTrip = 0;
+        for (int trip = 1; trip <= COUNTED_TRIPS.back(); ++trip) {
+            game.enterMachine(MACHINES[trip % MACHINES.size()]);
+            drawAMoment(game);
+            game.goTo(SlotsFlow::STATE_MENU);
+            drawAMoment(game);
+            const double held = aboveEmpty(ProcessMemory::residentBytes());
+            if (trip == 1)
+                firstTrip = held;
+            if (std::ranges::find(COUNTED_TRIPS, trip) != COUNTED_TRIPS.end())
+                state.counters[fmt::format("drift_after_{}", trip)] = held / firstTrip - 1;
+        }
+        state.counters["empty_window_mb"] = static_cast<double>(emptyWindow) / MEGABYTE;
+        state.counters["first_trip_mb"] = firstTrip / MEGABYTE;
+        state.counters["peak_mb"] = aboveEmpty(ProcessMemory::peakBytes()) / MEGABYTE;
+    }
+}
+
+BENCHMARK(tripsBetweenLobbyAndMachines)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace vespry
