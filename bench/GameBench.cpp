@@ -23,6 +23,7 @@ using Outcome = server::ForcedSpin;
 /// They end before the first reel would stop, and before the big win has counted up.
 constexpr int MEASURED_FRAMES = 80;
 constexpr double NETWORK_LOOK_SECONDS = 5;
+constexpr double ANSWER_SECONDS = 0.25;
 constexpr double SIMULATED_SECONDS = 20;
 constexpr double SETTLE_SECONDS = 3;
 constexpr std::int64_t MEGABYTE = 1024 * 1024;
@@ -39,9 +40,11 @@ GameOptions richPlayer() {
 void measureScene(benchmark::State& state, GameDriver& game, const std::function<void()>& begin = {}) {
     game.setDrawing(true);
     game.wait(SETTLE_SECONDS);
-    // The platform lists the network interfaces every five seconds, which allocates; this puts the frames between two
-    // looks.
+    // The game asks the server for its jackpots every few seconds, and the platform lists the network interfaces every
+    // five, which allocates as any message does. Right after both, the frames measured fall before the next of either.
+    game.waitForTask(SlotsNotificationTask::SERVER_JACKPOT_REQUEST);
     game.skip(NETWORK_LOOK_SECONDS);
+    game.wait(ANSWER_SECONDS);
     if (begin)
         begin();
     game.step(2);
