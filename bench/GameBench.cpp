@@ -3,6 +3,7 @@
 #include "slots/notification/SlotsNotificationTask.h"
 #include "support/Driver.h"
 #include "support/FrameCost.h"
+#include "support/OwnProcess.h"
 #include "support/ProcessMemory.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
@@ -108,8 +109,11 @@ void drawAMoment(GameDriver& game) {
 
 /// Megabytes above an empty window: "peak_mb" on the way to the 100th trip, and what is held in the lobby after the
 /// first trip ("first_trip_mb"). "drift_after_5" and "drift_after_100" are the share by which the lobby's memory has
-/// grown since the first trip. A trip goes from the lobby into the next machine and back.
+/// grown since the first trip. A trip goes from the lobby into the next machine and back. It runs in a process of its
+/// own, which none of the other scenes has grown before.
 void tripsBetweenLobbyAndMachines(benchmark::State& state) {
+    if (OwnProcess::reportedFromChild(state, "tripsBetweenLobbyAndMachines"))
+        return;
     for (auto _ : state) {
         std::int64_t emptyWindow = 0;
         {
@@ -138,6 +142,7 @@ void tripsBetweenLobbyAndMachines(benchmark::State& state) {
         state.counters["first_trip_mb"] = firstTrip / MEGABYTE;
         state.counters["peak_mb"] = aboveEmpty(ProcessMemory::peakBytes()) / MEGABYTE;
     }
+    OwnProcess::handToParent(state);
 }
 
 BENCHMARK(tripsBetweenLobbyAndMachines)->Iterations(1)->Unit(benchmark::kSecond);
