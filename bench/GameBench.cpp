@@ -21,7 +21,7 @@ namespace {
 
 using Outcome = server::ForcedSpin;
 
-/// They end before the first reel would stop, and before the big win has counted up.
+/// They end before the first reel would stop.
 constexpr int MEASURED_FRAMES = 80;
 constexpr double NETWORK_LOOK_SECONDS = 5;
 constexpr double ANSWER_SECONDS = 0.25;
