@@ -42,7 +42,7 @@ void measureScene(benchmark::State& state, GameDriver& game, const std::function
     game.setDrawing(true);
     game.wait(SETTLE_SECONDS);
     // The game asks the server for its jackpots every few seconds, and the platform lists the network interfaces every
-    // five, which allocates as any message does. Right after both, the frames measured fall before the next of either.
+    // five; both allocate. Right after both, the frames measured fall before the next of either.
     game.waitForTask(SlotsNotificationTask::SERVER_JACKPOT_REQUEST);
     game.skip(NETWORK_LOOK_SECONDS);
     game.wait(ANSWER_SECONDS);
