@@ -2,14 +2,18 @@
 
 #include "base/Numbers.h"
 #include "core/builder/CResourceToken.h"
+#include "core/config/EmbeddedAssets.h"
 #include "core/display/layout/CLayoutComposer.h"
 #include "core/display/widgets/CNumberField.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/utils/CTextMng.h"
+#include "core/utils/PKDebug.h"
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Image.h"
+#include "platform/Runtime.h"
+#include "platform/time/Timers.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/machine/MachineCues.h"
@@ -22,6 +26,7 @@
 #include "slots/rules/MachineDefinition.h"
 #include "texts/common.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vespry {
@@ -31,7 +36,7 @@ using namespace SlotsNotificationTask;
 MGGame::MGGame(std::string name, std::string layoutPrefix, MGStart defaults)
     : CDrawable(std::move(name)), mLayoutPrefix(std::move(layoutPrefix)), mDefaults(defaults) {
     on(MINIGAME_START, &MGGame::start);
-    on(MINIGAME_BEGIN, [this] { onBegin(); });
+    on(MINIGAME_BEGIN, &MGGame::begin);
 }
 
 MGGame::~MGGame() = default;
@@ -44,6 +49,9 @@ void MGGame::extendedInit() {
         throw std::logic_error(getName() + ": The current machine definition is not valid");
     mMachineName = mMachine->getAssetsGroup();
     mSkin = mMachine->getMinigameGroup();
+    mHasLayout = EmbeddedAssets::hasLayout(mLayoutPrefix + mMachineName);
+    if (!mHasLayout)
+        PKDebug::log(getName(), "There is no layout {}{}: each bonus counts as skipped", mLayoutPrefix, mMachineName);
 
     mCanvas = create<Sprite>();
     mCanvas->setName("minigame");
@@ -74,7 +82,9 @@ void MGGame::extendedUnbuild() {
     mTotalWinNF = nullptr;
 }
 
-TokenList MGGame::makeSteps(std::vector<std::function<void()>> steps) {
+TokenList MGGame::makeSteps(std::vector<std::function<void()>> steps) const {
+    if (!mHasLayout)
+        std::ranges::fill(steps, [] {});
     TokenList tokens;
     tokens.add<CResourceToken>().then(steps.front());
     for (std::size_t i = 1; i + 1 < steps.size(); ++i)
@@ -103,8 +113,23 @@ void MGGame::buildWinCounter() {
 void MGGame::start(const CNotificationData& data) {
     mStart = mDefaults;
     mStart.read(data);
+    if (!mHasLayout)
+        return;
     fadeBackdropTo(1);
     onStart();
+}
+
+void MGGame::begin() {
+    if (mHasLayout) {
+        onBegin();
+        return;
+    }
+    // Later, not inside the reels' fade that sent the begin and that the end stops.
+    Runtime::current().timers().after(lifetime(), 0, [this] {
+        reportSkipped();
+        send(CNotificationTask::EFFECT_STOP);
+        send(UPDATE_HUD);
+    });
 }
 
 void MGGame::buildOpeningPopup(MGProgressBuilder buildProgress) {

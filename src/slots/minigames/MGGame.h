@@ -22,6 +22,9 @@ class PopupMGOpening;
 /// watches the intro, plays, shows the summary, and ends with exactly one `reportSkipped` or `reportPlayed`.
 ///
 /// A layout with an element "backdrop" gets that picture of the skin behind the canvas for the length of each bonus.
+///
+/// A machine whose game has no layout (the seasonal machines of the browser) gets a game that builds nothing and
+/// settles each bonus as a skipped one, so that the player is paid and the reels come back.
 class MGGame : public CDrawable {
 public:
     ~MGGame() override;
@@ -45,8 +48,11 @@ protected:
     /// The reels have faded out.
     virtual void onBegin() = 0;
 
-    /// One token a step. The first waits for the skin, and the last for the slot machine.
-    static TokenList makeSteps(std::vector<std::function<void()>> steps);
+    /// One token a step. The first waits for the skin, and the last for the slot machine. Without a layout the steps
+    /// do nothing.
+    TokenList makeSteps(std::vector<std::function<void()>> steps) const;
+    /// Whether the machine's layout for this game exists. Known from `extendedInit` on.
+    bool hasLayout() const { return mHasLayout; }
     void buildComposer();
     /// Adds the caption "text_win" and the counter "text_win_value" to `mHud`.
     void buildWinCounter();
@@ -94,12 +100,14 @@ protected:
 
 private:
     void start(const CNotificationData& data);
+    void begin();
     void enqueueCentered(CPopup& popup);
     void sendBackdrop(Task task);
     void fadeBackdropTo(double alpha);
 
     std::string mLayoutPrefix;
     MGStart mDefaults;
+    bool mHasLayout = true;
     std::shared_ptr<Image> mBackdrop;
     std::shared_ptr<PopupMGOpening> mPopupOpening;
     std::shared_ptr<PopupMGEnding> mPopupEnding;

@@ -4,6 +4,7 @@
 #include "core/notification/CNotificationTask.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
@@ -195,6 +196,27 @@ TEST_P(WhacAMoleMachine, CreditsTheFullGameAMissAndSkipAsTheServerDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSkins, WhacAMoleMachine, testing::Values(SUNSET_SAFARI, JADE_DRAGON, DUSTY_GULCH));
+
+// As on the browser's winter machine, which has no pictures for its game.
+TEST(MGWhacAMole, AMachineWithoutItsLayoutSettlesTheBonusAsSkipped) {
+    BonusGame game("000", {.prepare = [](GameDriver&) {
+                       auto& games = Factories::getInstance().minigames;
+                       const ComponentFactory whacAMole = games["whacamole"];
+                       games["narrative"] = whacAMole;
+                   }});
+    game.spin({.bonusSymbols = 3});
+    const double coins = game.player().getCoins();
+    const Value end = game.waitForTask(MINIGAME_END);
+    const Value start = game.tasks().last(MINIGAME_START);
+    EXPECT_EQ(end["reward"].toInt(), start["skip_amount"].toInt());
+    EXPECT_FALSE(end["completed"].truthy());
+    EXPECT_EQ(game.player().getCoins(), coins + start["skip_amount"].toInt());
+    game.expectServerAgrees();
+    game.wait(2);
+    EXPECT_FALSE(game.isShown("PopupMGOpening"));
+    EXPECT_TRUE(game.isShown("MACHINE"));
+    game.spin({});
+}
 
 TEST(MGWhacAMole, PaysEachTargetOnceHoweverOftenItIsTapped) {
     Whack game(DUSTY_GULCH);

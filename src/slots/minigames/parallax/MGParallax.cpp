@@ -129,6 +129,8 @@ void MGParallax::extendedUnbuild() {
 }
 
 void MGParallax::resize() {
+    if (!mFade)
+        return;
     // A small window has fewer pixels than the stage has points.
     const CLayerMng& layers = CLayerMng::getInstance();
     const Rect viewport = Engine::current().viewport();

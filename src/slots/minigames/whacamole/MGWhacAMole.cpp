@@ -71,7 +71,9 @@ void MGWhacAMole::extendedInit() {
     mState = STATE_CREATE;
     mPrizes = {};
     mStageCtl = create<MGWhacAMoleStage>(*this);
-    addChildren(mStageCtl);
+    // Its holes need the layout; without one it stays unbuilt and does nothing.
+    if (hasLayout())
+        addChildren(mStageCtl);
 }
 
 TokenList MGWhacAMole::getTokenList() {
