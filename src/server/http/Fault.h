@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vespry::server {
@@ -17,6 +18,8 @@ struct Fault {
         LOST_REPLY,
         /// The request runs, but half of its reply is cut off.
         GARBLED_REPLY,
+        /// The request runs, and `rewrite` changes the body of its reply.
+        REWRITTEN_REPLY,
         /// The request runs twice.
         REPEATED,
         /// The request waits until the faults are cleared.
@@ -33,6 +36,8 @@ struct Fault {
     int code = 503;
     /// How many requests it hits.
     int count = 1;
+    /// For a `REWRITTEN_REPLY`.
+    std::function<std::string(std::string)> rewrite = {};
 };
 
 } // namespace vespry::server

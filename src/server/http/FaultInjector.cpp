@@ -3,6 +3,7 @@
 #include "server/game/ProtocolError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vespry::server {
 namespace {
@@ -57,6 +58,8 @@ Response FaultInjector::pass(const Request& request, const std::function<Respons
         return run();
     if (fault->kind == Fault::GARBLED_REPLY)
         response.body.resize(response.body.size() / 2);
+    if (fault->kind == Fault::REWRITTEN_REPLY && fault->rewrite)
+        response.body = fault->rewrite(std::move(response.body));
     return response;
 }
 
