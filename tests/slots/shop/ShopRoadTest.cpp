@@ -98,5 +98,35 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     EXPECT_EQ(game.player().getCoins(), game.serverCoins());
 }
 
+/// Out of coins on a machine, the warning leads to the shop's coins, and a package bought there pays for the spin.
+TEST(ShopRoad, AnEmptyPurseOnAMachineLeadsToTheCoinsWhoseBuyPaysTheNextSpin) {
+    StoreGame game({.coins = 0});
+    game.enterMachine("000");
+    game.wait(1);
+    const auto pullLever = [&] {
+        const Point grip = game.pointOn(*game.get("lever_spin"));
+        game.drag(grip, {grip.x, game.get("area_spin")->boundsIn(nullptr).bottom() - 1});
+        game.wait(0.7);
+    };
+    pullLever();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 0);
+    tapAndWait(game, "btn_large");
+    EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], Value(ShopTab::COINS));
+
+    game.tap("coins_0/btn_common_l");
+    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 1);
+    EXPECT_EQ(game.serverCoins(), SMALLEST_PACKAGE);
+    EXPECT_EQ(game.player().getCoins(), SMALLEST_PACKAGE);
+    tapAndWait(game, "btn_back");
+
+    pullLever();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 1);
+    game.waitForTask(SPIN_END);
+    game.wait(1);
+    EXPECT_EQ(game.player().getCoins(), game.serverCoins());
+}
+
 } // namespace
 } // namespace vespry
