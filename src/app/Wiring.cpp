@@ -42,6 +42,7 @@
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
 #include "slots/shop/PopupShop.h"
 #include "slots/shop/purchases/PurchaseServiceFactory.h"
+#include "slots/shop/purchases/StoreCatalogue.h"
 #include "slots/shop/scratchcards/PopupScratchcard.h"
 #include "slots/social/PopupInviteFriends.h"
 #include "slots/social/PopupProfile.h"
@@ -114,7 +115,7 @@ void wireGame(Runtime& runtime) {
     factories.purchaseService = []() -> std::shared_ptr<CComponent> {
         const std::string storeUrl = Config::COMMUNICATION_WITH_SERVER ? Config::SERVER_URL : "";
         return PurchaseServiceFactory::getPurchaseService(
-            std::make_shared<LocalStore>(storeUrl, std::make_shared<SimulatedDialogs>()));
+            std::make_shared<LocalStore>(storeUrl, std::make_shared<SimulatedDialogs>(), StoreCatalogue::listingOf));
     };
     factories.scratchcardPopup = [](CMessageCenter* center) -> std::shared_ptr<CPopup> {
         // Its card sends through the message center from the build on.

@@ -213,6 +213,7 @@ void CPurchaseService::sendToServer(Task task) {
     if (!mCurrentTransaction)
         return;
     mIsAtServer = true;
+    mIsInGameAtServer = task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_INGAME;
     auto purchase = pooled<CPurchaseNotificationData>();
     purchase->transaction = mCurrentTransaction;
     send(task, purchase);
@@ -247,7 +248,9 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
         return;
     }
     // The answer to an earlier purchase, such as the one that comes with every profile: this one has not been paid.
-    if (!mIsAtServer) {
+    // Nor is the answer to an order paid earlier while an in-game purchase is at the server, or the reverse.
+    const bool answersAnother = data.has(CONFIRMS_INGAME) && data[CONFIRMS_INGAME].truthy() != mIsInGameAtServer;
+    if (!mIsAtServer || answersAnother) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The confirmation is not for the purchase under way");
         return;
     }
@@ -342,6 +345,7 @@ void CPurchaseService::finishTransaction() {
         hideScreenLock();
     mCurrentTransaction = nullptr;
     mIsAtServer = false;
+    mIsInGameAtServer = false;
     mIsRestoring = false;
 }
 

@@ -40,6 +40,10 @@ public:
     static constexpr double SCREEN_LOCK_ALPHA = 0.45;
     static constexpr double FADE_IN_SECONDS = 0.2;
     static constexpr double FADE_OUT_SECONDS = 0.1;
+    /// In a server confirmation: true when it answers an in-game purchase, false when it answers a receipt. The
+    /// server answers both while another purchase may be under way, so a confirmation that says which it answers
+    /// completes only a transaction handed over that way.
+    static constexpr char CONFIRMS_INGAME[] = "ingame";
 
     ~CPurchaseService() override;
 
@@ -87,6 +91,8 @@ protected:
     std::shared_ptr<CTransaction> mCurrentTransaction;
     /// Whether the current transaction has been handed to the game server.
     bool mIsAtServer = false;
+    /// Whether it went there as an in-game purchase rather than with a receipt.
+    bool mIsInGameAtServer = false;
     /// Whether the current transaction comes from the restore queue.
     bool mIsRestoring = false;
     bool mIsBrowserTransaction = false;

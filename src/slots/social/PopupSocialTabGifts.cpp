@@ -68,7 +68,7 @@ std::shared_ptr<Sprite> PopupSocialTabGifts::composeContainer(CLayoutComposer& l
 
 void PopupSocialTabGifts::addSendButton(Sprite& parent, CLayoutComposer& layout, const std::string& sku) {
     const auto button = parent.addChild(layout.getButton("btn_common", "text_btn_send"));
-    button->setText("Send");
+    CTextMng::getInstance().setText(button, TextIDs::TID_GEN_BUTTON_SEND);
     button->setEnabled(!sku.empty());
     button->setTrigger([this, sku] { onSendButton(sku); });
 }

@@ -144,6 +144,43 @@ TEST(PurchaseService, OnlyTheServersAnswerToTheReceiptCompletesAPurchase) {
     EXPECT_FALSE(game.isLocked());
 }
 
+TEST(PurchaseService, AServerAnswerCompletesOnlyAPurchaseHandedOverItsWay) {
+    struct Case {
+        const char* what;
+        CTransaction::Currency currency;
+        bool answersInGame;
+    };
+    for (const Case& test : {Case{"the free pack at the server", CTransaction::CURRENCY_COINS, true},
+                             Case{"a receipt at the server", CTransaction::CURRENCY_REAL_MONEY, false}}) {
+        PurchaseGame game;
+        game.buy("powerup_pack_00", test.currency, CTransaction::TYPE_ITEM);
+        game.wait(0.3);
+        if (test.currency == CTransaction::CURRENCY_REAL_MONEY)
+            game.store->events.emit(paid(receiptOf("GPA.2"), "com.example.vespry.powerup_pack_00"));
+        ASSERT_TRUE(game.service().getCurrentTransaction()) << test.what;
+
+        // The answer to the other kind of request: an order paid earlier, or an in-game purchase that a logout ended.
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                  {{"data", ValueMap{{"coins", 60000}, {"sku", "coins_0"}}},
+                   {CPurchaseService::CONFIRMS_INGAME, !test.answersInGame}});
+        game.wait(0.3);
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0) << test.what;
+        ASSERT_TRUE(game.service().getCurrentTransaction()) << test.what;
+        EXPECT_EQ(game.service().getCurrentTransaction()->productSku, "powerup_pack_00") << test.what;
+        EXPECT_TRUE(game.isLocked()) << test.what;
+
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                  {{"data", ValueMap{{"sku", "powerup_pack_00_a"}}},
+                   {CPurchaseService::CONFIRMS_INGAME, test.answersInGame}});
+        ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1) << test.what;
+        EXPECT_EQ(game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->productSku,
+                  "powerup_pack_00_a")
+            << test.what;
+        game.wait(0.3);
+        EXPECT_FALSE(game.isLocked()) << test.what;
+    }
+}
+
 TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheStore) {
     for (const char* receipt : {"not json", "{}", R"({"orders":[]})", R"({"orders":[{"orderId":7}]})"}) {
         PurchaseGame game;

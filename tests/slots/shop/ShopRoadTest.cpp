@@ -1,9 +1,10 @@
 #include "purchases/StoreGame.h"
 
 #include "core/display/widgets/CButtonExtended.h"
+#include "core/purchases/CPurchaseService.h"
 #include "slots/flow/PopupTabs.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vespry {
 namespace {
@@ -20,6 +21,22 @@ int landings(StoreGame& game) {
     return game.tasks().count(EFFECT_GOING_UP_FEEDBACK);
 }
 
+/// The store's dialog names the product as the cell does and asks the price that its label shows; then the player
+/// accepts.
+void acceptAtTheStore(StoreGame& game, const std::string& cell, const std::string& name, const std::string& price) {
+    game.waitFor(SimulatedDialogs::NAME);
+    game.wait(1);
+    const std::string dialog = std::string(SimulatedDialogs::NAME) + "/";
+    EXPECT_THAT(game.text(dialog + "text_subject"), testing::HasSubstr(game.text(cell + "/" + name)));
+    EXPECT_EQ(game.text(dialog + "text_detail"), game.text(cell + "/" + price));
+    game.tap(dialog + "btn_accept");
+}
+
+/// What the last server confirmation says it answers.
+Value confirmedInGame(StoreGame& game) {
+    return game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM)[CPurchaseService::CONFIRMS_INGAME];
+}
+
 /// The whole road of a purchase, from a touch in the shop through the purchase service, the store and the server.
 TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     StoreGame game({.coins = START_COINS});
@@ -31,14 +48,16 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     EXPECT_EQ(game.player().getPowerupsTotal(), powerups + 1);
     EXPECT_FALSE(game.get<CButtonExtended>("powerup_pack_00/btn_common_free")->enabled());
     EXPECT_EQ(game.text("powerup_pack_00/btn_common_free").substr(0, 6), "23:59:");
+    EXPECT_EQ(confirmedInGame(game), Value(true));
     game.wait(2);
     EXPECT_EQ(landings(game), 1) << "the free power-up flew into its slot";
 
     tapAndWait(game, "tab_" + std::to_string(ShopTab::COINS));
     game.tap("coins_0/btn_common_l");
-    game.answerStore("btn_accept");
+    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 2);
+    EXPECT_EQ(confirmedInGame(game), Value(false));
     EXPECT_EQ(game.player().getCoins(), START_COINS + SMALLEST_PACKAGE);
     EXPECT_EQ(game.serverCoins(), START_COINS + SMALLEST_PACKAGE);
     EXPECT_EQ(game.tasks().last(EFFECT_PARTICLE_SYSTEM)["particleAsset"], Value("icon_coins"));
@@ -50,7 +69,7 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     tapAndWait(game, "btn_shop");
     tapAndWait(game, "tab_" + std::to_string(ShopTab::POWERUPS));
     game.tap("powerup_pack_01/btn_common_m");
-    game.answerStore("btn_accept");
+    acceptAtTheStore(game, "powerup_pack_01", "text_number_powerups", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 3);
     EXPECT_EQ(game.player().getPowerupsTotal(), powerups + 1 + 4);
@@ -58,6 +77,55 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     EXPECT_GT(landings(game), 1);
     EXPECT_FALSE(game.get<CButtonExtended>("powerup_pack_00/btn_common_free")->enabled())
         << "the machine's shop counts down the same free pack";
+
+    tapAndWait(game, "tab_" + std::to_string(ShopTab::SCRATCHCARDS));
+    const int cards = game.controls().player().paidCards;
+    game.tap("scratchcard_pack_1/btn_common_m");
+    acceptAtTheStore(game, "scratchcard_pack_1", "text_number_scrachcards", "text_costs");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 4);
+    const int bought = game.controls().player().paidCards - cards;
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(game.text("txt_scrachcard_value"), std::to_string(cards + bought)) << "the page shows the new cards";
+
+    tapAndWait(game, "tab_" + std::to_string(ShopTab::COINS));
+    const std::int64_t coins = game.serverCoins();
+    game.tap("coins_0/btn_common_l");
+    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 5);
+    EXPECT_EQ(game.serverCoins(), coins + SMALLEST_PACKAGE);
+    EXPECT_EQ(game.player().getCoins(), game.serverCoins());
+}
+
+/// Out of coins on a machine, the warning leads to the shop's coins, and a package bought there pays for the spin.
+TEST(ShopRoad, AnEmptyPurseOnAMachineLeadsToTheCoinsWhoseBuyPaysTheNextSpin) {
+    StoreGame game({.coins = 0});
+    game.enterMachine("000");
+    game.wait(1);
+    const auto pullLever = [&] {
+        const Point grip = game.pointOn(*game.get("lever_spin"));
+        game.drag(grip, {grip.x, game.get("area_spin")->boundsIn(nullptr).bottom() - 1});
+        game.wait(0.7);
+    };
+    pullLever();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 0);
+    tapAndWait(game, "btn_large");
+    EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], Value(ShopTab::COINS));
+
+    game.tap("coins_0/btn_common_l");
+    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.waitForUnlock();
+    EXPECT_EQ(game.successes(), 1);
+    EXPECT_EQ(game.serverCoins(), SMALLEST_PACKAGE);
+    EXPECT_EQ(game.player().getCoins(), SMALLEST_PACKAGE);
+    tapAndWait(game, "btn_back");
+
+    pullLever();
+    EXPECT_EQ(game.tasks().count(SPIN_START), 1);
+    game.waitForTask(SPIN_END);
+    game.wait(1);
+    EXPECT_EQ(game.player().getCoins(), game.serverCoins());
 }
 
 } // namespace

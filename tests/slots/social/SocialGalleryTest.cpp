@@ -1,7 +1,9 @@
 #include "SocialLobby.h"
 #include "core/config/Config.h"
+#include "core/utils/CTextMng.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/PopupTabs.h"
+#include "texts/common.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,8 @@ TEST_P(SocialGallery, EveryTextFitsItsBox) {
 
     game.turnToTab(SocialTab::GIFTS);
     look("GiftsTab", "gifts");
+    EXPECT_EQ(game.text("GiftsTab/slot_0/btn_common"), CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_SEND))
+        << "the gift buttons speak the player's language";
 
     game.receiveFriends("confirmed", {SocialLobby::person("long", "Wolfeschlegelsteinhausen", 1e9)});
     game.receiveFriends("nonPlayingFriends", {SocialLobby::person("odd", "Łucja%U山"),

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "core/config/Config.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/purchases/CPurchaseService.h"
 #include "core/purchases/CTransaction.h"
 #include "core/tracking/PKMetricsConstants.h"
 #include "core/utils/PKDebug.h"
@@ -312,9 +313,11 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
         send(SERVER_JACKPOT_RECEIVED, {{"data", answer}});
     } else if (action == PENDING_TRANSACTION && answer.has("coins")) {
         mPurchasePoll.reset();
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", answer}});
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+             {{"data", answer}, {CPurchaseService::CONFIRMS_INGAME, false}});
     } else if (action == "ipurchase") {
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", answer}});
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+             {{"data", answer}, {CPurchaseService::CONFIRMS_INGAME, true}});
     } else if (action == "purchaseCreditsStatus") {
         startPurchasePoll();
     } else if (action == "AddFeed") {

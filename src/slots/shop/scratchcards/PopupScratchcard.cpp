@@ -226,6 +226,10 @@ void PopupScratchcard::extendedClosePostAnimation() {
     // A card whose last cell went in the final moments has been consumed already, effects or not.
     if (mState == STATE_SCRATCH && !mScratchCard->getAllCleared())
         mScratchCard->sendCardResult(false);
+    // Auto, and Back in the same frame: the card sees its cells cleared, and sends the consume request, only in an
+    // update, and a closing popup has none.
+    if (mState == STATE_WIN && !mScratchCard->getAllCleared())
+        mScratchCard->update(0);
     setNativeCursor(CursorShape::AUTO);
     stopPointerTracking();
     CPopup::extendedClosePostAnimation();

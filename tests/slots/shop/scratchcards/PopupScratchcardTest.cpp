@@ -7,6 +7,7 @@
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinition.h"
 #include "slots/shop/scratchcards/ScratchCardTutorial.h"
+#include "support/SystemEvents.h"
 #include "support/TempDirectory.h"
 #include "support/game/LobbyWalk.h"
 
@@ -134,6 +135,32 @@ TEST_F(FreeScratchcard, BackOnACoveredCardSkipsItAndAStillCardRemindsOfAuto) {
     game.wait(ScratchGame::EFFECT_SECONDS);
     EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_SKIP_REQUEST), 1);
     EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 0);
+    EXPECT_EQ(game.controls().player().freeCardIndex, game.player().getScratchcardRewardIndex(FREE_CARD));
+}
+
+TEST_F(FreeScratchcard, AutoAndBackInOneFrameConsumeTheCardOnce) {
+    using Action = PointerEvent::Action;
+    ScratchGame game({.editPlayer = freeCardDue(true)});
+    PopupScratchcard& popup = awaitCard(game);
+    const double coinsBefore = game.player().getCoins();
+    const double shown = ScratchGame::shownPrize(popup.getScratchCard());
+    const Point autoButton = game.engine().stageToWindow(game.pointOn(*popup.getAutoButton()));
+    const Point back = game.engine().stageToWindow(game.pointOn(*game.get("btn_back")));
+
+    SystemEvents::mouse(Action::Down, autoButton);
+    game.step();
+    // Auto goes off, and Back in the same frame: the popup closes before the card's next update.
+    SystemEvents::mouse(Action::Up, autoButton);
+    SystemEvents::mouse(Action::Down, back);
+    SystemEvents::mouse(Action::Up, back);
+    game.step();
+    ASSERT_NE(popup.getState(), CPopup::STATE_OPENED);
+    game.wait(ScratchGame::EFFECT_SECONDS);
+
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_CONSUME_REQUEST), 1);
+    EXPECT_EQ(game.tasks().count(SERVER_SCRATCHCARD_SKIP_REQUEST), 0);
+    EXPECT_EQ(prizeCredited(game, coinsBefore), shown);
+    EXPECT_EQ(game.controls().player().coins, game.player().getCoins());
     EXPECT_EQ(game.controls().player().freeCardIndex, game.player().getScratchcardRewardIndex(FREE_CARD));
 }
 
