@@ -26,8 +26,12 @@ constexpr std::array TARGETS{"btn_play",    "lever_spin",  "line_10",  "btn_pays
                              "btn_powerup", "btn_max_bet", "btn_next", "btn_close"};
 constexpr double ON_TARGET = 4;
 /// The popups that come up on the way, by the button that a player takes to go on.
-constexpr std::array POPUP_BUTTONS{"Skip", "PopupMGOpening/btn_start", "PopupMGEnding/btn_continue",
-                                   "PopupMachineUnlocked/btn_common", "btn_close"};
+constexpr std::array POPUP_BUTTONS{"Skip",
+                                   "PopupMGOpening/btn_start",
+                                   "PopupMGEnding/btn_continue",
+                                   "PopupMachineUnlocked/btn_common",
+                                   "PopupPayTable/btn_back",
+                                   "btn_close"};
 
 /// A new player who does what the tutorial shows, by touch, as a person would: drags the lever that the circle rings,
 /// taps anything else it rings, takes in the popups that come up and plays the bonus game. Saves a picture of every
@@ -162,8 +166,9 @@ TEST_P(TutorialJourney, LeadsANewPlayerByTouchThroughAllThreeIntoFreePlay) {
 
         // The machine: every step waits on one circled control, and the tenth spin is the bonus game.
         const auto moreMachines = [&] { return game.isShown("PopupTutorialMoreMachines"); };
-        while (!moreMachines())
+        while (!moreMachines()) {
             ASSERT_TRUE(player.act(moreMachines)) << "stuck after " << player.circles() << " circles";
+        }
         EXPECT_EQ(game.tasks().count(SPIN_END), 11);
         EXPECT_EQ(game.tasks().count(MINIGAME_END), 1);
         game.wait(1);
