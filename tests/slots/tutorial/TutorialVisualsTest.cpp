@@ -142,6 +142,17 @@ TEST_F(Visuals, ACircleTheScriptHidDoesNotComeBackWithTheLastPopupClosing) {
     EXPECT_FALSE(circle->visible()) << "stale: the script had hidden it";
 }
 
+TEST_F(Visuals, ACircleAtTheEdgeOfTheScreenMovesInWhole) {
+    const auto& circle = visuals->circle();
+    act("tutorialCircle:show,520,10");
+    const Rect ring = circle->boundsIn(nullptr);
+    EXPECT_DOUBLE_EQ(ring.right(), stage().stageWidth());
+    EXPECT_DOUBLE_EQ(ring.y, 0);
+    EXPECT_TRUE(ring.contains(origin() + Point{520, 10})) << "the target stays inside the ring";
+    act("tutorialCircle:show,200,100");
+    EXPECT_EQ(circle->boundsIn(nullptr).center(), (origin() + Point{200, 100}));
+}
+
 TEST_F(Visuals, ADelayedCircleWaitsThenReplaysEveryTwoSeconds) {
     const auto& circle = visuals->circle();
     act("tutorialCircle:show,200,100,3");
