@@ -33,6 +33,8 @@ std::unique_ptr<TutorialCondition> getCondition(std::string_view name, std::stri
         return std::make_unique<TutorialConditionWait>(entry);
     if (name == TUTORIAL_CONDITION_POPUP_COUNT)
         return std::make_unique<TutorialConditionPopupCount>(entry);
+    if (name == TUTORIAL_CONDITION_ELEMENT_REGISTERED)
+        return std::make_unique<TutorialConditionElementRegistered>(entry);
     if (name == GAME_START.name())
         return std::make_unique<TutorialConditionGameStart>(GAME_START, entry);
     if (name == BUTTON_PRESSED.name())

@@ -1,5 +1,6 @@
 #include "slots/tutorial/TutorialConditions.h"
 
+#include "core/display/ui/CUIMng.h"
 #include "core/notification/CNotificationData.h"
 #include "core/popup/CPopupMng.h"
 #include "engine/Engine.h"
@@ -37,6 +38,13 @@ bool TutorialConditionPopupCount::isAchieved() const {
     if (mParams.empty())
         return false;
     return CPopupMng::getPopupCnt() == TutorialEntry::number(mParams, 0);
+}
+
+bool TutorialConditionElementRegistered::isAchieved() const {
+    if (mParams.empty() || mParams.front().empty())
+        return false;
+    const bool wanted = mParams.size() < 2 || mParams[1] != "false";
+    return CUIMng::getInstance().isElementRegistered(mParams.front()) == wanted;
 }
 
 void TutorialConditionButtonPressed::actionDone(Task task, const CNotificationData* data) {

@@ -41,6 +41,14 @@ public:
     bool isAchieved() const override;
 };
 
+/// Holds whenever the named element is registered to be pointed at, or with "false" after the name, whenever it is
+/// not; never without a name.
+class TutorialConditionElementRegistered final : public TutorialCondition {
+public:
+    explicit TutorialConditionElementRegistered(std::string_view entry) : TutorialCondition(entry) {}
+    bool isAchieved() const override;
+};
+
 /// Achieved when the button of the name given is pressed.
 class TutorialConditionButtonPressed final : public TutorialCondition {
 public:

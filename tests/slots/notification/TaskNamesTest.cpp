@@ -21,6 +21,7 @@ TEST(TaskNamesTest, EveryTaskIsDistinctAndFoundByItsName) {
 TEST(TaskNamesTest, LeavesTheTutorialsOwnWordsFree) {
     EXPECT_FALSE(SlotsNotificationTask::find("wait"));
     EXPECT_FALSE(SlotsNotificationTask::find("popupCnt"));
+    EXPECT_FALSE(SlotsNotificationTask::find("elementRegistered"));
 }
 
 } // namespace
