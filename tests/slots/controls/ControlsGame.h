@@ -21,6 +21,9 @@ public:
     Value waitForSpinEnd(double seconds = 30);
     /// Closes whatever popup is open by its first button, and waits until it has gone.
     void closePopup();
+    /// Gives the player one of that power-up and makes it the next, fills the button by paid losses, waits for the
+    /// roll to settle on it and uses it by a touch. Answers once the server has confirmed the use.
+    void usePowerupByTouch(const std::string& sku);
 
     /// How many spins the server has been asked to play.
     int spinsAtServer() const;
