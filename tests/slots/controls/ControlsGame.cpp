@@ -8,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "server/accounts/Player.h"
 #include "slots/controls/SpinLever.h"
+#include "slots/controls/powerup/PowerupButton.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/PowerupDefinition.h"
 #include "slots/rules/SettingsMng.h"
@@ -59,7 +60,7 @@ void ControlsGame::closePopup() {
     wait(1);
 }
 
-void ControlsGame::usePowerupByTouch(const std::string& sku) {
+void ControlsGame::rollPowerup(const std::string& sku, bool byLever) {
     controls().editPlayer([&](server::Player& account) {
         account.powerups[sku] = 1;
         account.nextPowerup = sku;
@@ -70,7 +71,10 @@ void ControlsGame::usePowerupByTouch(const std::string& sku) {
     for (int spin = 0; spin < spinsNeeded; ++spin) {
         // Plain losses, with no bonus game on the way.
         controls().forceSpin({});
-        tapReels();
+        if (byLever)
+            pullLever();
+        else
+            tapReels();
         waitForSpinEnd();
         send(SlotsNotificationTask::SET_MACHINE_READY);
     }
@@ -80,10 +84,20 @@ void ControlsGame::usePowerupByTouch(const std::string& sku) {
         closePopup();
     const auto settled = CResourceMng::getInstance().getTexture(findDef<PowerupDefinition>(sku)->getIconId(),
                                                                 CResourceConstants::GROUP_POPUPS);
-    if (!waitUntil([&] { return canTap("btn_powerup") && get<Image>("btn_powerup/icon")->texture() == settled; }, 10))
+    const auto button = get<PowerupButton>("btn_powerup");
+    if (!waitUntil(
+            [&] {
+                return button->getState() == PowerupButton::STATE_READY &&
+                       get<Image>("btn_powerup/icon")->texture() == settled;
+            },
+            10))
         throw std::runtime_error(fmt::format("the button did not settle on {}", sku));
     // Until its glow has come up.
     wait(1);
+}
+
+void ControlsGame::usePowerupByTouch(const std::string& sku) {
+    rollPowerup(sku);
     tap("btn_powerup");
     if (tasks().count(SlotsNotificationTask::POWERUP_USE) == 0 ||
         tasks().last(SlotsNotificationTask::POWERUP_USE)["sku"].toText() != sku)

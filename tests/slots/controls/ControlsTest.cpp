@@ -101,5 +101,31 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
     game.waitForState(SlotsFlow::STATE_MENU);
 }
 
+/// The tutorial's lock of every control, or of the power-up button alone.
+class LockedPowerup : public testing::TestWithParam<const char*> {};
+
+TEST_P(LockedPowerup, TheLockHoldsWhileTheButtonBecomesReady) {
+    ControlsGame game;
+    const auto lock = [&](Task task) { game.send(task, {{"elements", ValueList{GetParam()}}}); };
+    lock(ACTION_LOCK_UI);
+    // A lock of all leaves only the lever.
+    game.rollPowerup("powerup_03", true);
+    EXPECT_FALSE(game.canTap("btn_powerup"));
+    game.tap(game.pointOn(*game.get("btn_powerup")));
+    EXPECT_EQ(game.tasks().count(POWERUP_USE), 0);
+
+    lock(ACTION_UNLOCK_UI);
+    ASSERT_TRUE(game.canTap("btn_powerup"));
+    game.tap("btn_powerup");
+    EXPECT_EQ(game.tasks().count(POWERUP_USE), 1);
+    game.waitForTask(POWERUP_CONFIRM);
+    lock(ACTION_LOCK_UI);
+    lock(ACTION_UNLOCK_UI);
+    EXPECT_FALSE(game.canTap("btn_powerup")) << "an unlock gives back no more than the power-up's state allows";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrByName, LockedPowerup, testing::Values("all", "btn_powerup"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 3); });
+
 } // namespace
 } // namespace vespry
