@@ -2,11 +2,13 @@
 
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/utils/PKStringUtils.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/BetDefinition.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/game/LoadedRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,6 +101,27 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
 
     game.tap("hud_bar/btn_back");
     game.waitForState(SlotsFlow::STATE_MENU);
+}
+
+TEST(ControlsByTouch, NineLinesLeaveAGapInTheLeftColumnAndNoneOnTheRight) {
+    GameDriver game;
+    game.enterLobby();
+    LoadedRules::change("machineDefinitions", "000", R"(availableLines="9")");
+    game.enterMachine("000");
+    game.wait(1);
+    game.saveScreenshot("controls_nine_lines");
+    EXPECT_FALSE(game.isShown("line_10"));
+    const auto placeOf = [&](int line) { return game.get("line_" + std::to_string(line))->position(); };
+    // The left column, top to bottom, is 4 2 8 6 1 7 (10) 9 3 5.
+    const double step = placeOf(2).y - placeOf(4).y;
+    ASSERT_GT(step, 0);
+    EXPECT_DOUBLE_EQ(placeOf(7).y - placeOf(1).y, step);
+    EXPECT_DOUBLE_EQ(placeOf(9).y - placeOf(7).y, 2 * step) << "the tenth line's place stays empty";
+    EXPECT_DOUBLE_EQ(placeOf(5).y - placeOf(9).y, 2 * step);
+    for (int line = 1; line <= 9; ++line)
+        EXPECT_EQ(placeOf(line).x, placeOf(4).x) << line;
+    game.tap("line_9");
+    EXPECT_EQ(PersistenceFacade::getInstance().getMachinePersistance()->betLines, 9);
 }
 
 /// The tutorial's lock of every control, or of the power-up button alone.
