@@ -443,7 +443,7 @@ void ISlotsMachineUI::lockElements(const CNotificationData& data, bool locked) {
     }
     for (const std::string& name : names) {
         if (const auto element = getDisplayObject(name))
-            element->setTouchable(!locked);
+            setElementLocked(*element, locked);
         if (const auto button = getButton(name))
             button->setEnabled(!locked);
     }

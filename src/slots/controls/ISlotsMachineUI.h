@@ -72,6 +72,8 @@ protected:
     virtual void onPaidSpinEnd(bool /*lost*/) {}
 
     virtual void setControlsLocked(bool locked);
+    /// One element that the tutorial names; a control that changes its own touchability keeps the lock.
+    virtual void setElementLocked(DisplayObject& element, bool locked) { element.setTouchable(!locked); }
     virtual void setControlsEnabled(bool enabled);
     /// Shows the bet in the three number fields and removes the drawn lines.
     void updateUI();

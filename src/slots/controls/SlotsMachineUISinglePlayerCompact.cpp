@@ -128,7 +128,14 @@ void SlotsMachineUISinglePlayerCompact::buildPowerupButton() {
 void SlotsMachineUISinglePlayerCompact::setControlsLocked(bool locked) {
     ISlotsMachineUI::setControlsLocked(locked);
     if (mPowerUpButton)
-        mPowerUpButton->setTouchable(!locked);
+        mPowerUpButton->setLocked(locked);
+}
+
+void SlotsMachineUISinglePlayerCompact::setElementLocked(DisplayObject& element, bool locked) {
+    if (&element == mPowerUpButton.get())
+        mPowerUpButton->setLocked(locked);
+    else
+        ISlotsMachineUI::setElementLocked(element, locked);
 }
 
 void SlotsMachineUISinglePlayerCompact::setControlsEnabled(bool enabled) {

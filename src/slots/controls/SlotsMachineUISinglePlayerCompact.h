@@ -43,6 +43,7 @@ private:
     void onSpinRefused() override;
     void onPaidSpinEnd(bool lost) override { mReminders.onPaidSpinEnd(lost); }
     void setControlsLocked(bool locked) override;
+    void setElementLocked(DisplayObject& element, bool locked) override;
     void setControlsEnabled(bool enabled) override;
 
     /// Lets the message take the place of the total bet, or the other way round.

@@ -11,6 +11,7 @@
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/SpinOutcome.h"
 #include "texts/common.h"
+#include "texts/hud.h"
 
 namespace vespry {
 
@@ -52,11 +53,13 @@ TokenList HudSPCompact::getTokenList() {
 }
 
 void HudSPCompact::buildButtons() {
-    const std::string lobby = CTextMng::getInstance().getText(TextIDs::TID_GEN_LOBBY_BUTTON);
+    const CTextMng& texts = CTextMng::getInstance();
     mBackButton = addButton(
-        "btn_back", [this] { returnToLobby(); }, FX_CLICK, "text_btn_back", lobby);
+        "btn_back", [this] { returnToLobby(); }, FX_CLICK, "text_btn_back",
+        texts.getText(TextIDs::TID_GEN_LOBBY_BUTTON));
     mShopButton = addButton(
-        "btn_shop", [this] { openShop(ShopTab::COINS); }, FX_CLICK, "text_btn_shop", "Shop");
+        "btn_shop", [this] { openShop(ShopTab::COINS); }, FX_CLICK, "text_btn_shop",
+        texts.getText(TextIDs::TID_VESPRY_HUD_SHOP_BUTTON));
 }
 
 void HudSPCompact::enableButtons(bool enabled) {

@@ -17,6 +17,7 @@
 #include "slots/profile/BetableWallet.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "texts/hud.h"
 
 namespace vespry {
 
@@ -65,11 +66,13 @@ void HudSPCompactBetable::extendedUpdate(int) {
 }
 
 void HudSPCompactBetable::buildButtons() {
+    const CTextMng& texts = CTextMng::getInstance();
     mLogOutButton = addButton(
-        "btn_back", [this] { logOut(); }, FX_CLICK, "text_grobold_white$btn_back", "Log Out");
+        "btn_back", [this] { logOut(); }, FX_CLICK, "text_grobold_white$btn_back",
+        texts.getText(TextIDs::TID_VESPRY_HUD_LOG_OUT_BUTTON));
     mAccountButton = addButton(
-        "btn_account", [this] { openAccount(); }, FX_CLICK, "text_grobold_white$btn_account", "Account", "",
-        GROUP_COMMON_MACHINE_BETABLE);
+        "btn_account", [this] { openAccount(); }, FX_CLICK, "text_grobold_white$btn_account",
+        texts.getText(TextIDs::TID_VESPRY_HUD_ACCOUNT_BUTTON), "", GROUP_COMMON_MACHINE_BETABLE);
 }
 
 void HudSPCompactBetable::buildPictures() {
@@ -80,7 +83,8 @@ void HudSPCompactBetable::buildPictures() {
 }
 
 void HudSPCompactBetable::buildWallet() {
-    addTextField("text_grobold_white$txt_balance", "Balance");
+    addTextField("text_grobold_white$txt_balance",
+                 CTextMng::getInstance().getText(TextIDs::TID_VESPRY_HUD_BALANCE_TITLE));
     addTextField("text_currency_symbol", "£");
     mWallet = addCounter("text_currency_value", player().getBetWallet());
     registerCounter(mWallet, UIConstants::HUD_COINS_BALANCE);

@@ -2,8 +2,16 @@
 
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/popup/CPopupMng.h"
+#include "core/resources/CResourceConstants.h"
+#include "core/resources/CResourceMng.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "server/accounts/Player.h"
 #include "slots/controls/SpinLever.h"
+#include "slots/controls/powerup/PowerupButton.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/PowerupDefinition.h"
+#include "slots/rules/SettingsMng.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -49,6 +57,52 @@ void ControlsGame::closePopup() {
     if (!waitUntil([&] { return CPopupMng::getPopupCnt() < popups; }, 5))
         throw std::runtime_error(fmt::format("{} closed no popup", button));
     // Until it has slid away, and the dimming has gone with it.
+    wait(1);
+}
+
+void ControlsGame::rollPowerup(const std::string& sku, bool byLever) {
+    controls().editPlayer([&](server::Player& account) {
+        account.powerups[sku] = 1;
+        account.nextPowerup = sku;
+    });
+    player().setPowerups(sku, 1);
+    player().mNextPowerup = sku;
+    const int spinsNeeded = rules<SettingsMng>().get()->getSpinsToPowerup();
+    for (int spin = 0; spin < spinsNeeded; ++spin) {
+        // Plain losses, with no bonus game on the way.
+        controls().forceSpin({});
+        if (byLever)
+            pullLever();
+        else
+            tapReels();
+        waitForSpinEnd();
+        send(SlotsNotificationTask::SET_MACHINE_READY);
+    }
+    // The tenth paid spin of a visit reminds of the timed bonus.
+    wait(2);
+    while (CPopupMng::getPopupCnt() > 0)
+        closePopup();
+    const auto settled = CResourceMng::getInstance().getTexture(findDef<PowerupDefinition>(sku)->getIconId(),
+                                                                CResourceConstants::GROUP_POPUPS);
+    const auto button = get<PowerupButton>("btn_powerup");
+    if (!waitUntil(
+            [&] {
+                return button->getState() == PowerupButton::STATE_READY &&
+                       get<Image>("btn_powerup/icon")->texture() == settled;
+            },
+            10))
+        throw std::runtime_error(fmt::format("the button did not settle on {}", sku));
+    // Until its glow has come up.
+    wait(1);
+}
+
+void ControlsGame::usePowerupByTouch(const std::string& sku) {
+    rollPowerup(sku);
+    tap("btn_powerup");
+    if (tasks().count(SlotsNotificationTask::POWERUP_USE) == 0 ||
+        tasks().last(SlotsNotificationTask::POWERUP_USE)["sku"].toText() != sku)
+        throw std::runtime_error(fmt::format("the touch used no {}", sku));
+    waitForTask(SlotsNotificationTask::POWERUP_CONFIRM);
     wait(1);
 }
 

@@ -21,6 +21,11 @@ public:
     Value waitForSpinEnd(double seconds = 30);
     /// Closes whatever popup is open by its first button, and waits until it has gone.
     void closePopup();
+    /// Gives the player one of that power-up and makes it the next, fills the button by paid losses (with the lever
+    /// when the reels are locked) and waits until its roll has settled on it.
+    void rollPowerup(const std::string& sku, bool byLever = false);
+    /// Rolls the power-up and uses it by a touch. Answers once the server has confirmed the use.
+    void usePowerupByTouch(const std::string& sku);
 
     /// How many spins the server has been asked to play.
     int spinsAtServer() const;

@@ -2,11 +2,13 @@
 
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/utils/PKStringUtils.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/BetDefinition.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/game/LoadedRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,6 +102,53 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
     game.tap("hud_bar/btn_back");
     game.waitForState(SlotsFlow::STATE_MENU);
 }
+
+TEST(ControlsByTouch, NineLinesLeaveAGapInTheLeftColumnAndNoneOnTheRight) {
+    GameDriver game;
+    game.enterLobby();
+    LoadedRules::change("machineDefinitions", "000", R"(availableLines="9")");
+    game.enterMachine("000");
+    game.wait(1);
+    game.saveScreenshot("controls_nine_lines");
+    EXPECT_FALSE(game.isShown("line_10"));
+    const auto placeOf = [&](int line) { return game.get("line_" + std::to_string(line))->position(); };
+    // The left column, top to bottom, is 4 2 8 6 1 7 (10) 9 3 5.
+    const double step = placeOf(2).y - placeOf(4).y;
+    ASSERT_GT(step, 0);
+    EXPECT_DOUBLE_EQ(placeOf(7).y - placeOf(1).y, step);
+    EXPECT_DOUBLE_EQ(placeOf(9).y - placeOf(7).y, 2 * step) << "the tenth line's place stays empty";
+    EXPECT_DOUBLE_EQ(placeOf(5).y - placeOf(9).y, 2 * step);
+    for (int line = 1; line <= 9; ++line)
+        EXPECT_EQ(placeOf(line).x, placeOf(4).x) << line;
+    game.tap("line_9");
+    EXPECT_EQ(PersistenceFacade::getInstance().getMachinePersistance()->betLines, 9);
+}
+
+/// The tutorial's lock of every control, or of the power-up button alone.
+class LockedPowerup : public testing::TestWithParam<const char*> {};
+
+TEST_P(LockedPowerup, TheLockHoldsWhileTheButtonBecomesReady) {
+    ControlsGame game;
+    const auto lock = [&](Task task) { game.send(task, {{"elements", ValueList{GetParam()}}}); };
+    lock(ACTION_LOCK_UI);
+    // A lock of all leaves only the lever.
+    game.rollPowerup("powerup_03", true);
+    EXPECT_FALSE(game.canTap("btn_powerup"));
+    game.tap(game.pointOn(*game.get("btn_powerup")));
+    EXPECT_EQ(game.tasks().count(POWERUP_USE), 0);
+
+    lock(ACTION_UNLOCK_UI);
+    ASSERT_TRUE(game.canTap("btn_powerup"));
+    game.tap("btn_powerup");
+    EXPECT_EQ(game.tasks().count(POWERUP_USE), 1);
+    game.waitForTask(POWERUP_CONFIRM);
+    lock(ACTION_LOCK_UI);
+    lock(ACTION_UNLOCK_UI);
+    EXPECT_FALSE(game.canTap("btn_powerup")) << "an unlock gives back no more than the power-up's state allows";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrByName, LockedPowerup, testing::Values("all", "btn_powerup"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 3); });
 
 } // namespace
 } // namespace vespry

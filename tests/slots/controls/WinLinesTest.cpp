@@ -1,13 +1,9 @@
 #include "ControlsGame.h"
 
-#include "core/popup/CPopupMng.h"
-#include "server/accounts/Player.h"
 #include "slots/notification/SlotsEffectsConstants.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
-#include "slots/rules/PowerupDefinitionMng.h"
-#include "slots/rules/SettingsMng.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,38 +57,10 @@ TEST(WinLines, ASpinStartedDuringTheRevealLeavesLaterLinesWhole) {
     EXPECT_EQ(game.drawnLines(), "betline5_0 betline5_1");
 }
 
-/// Gives the player one power-up and makes it the next, fills the button by paid spins and uses it by a touch.
-void useByTouch(ControlsGame& game, const std::string& sku) {
-    game.controls().editPlayer([&](server::Player& account) {
-        account.powerups[sku] = 1;
-        account.nextPowerup = sku;
-    });
-    game.player().setPowerups(sku, 1);
-    game.player().mNextPowerup = sku;
-    const int spinsNeeded = rules<SettingsMng>().get()->getSpinsToPowerup();
-    for (int spin = 0; spin < spinsNeeded; ++spin) {
-        // Plain losses, with no bonus game on the way.
-        game.controls().forceSpin({});
-        game.tapReels();
-        game.waitForSpinEnd();
-        game.send(SET_MACHINE_READY);
-    }
-    // The tenth paid spin of a visit reminds of the timed bonus.
-    game.wait(2);
-    while (CPopupMng::getPopupCnt() > 0)
-        game.closePopup();
-    ASSERT_TRUE(game.waitUntil([&] { return game.canTap("btn_powerup") && game.isShown("btn_powerup/icon"); }, 10));
-    game.wait(4);
-    game.tap("btn_powerup");
-    EXPECT_EQ(game.tasks().last(POWERUP_USE)["sku"].toText(), sku);
-    game.waitForTask(POWERUP_CONFIRM);
-    game.wait(1);
-}
-
 TEST(WinLines, AFreeSpinRunCountsWhatIsLeftAndSumsWhatTheMultiplierPays) {
     ControlsGame game;
     MachinePersistence& visit = game.visit();
-    useByTouch(game, "powerup_01");
+    game.usePowerupByTouch("powerup_01");
 
     // Free spins run on their own, so each is checked as its tasks go by.
     double total = 0;

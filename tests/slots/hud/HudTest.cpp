@@ -193,6 +193,53 @@ TEST(MachineHud, CountsItsNumbersAndKeepsItsButtonsOffWhileTheMachinePlays) {
     EXPECT_EQ(game.player().getLobbySelectedMachine()->getSku(), "002");
 }
 
+/// The machine HUDs, which lock alike: the ordinary one, and the real-money one with the service's facade.
+struct MachineHudKind {
+    const char* name;
+    bool realMoney;
+    /// The button beside the back button.
+    const char* second;
+};
+
+class MachineHudLocks : public testing::TestWithParam<MachineHudKind> {};
+
+TEST_P(MachineHudLocks, AnUnlockGivesBackOnlyTheNamedButtonsAndNoEnabledState) {
+    const MachineHudKind& kind = GetParam();
+    HudGame game({.prepare = [&kind](GameDriver&) {
+        if (!kind.realMoney)
+            return;
+        Factories& factories = Factories::getInstance();
+        factories.betableMng = creates<BetableMng>;
+        factories.screens.HUD_SP = factories.screens.HUD_SP_BETABLE;
+    }});
+    game.enterLobby();
+    if (kind.realMoney)
+        CResourceMng::getInstance().load(ResourceConstants::GROUP_COMMON_MACHINE_BETABLE);
+    game.enterMachine("000");
+    game.wait(1);
+    const std::string second = std::string("hud_bar/") + kind.second;
+
+    game.send(ACTION_LOCK_UI, {{"elements", ValueList{"all"}}});
+    EXPECT_FALSE(game.canTap("hud_bar/btn_back"));
+    EXPECT_FALSE(game.canTap(second));
+    game.send(ACTION_UNLOCK_UI, {{"elements", ValueList{kind.second, "text_coins", "hudCoinsBalance"}}});
+    EXPECT_TRUE(game.canTap(second));
+    EXPECT_FALSE(game.canTap("hud_bar/btn_back"));
+    EXPECT_FALSE(game.get("hudCoinsBalance")->touchable()) << "a counter is no button";
+
+    tellHud(game, SPIN_START);
+    game.send(ACTION_UNLOCK_UI, {{"elements", ValueList{"all"}}});
+    EXPECT_FALSE(hudButtonsEnabled(game, kind.second)) << "touchable, but still off for the spin";
+    game.tasks().clear();
+    game.tap(second);
+    EXPECT_EQ(game.tasks().count(GOTO_BETABLE_DEPOSIT) + game.tasks().count(ENQUEUE_POPUP), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, MachineHudLocks,
+                         testing::Values(MachineHudKind{"Coins", false, "btn_shop"},
+                                         MachineHudKind{"RealMoney", true, "btn_account"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RealMoneyHud, ShowsWalletAndClockAndLeadsToTheService) {
     HudGame game({.prepare = [](GameDriver&) {
         Factories& factories = Factories::getInstance();

@@ -136,6 +136,11 @@ void PowerupButton::disable() {
     stopBump();
 }
 
+void PowerupButton::setLocked(bool locked) {
+    mLocked = locked;
+    setTakesTouches(mTakesTouches);
+}
+
 void PowerupButton::usePowerup() {
     changeState(STATE_WAITING_CONFIRM);
     const auto powerup = nextPowerup();
@@ -178,6 +183,11 @@ std::shared_ptr<const PowerupDefinition> PowerupButton::nextPowerup() {
     return powerup;
 }
 
+void PowerupButton::setTakesTouches(bool takes) {
+    mTakesTouches = takes;
+    setTouchable(takes && !mLocked);
+}
+
 void PowerupButton::changeState(State state) {
     if (state == mState)
         return;
@@ -188,7 +198,7 @@ void PowerupButton::changeState(State state) {
 void PowerupButton::enterState() {
     switch (mState) {
     case STATE_FILLING:
-        setTouchable(false);
+        setTakesTouches(false);
         mFace->fadeGlow(0, Easing::IN_BACK);
         mFace->setDisc(Disc::QUESTION);
         mFace->setLabel(Label::FILLING);
@@ -203,7 +213,7 @@ void PowerupButton::enterState() {
         VibrationController::getInstance().vibrate();
         break;
     case STATE_READY:
-        setTouchable(true);
+        setTakesTouches(true);
         mFace->fadeGlow(1, Easing::OUT_BOUNCE);
         mFace->setDisc(Disc::PLAIN);
         mFace->setLabel(Label::READY);
@@ -213,7 +223,7 @@ void PowerupButton::enterState() {
     case STATE_WAITING_CONFIRM:
         break;
     case STATE_COOLDOWN:
-        setTouchable(false);
+        setTakesTouches(false);
         mMachine.currentPowerup = nextPowerup();
         mRemainingCooldown = mMachine.currentPowerup->getCooldown();
         mFace->hideIcon();
@@ -221,7 +231,7 @@ void PowerupButton::enterState() {
         stopBump();
         break;
     case STATE_BUY_MORE:
-        setTouchable(true);
+        setTakesTouches(true);
         mFace->setLabel(Label::BUY);
         bump();
         break;

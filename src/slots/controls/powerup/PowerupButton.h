@@ -41,6 +41,8 @@ public:
     void setPercentage(double percent, bool animate = true);
     void enable();
     void disable();
+    /// While locked it takes no touch, whatever state it enters; unlocked, it takes them as its state allows.
+    void setLocked(bool locked);
     void usePowerup();
     void refreshIconTextures();
 
@@ -61,6 +63,7 @@ private:
     bool isPowerdown() const { return name() == TYPE_POWERDOWN; }
     std::shared_ptr<const PowerupDefinition> nextPowerup();
 
+    void setTakesTouches(bool takes);
     void changeState(State state);
     void enterState();
     void checkCompletion();
@@ -88,6 +91,8 @@ private:
     int mSpins = 0;
     int mRemainingCooldown = 0;
     bool mEnabled = true;
+    bool mLocked = false;
+    bool mTakesTouches = false;
     bool mSpinning = false;
     bool mWaitingToActivate = false;
     bool mRouletteComplete = false;

@@ -1,0 +1,120 @@
+#include "ControlsGame.h"
+
+#include "core/popup/CPopupMng.h"
+#include "server/accounts/Player.h"
+#include "slots/flow/Factories.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "support/TestNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace vespry {
+namespace {
+
+using namespace SlotsNotificationTask;
+
+/// The machines that hot-jackpot popups were made for, in order.
+std::vector<std::string> hotPopupsFor;
+
+GameOptions recordingHotPopups(GameOptions options = ControlsGame::defaults()) {
+    hotPopupsFor.clear();
+    options.prepare = [](GameDriver&) {
+        Factories& factories = Factories::getInstance();
+        factories.hotJackpotPopup = [made = factories.hotJackpotPopup](auto* center, const std::string& sku,
+                                                                       double amount) {
+            hotPopupsFor.push_back(sku);
+            return made(center, sku, amount);
+        };
+    };
+    return options;
+}
+
+/// Runs frames until the controls have had that many more jackpot answers.
+void waitForJackpotAnswers(ControlsGame& game, int answers) {
+    const int before = game.tasks().count(SERVER_JACKPOT_RECEIVED);
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_JACKPOT_RECEIVED) >= before + answers; }, 30));
+    game.wait(0.5);
+}
+
+TEST(JackpotNews, AnotherMachineTurningHotIsToldOnceAndThisOneNever) {
+    ControlsGame game("000", recordingHotPopups());
+    game.controls().heatJackpot("000");
+    waitForJackpotAnswers(game, 1);
+    EXPECT_TRUE(hotPopupsFor.empty()) << "this machine's own jackpot";
+
+    game.controls().heatJackpot("002");
+    waitForJackpotAnswers(game, 1);
+    EXPECT_EQ(hotPopupsFor, std::vector<std::string>{"002"});
+    game.waitFor(SlotsComponentName::POPUP_HOT_JACKPOT, 5);
+    game.closePopup();
+    waitForJackpotAnswers(game, 2);
+    EXPECT_EQ(hotPopupsFor.size(), 1u) << "it stays hot, which is no news";
+}
+
+TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
+    ControlsGame game("000", recordingHotPopups());
+    game.controls().heatJackpot("002");
+    // The answer comes while the reels spin, when the spin is held back long enough.
+    game.network().intercept([&game](const HttpRequest& request) {
+        const bool spin = std::ranges::any_of(request.variables, [](const auto& variable) {
+            return variable.second.find(R"("spin")") != std::string::npos;
+        });
+        return TestNetwork::Verdict{game.network().forward(request), spin ? 12000.0 : 0.0};
+    });
+    game.tapReels();
+    waitForJackpotAnswers(game, 1);
+    EXPECT_FALSE(game.leverEnabled()) << "still spinning";
+    EXPECT_TRUE(hotPopupsFor.empty());
+    game.network().intercept({});
+    game.waitForSpinEnd();
+    EXPECT_TRUE(game.waitUntil([] { return !hotPopupsFor.empty(); }, 2));
+    EXPECT_EQ(hotPopupsFor, std::vector<std::string>{"002"});
+}
+
+/// How a paid spin ends the daily-bonus reminder's count, by whether the bonus waits to be collected.
+struct Reminder {
+    const char* name;
+    bool bonusReady;
+    /// The paid spin that shows it, or 0 for none within `spins`.
+    int shownAt;
+    int spins;
+};
+
+class DailyBonusReminder : public testing::TestWithParam<Reminder> {};
+
+TEST_P(DailyBonusReminder, ComesOnTheRightPaidSpinAndOncePerLogin) {
+    const Reminder& row = GetParam();
+    GameOptions options = ControlsGame::defaults();
+    if (row.bonusReady)
+        options.editPlayer = [](server::Player& player) { player.bonusCollectedAt.reset(); };
+    ControlsGame game("000", options);
+    ASSERT_EQ(game.player().getCollectBonusCompleteCountdown() <= 0, row.bonusReady);
+    int shownAt = 0;
+    for (int spin = 1; spin <= row.spins; ++spin) {
+        game.controls().forceSpin({});
+        game.tapReels();
+        game.waitForSpinEnd();
+        game.wait(0.5);
+        if (game.isShown(SlotsComponentName::POPUP_DAILY_BONUS_REMINDER)) {
+            EXPECT_EQ(shownAt, 0) << "shown again at spin " << spin;
+            shownAt = spin;
+            game.closePopup();
+        }
+        game.send(SET_MACHINE_READY);
+    }
+    EXPECT_EQ(shownAt, row.shownAt);
+    EXPECT_TRUE(game.player().getFlag(Profile::FLAG_DAILY_COLLECT_REMINDER_SHOWN) == (row.shownAt > 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBonus, DailyBonusReminder,
+                         testing::Values(Reminder{"NotReady", false, 10, 12},
+                                         // Rich enough that the bonus can wait.
+                                         Reminder{"ReadyButRich", true, 0, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vespry

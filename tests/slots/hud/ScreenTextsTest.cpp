@@ -1,0 +1,89 @@
+#include "core/resources/CResourceMng.h"
+#include "core/utils/CTextMng.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "slots/flow/Factories.h"
+#include "slots/flow/ResourceConstants.h"
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace vespry {
+namespace {
+
+/// Whether a shown text is one of the language's texts, with any arguments filled in.
+class TextTable {
+public:
+    TextTable() {
+        static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+        static const std::regex argument(R"(%U?[0-9]*)");
+        for (const std::string& text : CTextMng::getInstance().getTextsByTidPrefix("TID_")) {
+            const std::string escaped = std::regex_replace(text, special, R"(\$&)");
+            mTexts.emplace_back(std::regex_replace(escaped, argument, ".+"));
+        }
+    }
+
+    bool has(const std::string& shown) const {
+        return std::ranges::any_of(mTexts, [&](const std::regex& text) { return std::regex_match(shown, text); });
+    }
+
+private:
+    std::vector<std::regex> mTexts;
+};
+
+/// The words that the visible text fields under a screen's canvas show, by their names, that are none of the
+/// language's texts. Figures, also shortened ones such as "2.10M", are left out.
+std::string strayWords(const DisplayObject& root, const TextTable& texts) {
+    std::string stray;
+    const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+        if (!object.visible())
+            return;
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            const std::string& shown = field->text();
+            static const std::regex figure(R"([0-9.,]*[0-9][KMB]?)");
+            if (!std::regex_match(shown, figure) &&
+                std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }) && !texts.has(shown))
+                stray += object.name() + "=\"" + shown + "\" ";
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->children())
+                self(self, *child);
+        }
+    };
+    visit(visit, root);
+    return stray;
+}
+
+class ScreenTexts : public testing::TestWithParam<const char*> {};
+
+TEST_P(ScreenTexts, TheHudsAndControlsShowOnlyTheLanguagesTexts) {
+    GameDriver game({.language = GetParam(), .level = 12});
+    game.enterLobby();
+    game.wait(1);
+    TextTable texts;
+    EXPECT_EQ(strayWords(*game.get("hud_bar"), texts), "") << "lobby";
+
+    game.enterMachine("000");
+    game.wait(1);
+    EXPECT_EQ(strayWords(*game.get("hud_bar"), texts), "") << "machine";
+    EXPECT_EQ(strayWords(*game.get("CONTROLS"), texts), "") << "controls";
+    game.saveScreenshot(std::string("hud_machine_") + GetParam());
+
+    // The real-money HUD, which only a build with that service switched on shows.
+    game.enterLobby();
+    Factories& factories = Factories::getInstance();
+    factories.screens.HUD_SP = factories.screens.HUD_SP_BETABLE;
+    CResourceMng::getInstance().load(ResourceConstants::GROUP_COMMON_MACHINE_BETABLE);
+    game.enterMachine("000");
+    game.wait(1);
+    EXPECT_EQ(strayWords(*game.get("hud_bar"), texts), "") << "real money";
+    game.saveScreenshot(std::string("hud_real_money_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ScreenTexts, testing::Values("en", "es", "fr", "it", "de", "pt"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace vespry
