@@ -15,6 +15,13 @@
 namespace vespry {
 namespace {
 
+/// Swipes the cards where the finger shows it, below the lesson's hint.
+void swipeLikeTheFinger(GameDriver& game) {
+    const Point from = game.pointOn(*game.get("finger"));
+    game.drag(from, from + Point{-120, 0});
+    game.wait(1);
+}
+
 using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 
@@ -192,8 +199,7 @@ TEST_P(TutorialJourney, LeadsANewPlayerByTouchThroughAllThreeIntoFreePlay) {
         game.wait(1.5);
         player.snap("scroll");
         EXPECT_TRUE(game.isShown("finger"));
-        LobbyWalk::dragCarousel(game, -120);
-        game.wait(1);
+        swipeLikeTheFinger(game);
         EXPECT_TRUE(game.player().mTutorialComplete);
         EXPECT_FALSE(game.isShown("finger"));
         ASSERT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialCompleted; }));
@@ -245,8 +251,7 @@ TEST_P(TutorialJourney, LeavingInTheMiddleIsHarmlessAndTheTutorialGoesOnSensibly
     EXPECT_TRUE(again.isShown("finger"));
     EXPECT_FALSE(again.isShown("tutorial_circle"));
     EXPECT_FALSE(again.player().mTutorialComplete);
-    LobbyWalk::dragCarousel(again, -120);
-    again.wait(1);
+    swipeLikeTheFinger(again);
     EXPECT_TRUE(again.player().mTutorialComplete);
     LobbyWalk::play(again, "000");
     again.wait(2);
