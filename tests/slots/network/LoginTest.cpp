@@ -185,6 +185,36 @@ TEST(GuestLogin, GoesOnWhenAskedAgainDuringTheLookUp) {
     EXPECT_EQ(rig.network().requestsTo("whois").size(), 1U);
 }
 
+TEST(DeviceIdentity, IsKeptWhileDisconnectedAndForgottenWhenDeleted) {
+    NetworkRig rig;
+    NetworkRig::storeIdentity();
+    ASSERT_TRUE(rig.connect("ios"));
+    EXPECT_TRUE(rig.facade->isLoggedWith("android"));
+    rig.center.send(PLATFORM_CONNECT, {{"service", "android"}});
+    rig.step(3);
+    EXPECT_EQ(rig.tasks.count(PLATFORM_CONNECT_RESPONSE), 1);
+
+    const auto deviceId = [&rig] {
+        rig.center.send(DEVICE_ID_REQUEST);
+        return rig.tasks.last(DEVICE_ID_RESPONSE);
+    };
+    rig.center.send(PLATFORM_DISCONNECT, {{"service", "android"}});
+    EXPECT_FALSE(rig.facade->isLoggedWith("android"));
+    EXPECT_EQ(deviceId(),
+              Value(ValueMap{{"service", "android"}, {"device_id", "D0"}, {"token", "d0-key"}, {"status", "idle"}}));
+    rig.step();
+    EXPECT_EQ(rig.tasks.count(PLATFORM_DISCONNECT_RESPONSE), 1);
+
+    ASSERT_TRUE(rig.connect("android"));
+    rig.center.send(DEVICE_ID_DELETE);
+    rig.step(2);
+    EXPECT_FALSE(rig.facade->isLoggedWith("android"));
+    EXPECT_EQ(rig.tasks.count(PLATFORM_DISCONNECT_RESPONSE), 2);
+    EXPECT_EQ(deviceId(),
+              Value(ValueMap{{"service", "android"}, {"device_id", Value()}, {"token", Value()}, {"status", Value()}}));
+    EXPECT_EQ(rig.calledRoutes(), Texts{});
+}
+
 TEST(SocialLogin, TakesOverTheAccountOfTheGuestWhoIsPlaying) {
     NetworkRig rig;
     ASSERT_TRUE(rig.logInAsGuest() && rig.connect("facebook") && rig.logIn());
