@@ -113,7 +113,8 @@ void Monkey::play() {
     const double end = mOptions.minutes * 60;
     mNextRestSeconds = mRandom.between(SHORTEST_PLAY_BETWEEN_RESTS, LONGEST_PLAY_BETWEEN_RESTS);
     while (mPlayedSeconds < end) {
-        ++mStep;
+        if (++mStep == mOptions.stopBeforeStep)
+            return;
         guarded("acting", [this] { act(); });
         if (mPlayedSeconds >= mNextRestSeconds) {
             guarded("resting", [this] { checkAtRest(); });

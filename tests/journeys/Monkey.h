@@ -24,6 +24,8 @@ struct MonkeyOptions {
     double minutes = 1;
     /// New players start in the tutorial unless this is set.
     bool skipIntroductions = false;
+    /// Stops before that step, leaving the game as it is for a closer look; 0 plays to the end.
+    int stopBeforeStep = 0;
 };
 
 /// What a monkey reports: the seed, the step and the broken rule, and how to play it again.
@@ -50,6 +52,7 @@ public:
 
     /// A line for every action, change of weather and check, oldest first.
     const std::vector<std::string>& trace() const { return mTrace; }
+    GameDriver& game() const { return *mGame; }
     double playedMinutes() const { return mPlayedSeconds / 60; }
     int restarts() const { return mRestarts; }
     int restChecks() const { return mRestChecks; }
