@@ -3,8 +3,10 @@
 #include "slots/rules/MachineDefinition.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 
 namespace vespry {
@@ -39,6 +41,38 @@ TEST(LocalServerRoad, AGuestLogsInSpinsAndFindsTheSameAccountAfterARestart) {
     EXPECT_EQ(game.player().getID(), account);
     EXPECT_EQ(game.player().getCoins(), balance);
     EXPECT_TRUE(game.network().requestsTo("generateid").empty());
+}
+
+TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalance) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.canTap("btn_play"); }));
+    game.tap("btn_play");
+    game.waitForState(SlotsFlow::STATE_GAME, 60);
+    game.wait(2);
+    game.tap("btn_back");
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+    game.wait(1.5);
+    LobbyWalk::dragCarousel(game, -120);
+    ASSERT_TRUE(game.player().mTutorialComplete);
+    game.wait(2);
+
+    // The server books the whole script at once, the spins that were never played included.
+    const auto expectSameBalance = [&] {
+        const server::Player account = game.controls().player();
+        EXPECT_EQ(game.player().getCoins(), account.coins);
+        EXPECT_EQ(game.player().getXP(), account.xp);
+        for (const auto& [sku, count] : account.powerups)
+            EXPECT_EQ(game.player().getPowerupAmount(sku), count) << sku;
+        EXPECT_EQ(game.player().getPowerupsTotal(),
+                  std::accumulate(account.powerups.begin(), account.powerups.end(), 0,
+                                  [](int sum, const auto& each) { return sum + each.second; }));
+    };
+    expectSameBalance();
+    // The level that the script reached is paid once, not again when the machine tells the experience.
+    LobbyWalk::play(game, "000");
+    game.wait(3);
+    expectSameBalance();
 }
 
 TEST(LocalServerRoad, OfflineTheGameNeedsNoServer) {

@@ -200,6 +200,9 @@ void ExternalConnectorOnline::listenToProfile() {
     on(TUTORIAL_END, [this] {
         request("tutorialCompleted");
         requestTask("tutorialCompleted");
+        // The server books the whole script now, also the spins that a player who left the machine early never
+        // played: the profile tells the balance, and the level reached without paying its reward a second time.
+        requestAwaited(PROFILE);
     });
     on(PROFILE_COLLECT_BONUS_COLLECT, [this](const CNotificationData& data) {
         if (isTutorialCompleted() && data.has("collectedAmount"))
