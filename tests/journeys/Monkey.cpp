@@ -23,11 +23,11 @@ namespace vespry {
 
 namespace {
 
-/// How long a screen may stay locked or loading once the network is well. The game's own waits for an answer, and
-/// its back-off before asking again, are shorter.
-constexpr double STUCK_SECONDS = 90;
+/// How long a screen may stay locked or loading once the network is well. The longest that the game itself waits is
+/// two minutes, for an answer that never comes before it offers to reload.
+constexpr double STUCK_SECONDS = 150;
 /// How long the game may take to come to rest, and agree with the server, once the network is well.
-constexpr double REST_SECONDS = 120;
+constexpr double REST_SECONDS = 180;
 constexpr double SHORTEST_PLAY_BETWEEN_RESTS = 120;
 constexpr double LONGEST_PLAY_BETWEEN_RESTS = 480;
 constexpr double REST_LOOK_SECONDS = 0.5;
@@ -43,8 +43,10 @@ const std::array<std::pair<const char*, Outcome>, 6> LUCK = {
      {"five in a row", {.lines = Outcome::FIVE_IN_A_ROW}},
      {"jackpot", {.jackpot = true}},
      {"bonus and free spins", {.scatters = 4, .bonusSymbols = 4}}}};
-/// From the login screen into the lobby, whatever dialog covers it: the first of these that can be tapped.
-constexpr std::array WAY_IN = {"btn_large_skip", "play_for_fun", "btn_close", "btn_cancel", "btn_common_l"};
+/// From the login screen into the lobby, and past what a lost connection or account brings up: the first of these that
+/// can be tapped.
+constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
+                               "btn_close",      "btn_cancel",   "btn_common_l"};
 
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL };
 /// How often each action comes, against the others.
@@ -281,23 +283,22 @@ void Monkey::checkAtRest() {
     std::string differences = "the game never comes to rest";
     while (mPlayedSeconds < until) {
         const int state = mGame->flow().state();
-        const bool atLogin = state == SlotsFlow::STATE_LOGIN || state == SlotsFlow::STATE_CHOOSE_GAME_MODE;
+        const bool isOnScreen = state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME;
         if (mGame->desktop().hasOpenAlert()) {
             answerAlert();
         } else if (mGame->runtime().exitStatus()) {
             restartGame("the game quit");
-        } else if (atLogin) {
-            // Only a player gets past these, the way a player who wants to play would.
-            const auto way = std::ranges::find_if(WAY_IN, [this](const char* name) { return mGame->canTap(name); });
-            if (way != WAY_IN.end()) {
-                record(fmt::format("rest: tap {}", *way));
-                mGame->tap(*way);
-            }
-        } else if ((state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME) && !isLocked() &&
-                   mGame->network().pending() == 0) {
+        } else if (isOnScreen && !isLocked() && mGame->network().pending() == 0) {
             differences = balanceDifferences();
             if (differences.empty())
                 break;
+        } else if (!isOnScreen) {
+            // Only a player gets past these, the way a player who wants to play would.
+            const auto way = std::ranges::find_if(WAY_ON, [this](const char* name) { return mGame->canTap(name); });
+            if (way != WAY_ON.end()) {
+                record(fmt::format("rest: tap {}", *way));
+                mGame->tap(*way);
+            }
         }
         mGame->wait(REST_LOOK_SECONDS);
     }
