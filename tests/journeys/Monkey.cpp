@@ -1,6 +1,7 @@
 #include "journeys/Monkey.h"
 
 #include "engine/display/Button.h"
+#include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -31,6 +32,7 @@ constexpr double REST_SECONDS = 180;
 constexpr double SHORTEST_PLAY_BETWEEN_RESTS = 120;
 constexpr double LONGEST_PLAY_BETWEEN_RESTS = 480;
 constexpr double REST_LOOK_SECONDS = 0.5;
+constexpr double HELP_SECONDS = 5;
 constexpr int STEPS_SHOWN_ON_FAILURE = 25;
 /// How often an action in a machine makes the coming spin a lucky one, so that bonus games, free spins and big wins
 /// come more often than chance would bring them.
@@ -146,12 +148,25 @@ void Monkey::watchFrame(double seconds) {
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
 
+    noteBalances();
     const bool waiting = !mMinimized && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
     mStuckSeconds = waiting && (isLocked() || isLoading()) ? mStuckSeconds + seconds : 0;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
         mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather", isLocked() ? "locked" : "loading",
                               mStuckSeconds);
     }
+}
+
+void Monkey::noteBalances() {
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    std::string balances = fmt::format("player {:.0f}", player ? player->getCoins() : -1.0);
+    try {
+        balances += fmt::format(", server {}", mGame->controls().player().coins);
+    } catch (const server::ServerError&) {
+        // No account has logged in yet.
+    }
+    if (balances != mBalances)
+        record("coins: " + (mBalances = balances));
 }
 
 void Monkey::act() {
@@ -281,19 +296,22 @@ void Monkey::checkAtRest() {
     record("rest");
     const double until = mPlayedSeconds + REST_SECONDS;
     std::string differences = "the game never comes to rest";
+    double helpedAt = mPlayedSeconds;
     while (mPlayedSeconds < until) {
         const int state = mGame->flow().state();
-        const bool isOnScreen = state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME;
         if (mGame->desktop().hasOpenAlert()) {
             answerAlert();
         } else if (mGame->runtime().exitStatus()) {
             restartGame("the game quit");
-        } else if (isOnScreen && !isLocked() && mGame->network().pending() == 0) {
+        } else if ((state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME) && !isLocked() &&
+                   mGame->network().pending() == 0) {
             differences = balanceDifferences();
             if (differences.empty())
                 break;
-        } else if (!isOnScreen) {
-            // Only a player gets past these, the way a player who wants to play would.
+        }
+        // A game that does not settle by itself may wait for the player: at the login, or with an offer to reload.
+        if (mPlayedSeconds - helpedAt >= HELP_SECONDS) {
+            helpedAt = mPlayedSeconds;
             const auto way = std::ranges::find_if(WAY_ON, [this](const char* name) { return mGame->canTap(name); });
             if (way != WAY_ON.end()) {
                 record(fmt::format("rest: tap {}", *way));

@@ -60,6 +60,8 @@ public:
 private:
     void startGame();
     void watchFrame(double seconds);
+    /// Writes down the coins of both sides whenever either changes.
+    void noteBalances();
     void act();
     /// Makes the coming spin win something that leads on: a bonus game, free spins, a big win.
     void forceLuck();
@@ -98,6 +100,7 @@ private:
     bool mMinimized = false;
     bool mResting = false;
     std::optional<std::string> mBroken;
+    std::string mBalances;
     int mStep = 0;
     int mRestarts = 0;
     int mRestChecks = 0;
