@@ -75,6 +75,27 @@ TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalan
     expectSameBalance();
 }
 
+TEST(LocalServerRoad, AfterAReloadInAMachineThePlayerHasWhatTheServerBooked) {
+    GameDriver game({.coins = 5000});
+    LobbyWalk::logIn(game);
+    LobbyWalk::play(game, "000");
+    game.wait(2);
+    // What the lost session booked, or lost, behind the player's back.
+    game.controls().editPlayer([](server::Player& account) {
+        account.coins += 1234;
+        account.powerups["powerup_06"] = 2;
+    });
+    game.send(SERVER_LOG_OUT, {{"type", 0}, {"text", "Lost"}});
+    game.waitFor("btn_large");
+    game.wait(1);
+    game.tap("btn_large");
+    game.waitForTask(SERVER_LOG_IN_RESPONSE);
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(2);
+    EXPECT_EQ(game.player().getCoins(), 6234);
+    EXPECT_EQ(game.player().getPowerupAmount("powerup_06"), 2);
+}
+
 TEST(LocalServerRoad, OfflineTheGameNeedsNoServer) {
     GameDriver game({.offline = true});
     game.enterMachine("000");
