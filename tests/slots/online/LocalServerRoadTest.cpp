@@ -73,6 +73,12 @@ TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalan
     LobbyWalk::play(game, "000");
     game.wait(3);
     expectSameBalance();
+    // Entered again, the lobby reads the player anew, and not the answer that the tutorial's end brought.
+    game.controls().editPlayer([](server::Player& account) { account.coins += 500; });
+    game.goTo(SlotsFlow::STATE_MENU);
+    game.goTo(SlotsFlow::STATE_MENU);
+    game.wait(2);
+    expectSameBalance();
 }
 
 TEST(LocalServerRoad, AfterAReloadInAMachineThePlayerHasWhatTheServerBooked) {

@@ -194,6 +194,8 @@ void ExternalConnectorOnline::listenToMachine() {
 
 void ExternalConnectorOnline::listenToProfile() {
     on(SERVER_PROFILE_REQUEST, [this] {
+        // An answer that the player took by itself, as at the tutorial's end, would be handed to this request.
+        clearQueuedMessages(PROFILE);
         request(PENDING_TRANSACTION);
         requestAwaited(PROFILE);
     });
