@@ -143,8 +143,7 @@ void Monkey::startGame() {
 
 void Monkey::watchFrame(double seconds) {
     mPlayedSeconds += seconds;
-    if (!mResting)
-        mWeather.advance(seconds);
+    mWeather.advance(seconds, mResting);
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
 
@@ -295,7 +294,7 @@ void Monkey::checkAtRest() {
     mResting = true;
     record("rest");
     const double until = mPlayedSeconds + REST_SECONDS;
-    std::string differences = "the game never comes to rest";
+    std::string differences;
     double helpedAt = mPlayedSeconds;
     while (mPlayedSeconds < until) {
         const int state = mGame->flow().state();
@@ -308,6 +307,10 @@ void Monkey::checkAtRest() {
             differences = balanceDifferences();
             if (differences.empty())
                 break;
+        } else {
+            differences = fmt::format("the game never comes to rest: it stays in state {}{}{}", state,
+                                      isLocked() ? ", locked" : "",
+                                      mGame->network().pending() > 0 ? ", with requests under way" : "");
         }
         // A game that does not settle by itself may wait for the player: at the login, or with an offer to reload.
         if (mPlayedSeconds - helpedAt >= HELP_SECONDS) {

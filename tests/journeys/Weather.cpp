@@ -41,10 +41,12 @@ void Weather::attach(GameDriver& game) {
     mSpellLength = mRandom.between(SHORTEST_CALM_SECONDS, LONGEST_CALM_SECONDS);
 }
 
-void Weather::advance(double seconds) {
+void Weather::advance(double seconds, bool staysCalm) {
     if (!mGame)
         return;
     mSpell += seconds;
+    if (staysCalm && !mStorm)
+        return;
     if (mStorm && !mServerDown && mOutageAt >= 0 && mSpell >= mOutageAt)
         setServerDown(true);
     if (mSpell < mSpellLength)

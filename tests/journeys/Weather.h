@@ -18,8 +18,8 @@ public:
 
     /// Stands between this game and its server from now on; a game started again needs it once more. It begins calm.
     void attach(GameDriver& game);
-    /// Moves the weather on by that much of the game's time.
-    void advance(double seconds);
+    /// Moves the weather on by that much of the game's time. A calm that is to last stays.
+    void advance(double seconds, bool staysCalm = false);
     /// Ends any storm at once: faults go and the server is back.
     void calm();
 
