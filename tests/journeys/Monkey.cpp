@@ -54,17 +54,6 @@ enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MI
 /// How often each action comes, against the others.
 constexpr std::array<int, KILL + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1};
 
-template <class Visit>
-void forEachShown(const DisplayObject& object, const Visit& visit) {
-    if (!object.visible() || object.alpha() == 0)
-        return;
-    visit(object);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const DisplayObjectPtr& child : sprite->children() | std::views::reverse)
-            forEachShown(*child, visit);
-    }
-}
-
 bool answersTouches(const DisplayObject& object) {
     if (const auto* button = dynamic_cast<const Button*>(&object))
         return button->enabled();
@@ -362,15 +351,14 @@ bool Monkey::isLoading() const {
 
 std::vector<const DisplayObject*> Monkey::touchables() const {
     std::vector<const DisplayObject*> found;
-    const Stage& stage = mGame->stage();
-    forEachShown(stage, [&](const DisplayObject& object) {
-        if (object.name().empty() || !answersTouches(object))
-            return;
-        const Point point = mGame->pointOn(object);
-        const DisplayObject* hit = const_cast<Stage&>(stage).hitTest(point);
-        if (hit && hit->isWithin(object))
-            found.push_back(&object);
-    });
+    Stage& stage = mGame->stage();
+    for (const DisplayObjectPtr& object : mGame->allShown()) {
+        if (object->name().empty() || !answersTouches(*object))
+            continue;
+        const DisplayObject* hit = stage.hitTest(mGame->pointOn(*object));
+        if (hit && hit->isWithin(*object))
+            found.push_back(object.get());
+    }
     return found;
 }
 
