@@ -82,6 +82,12 @@ std::vector<DisplayObjectPtr> Driver::findAll(std::string_view path) const {
     return found;
 }
 
+std::vector<DisplayObjectPtr> Driver::allShown() const {
+    std::vector<DisplayObjectPtr> shown;
+    forEachShown(sharedFrom(&stage()), [&](const DisplayObjectPtr& object) { shown.push_back(object); });
+    return shown;
+}
+
 bool Driver::canTap(std::string_view path) const {
     const auto object = find(path);
     return object && reaches(pointOn(*object), *object);

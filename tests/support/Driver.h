@@ -63,6 +63,8 @@ public:
 
     /// Topmost first.
     std::vector<DisplayObjectPtr> findAll(std::string_view path) const;
+    /// Every element that is shown, named or not, topmost first.
+    std::vector<DisplayObjectPtr> allShown() const;
     bool isShown(std::string_view path) const { return find(path) != nullptr; }
     /// Whether it is shown, and a touch on it would reach it rather than something above.
     bool canTap(std::string_view path) const;

@@ -20,6 +20,8 @@ public:
     std::vector<std::string> openedAddresses;
 
     bool hasOpenAlert() const { return !mOpenAlerts.empty(); }
+    /// The buttons of the oldest open alert. There must be one.
+    const std::vector<std::string>& openAlertButtons() const { return mOpenAlerts.front().buttons; }
     /// Presses a button of the oldest open alert. Throws when there is no such button.
     void answerAlert(std::string_view button);
 

@@ -47,6 +47,8 @@ public:
     const std::vector<HttpRequest>& requests() const { return mRequests; }
     /// Those whose address holds `part`.
     std::vector<HttpRequest> requestsTo(std::string_view part) const;
+    /// How many requests are under way, held ones included.
+    std::size_t pending() const { return mExchanges.size(); }
 
     void start(HttpRequestId id, const HttpRequest& request) override;
     void cancel(HttpRequestId id) override;

@@ -36,6 +36,11 @@ ValueMap profile(Turn& turn, const Arguments&) {
     ValueMap powerups;
     for (const auto& [sku, count] : player.powerups)
         powerups.set(sku, count);
+    // The client keeps what the answer leaves out, and lends itself the tutorial's power-up: naming it, also when none
+    // is left, takes back one that the booked script fired but the player never did.
+    const std::string& lent = turn.rules.settings.tutorialPowerup;
+    if (!lent.empty() && !powerups.contains(lent))
+        powerups.set(lent, 0);
 
     ValueMap answer{{"uid", std::to_string(turn.account)},
                     {"name", turn.name()},

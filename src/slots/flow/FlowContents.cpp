@@ -97,8 +97,11 @@ void FlowContents::change(int from, int to) {
         {SlotsFlow::STATE_GAME, SlotsFlow::STATE_MENU, &FlowContents::gameToLobbyTransition},
     };
     for (const Transition& transition : TRANSITIONS) {
-        if (transition.from == from && transition.to == to)
-            return (this->*transition.run)();
+        if (transition.from == from && transition.to == to) {
+            (this->*transition.run)();
+            mPlayerStale = false;
+            return;
+        }
     }
     throw std::logic_error("Changing state of the flow with no loading function associated");
 }
@@ -114,6 +117,7 @@ void FlowContents::reloadRules() {
     }
     load(essential());
     load(common());
+    mPlayerStale = true;
 }
 
 void FlowContents::initToLoginTransition() {
@@ -156,8 +160,7 @@ void FlowContents::chooseGameModeToLobbyTransition() {
     loadLobby();
 }
 
-void FlowContents::lobbyToLobbyTransition() {
-    unloadLobby();
+void FlowContents::renewProfile() {
     CBuilder::getInstance().unbuild(*mFlow.getChildren(PROFILE_MNG));
     mFlow.removeComponent(PROFILE_MNG);
     persistence().unregisterProfileMng();
@@ -166,6 +169,11 @@ void FlowContents::lobbyToLobbyTransition() {
     mFlow.addChildren(profileMng);
     mFlow.enableComponentByName(PROFILE_MNG);
     persistence().registerProfileMng(profileMng);
+}
+
+void FlowContents::lobbyToLobbyTransition() {
+    unloadLobby();
+    renewProfile();
     loadLobby();
 }
 
@@ -176,6 +184,10 @@ void FlowContents::lobbyToGameTransition() {
 
 void FlowContents::gameToLobbyTransition() {
     unloadSlotsMachine();
+    // The lobby reads the player anew when it is entered again after a reload, and so must a machine that is left for
+    // it: the lost session may have booked what the player never heard of, or lost what the player saw.
+    if (mPlayerStale)
+        renewProfile();
     loadLobby();
 }
 

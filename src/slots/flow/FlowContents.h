@@ -37,6 +37,8 @@ private:
     void unloadLobby();
     void loadSlotsMachine();
     void unloadSlotsMachine();
+    /// A new profile manager, which reads the player from the server once the rules are there.
+    void renewProfile();
     void addRulesMngs();
     void deleteRulesMngs();
 
@@ -45,6 +47,8 @@ private:
     void addAndEnable(const ComponentFactory& factory);
 
     CApplication& mFlow;
+    /// Since a reload, until the next change of state.
+    bool mPlayerStale = false;
 };
 
 } // namespace vespry

@@ -3,8 +3,10 @@
 #include "slots/rules/MachineDefinition.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 
 namespace vespry {
@@ -39,6 +41,65 @@ TEST(LocalServerRoad, AGuestLogsInSpinsAndFindsTheSameAccountAfterARestart) {
     EXPECT_EQ(game.player().getID(), account);
     EXPECT_EQ(game.player().getCoins(), balance);
     EXPECT_TRUE(game.network().requestsTo("generateid").empty());
+}
+
+TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalance) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.canTap("btn_play"); }));
+    game.tap("btn_play");
+    game.waitForState(SlotsFlow::STATE_GAME, 60);
+    game.wait(2);
+    game.tap("btn_back");
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+    game.wait(1.5);
+    LobbyWalk::dragCarousel(game, -120);
+    ASSERT_TRUE(game.player().mTutorialComplete);
+    game.wait(2);
+
+    // The server books the whole script at once, the spins that were never played included.
+    const auto expectSameBalance = [&] {
+        const server::Player account = game.controls().player();
+        EXPECT_EQ(game.player().getCoins(), account.coins);
+        EXPECT_EQ(game.player().getXP(), account.xp);
+        for (const auto& [sku, count] : account.powerups)
+            EXPECT_EQ(game.player().getPowerupAmount(sku), count) << sku;
+        EXPECT_EQ(game.player().getPowerupsTotal(),
+                  std::accumulate(account.powerups.begin(), account.powerups.end(), 0,
+                                  [](int sum, const auto& each) { return sum + each.second; }));
+    };
+    expectSameBalance();
+    // The level that the script reached is paid once, not again when the machine tells the experience.
+    LobbyWalk::play(game, "000");
+    game.wait(3);
+    expectSameBalance();
+    // Entered again, the lobby reads the player anew, and not the answer that the tutorial's end brought.
+    game.controls().editPlayer([](server::Player& account) { account.coins += 500; });
+    game.goTo(SlotsFlow::STATE_MENU);
+    game.goTo(SlotsFlow::STATE_MENU);
+    game.wait(2);
+    expectSameBalance();
+}
+
+TEST(LocalServerRoad, AfterAReloadInAMachineThePlayerHasWhatTheServerBooked) {
+    GameDriver game({.coins = 5000});
+    LobbyWalk::logIn(game);
+    LobbyWalk::play(game, "000");
+    game.wait(2);
+    // What the lost session booked, or lost, behind the player's back.
+    game.controls().editPlayer([](server::Player& account) {
+        account.coins += 1234;
+        account.powerups["powerup_06"] = 2;
+    });
+    game.send(SERVER_LOG_OUT, {{"type", 0}, {"text", "Lost"}});
+    game.waitFor("btn_large");
+    game.wait(1);
+    game.tap("btn_large");
+    game.waitForTask(SERVER_LOG_IN_RESPONSE);
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(2);
+    EXPECT_EQ(game.player().getCoins(), 6234);
+    EXPECT_EQ(game.player().getPowerupAmount("powerup_06"), 2);
 }
 
 TEST(LocalServerRoad, OfflineTheGameNeedsNoServer) {

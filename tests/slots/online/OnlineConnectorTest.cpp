@@ -148,7 +148,7 @@ TEST(OnlineConnector, TasksBecomeActionsWithTheKeysThatTheyCarry) {
                 ElementsAre(R"(levelUp {"newLevelSku":")" + game.player().getXPLevelDef()->getSku() + "\"}"));
     EXPECT_THAT(game.sentFor(PROFILE_FLAG_CHANGE, {{"music", false}, {"fx", true}}),
                 ElementsAre(R"(SetFlag {"sku":"music","value":false})", R"(SetFlag {"sku":"fx","value":true})"));
-    EXPECT_THAT(game.sentFor(TUTORIAL_END), ElementsAre("tutorialCompleted"));
+    EXPECT_THAT(game.sentFor(TUTORIAL_END), ElementsAre("tutorialCompleted", "uprofile"));
     EXPECT_THAT(game.sentFor(SERVER_SUITE_CASH_REFUND_REQUEST), ElementsAre("scmigration"));
     EXPECT_THAT(game.sentFor(SERVER_SCRATCHCARD_CONSUME_REQUEST, {{"cardDef", freeCard}}),
                 ElementsAre("consumeFreeScratchcard"));

@@ -132,6 +132,19 @@ TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgre
     EXPECT_EQ(game.player().getCoins(), 4321);
 }
 
+TEST(PreferencesPopup, ItsButtonsDoNothingWhileItCloses) {
+    PreferencesGame game({});
+    game.openPreferences();
+    game.tap("btn_back");
+    ASSERT_TRUE(game.isShown("btn_fb_connect")) << "it closes with an effect";
+    // A change begun now would lock the screen for good: nothing would be left to hear its answer.
+    game.tap("btn_fb_connect");
+    game.wait(PopupGame::EFFECT_SECONDS);
+    EXPECT_FALSE(game.isShown("btn_common_l"));
+    EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    EXPECT_FALSE(game.isLocked());
+}
+
 TEST(PreferencesPopup, RestoreEndsInANewLobbyAndMoreGamesOpensThePartnersPage) {
     PreferencesGame game({});
     game.openPreferences();

@@ -194,12 +194,17 @@ void ExternalConnectorOnline::listenToMachine() {
 
 void ExternalConnectorOnline::listenToProfile() {
     on(SERVER_PROFILE_REQUEST, [this] {
+        // An answer that the player took by itself, as at the tutorial's end, would be handed to this request.
+        clearQueuedMessages(PROFILE);
         request(PENDING_TRANSACTION);
         requestAwaited(PROFILE);
     });
     on(TUTORIAL_END, [this] {
         request("tutorialCompleted");
         requestTask("tutorialCompleted");
+        // The server books the whole script now, also the spins that a player who left the machine early never
+        // played: the profile tells the balance, and the level reached without paying its reward a second time.
+        requestAwaited(PROFILE);
     });
     on(PROFILE_COLLECT_BONUS_COLLECT, [this](const CNotificationData& data) {
         if (isTutorialCompleted() && data.has("collectedAmount"))

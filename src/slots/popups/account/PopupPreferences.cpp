@@ -97,7 +97,12 @@ std::shared_ptr<CButtonExtended> PopupPreferences::addBodyButton(CLayoutComposer
                                                                  ButtonAction action) {
     const auto button = CLayoutComposer("ButtonLibrary", GROUP_POPUPS).getButton(element, "txt_" + element, skin);
     composer.applyTransformationsByName(*button, place);
-    button->setTrigger(std::move(action));
+    // Unlike the footer's, these stay armed while the popup closes, and a change of account begun then would find
+    // nobody to hear its answer.
+    button->setTrigger([this, action = std::move(action)](CButtonExtended& pressed) {
+        if (getState() == STATE_OPENED)
+            action(pressed);
+    });
     button->setTriggerSound(SlotsSoundList::FX_CLICK);
     button->setMessageCenter(mMessageCenter);
     addContentElement(button);

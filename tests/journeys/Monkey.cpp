@@ -1,0 +1,418 @@
+#include "journeys/Monkey.h"
+
+#include "engine/display/Button.h"
+#include "server/ServerError.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "support/game/GameDriver.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <fmt/format.h>
+#include <map>
+#include <numeric>
+#include <ranges>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace vespry {
+
+namespace {
+
+/// How long a screen may stay locked or loading once the network is well. The longest that the game itself waits is
+/// two minutes, for an answer that never comes before it offers to reload.
+constexpr double STUCK_SECONDS = 150;
+/// How long the game may take to come to rest, and agree with the server, once the network is well.
+constexpr double REST_SECONDS = 180;
+constexpr double SHORTEST_PLAY_BETWEEN_RESTS = 120;
+constexpr double LONGEST_PLAY_BETWEEN_RESTS = 480;
+constexpr double REST_LOOK_SECONDS = 0.5;
+constexpr double HELP_SECONDS = 5;
+constexpr int STEPS_SHOWN_ON_FAILURE = 25;
+/// How often an action in a machine makes the coming spin a lucky one, so that bonus games, free spins and big wins
+/// come more often than chance would bring them.
+constexpr double LUCKY_CHANCE = 0.03;
+using Outcome = server::ForcedSpin;
+const std::array<std::pair<const char*, Outcome>, 6> LUCK = {
+    {{"bonus game", {.bonusSymbols = 3}},
+     {"free spins", {.scatters = 3}},
+     {"big win", {.lines = Outcome::BIG_WIN}},
+     {"five in a row", {.lines = Outcome::FIVE_IN_A_ROW}},
+     {"jackpot", {.jackpot = true}},
+     {"bonus and free spins", {.scatters = 4, .bonusSymbols = 4}}}};
+/// From the login screen into the lobby, and past what a lost connection or account brings up: the first of these that
+/// can be tapped.
+constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
+                               "btn_close",      "btn_cancel",   "btn_common_l"};
+
+enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL };
+/// How often each action comes, against the others.
+constexpr std::array<int, KILL + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1};
+
+bool answersTouches(const DisplayObject& object) {
+    if (const auto* button = dynamic_cast<const Button*>(&object))
+        return button->enabled();
+    return object.touched.hasListeners();
+}
+
+/// The name without the number that tells its like apart: "line_" for "line_12".
+std::string kindOf(std::string_view name) {
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+        name.remove_suffix(1);
+    return std::string(name);
+}
+
+/// "sku x count" by sku, leaving out those of none.
+std::vector<std::string> stockOf(const auto& counts) {
+    std::map<std::string, int> stock;
+    for (const auto& [sku, count] : counts) {
+        if (count != 0)
+            stock[std::string(sku)] = count;
+    }
+    std::vector<std::string> described;
+    for (const auto& [sku, count] : stock)
+        described.push_back(fmt::format("{} x{}", sku, count));
+    return described;
+}
+
+const Monkey* gPlaying = nullptr;
+
+} // namespace
+
+Monkey::Monkey(const MonkeyOptions& options)
+    : mOptions(options), mRandom(options.seed), mWeather(mRandom), mWallMs(ManualClock::DEFAULT_WALL_MS) {
+    startGame();
+}
+
+Monkey::~Monkey() {
+    if (gPlaying == this)
+        gPlaying = nullptr;
+}
+
+void Monkey::play() {
+    gPlaying = this;
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitizer ends the process before any test can report, so say here what to play again.
+    __sanitizer_set_death_callback([] {
+        if (gPlaying)
+            fmt::print(stderr, "The monkey of seed {} died at step {}\n", gPlaying->mOptions.seed, gPlaying->mStep);
+    });
+#endif
+    const double end = mOptions.minutes * 60;
+    mNextRestSeconds = mRandom.between(SHORTEST_PLAY_BETWEEN_RESTS, LONGEST_PLAY_BETWEEN_RESTS);
+    while (mPlayedSeconds < end) {
+        if (++mStep == mOptions.stopBeforeStep)
+            return;
+        guarded("acting", [this] { act(); });
+        if (mPlayedSeconds >= mNextRestSeconds) {
+            guarded("resting", [this] { checkAtRest(); });
+            mNextRestSeconds =
+                mPlayedSeconds + mRandom.between(SHORTEST_PLAY_BETWEEN_RESTS, LONGEST_PLAY_BETWEEN_RESTS);
+        }
+    }
+    ++mStep;
+    guarded("resting at the end", [this] { checkAtRest(); });
+}
+
+void Monkey::startGame() {
+    GameOptions options{.dataDir = mData.path(),
+                        .seed = mRandom.nextBits(),
+                        .wallMs = mWallMs,
+                        .firstTime = !mOptions.skipIntroductions};
+    mGame = std::make_unique<GameDriver>(options);
+    mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
+    mWeather.attach(*mGame);
+    mStuckSeconds = 0;
+}
+
+void Monkey::watchFrame(double seconds) {
+    mPlayedSeconds += seconds;
+    mWeather.advance(seconds, mResting);
+    if (std::string change = mWeather.takeChange(); !change.empty())
+        record("weather: " + change);
+
+    noteBalances();
+    const bool waiting = !mMinimized && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
+    mStuckSeconds = waiting && (isLocked() || isLoading()) ? mStuckSeconds + seconds : 0;
+    if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
+        mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather", isLocked() ? "locked" : "loading",
+                              mStuckSeconds);
+    }
+}
+
+void Monkey::noteBalances() {
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    std::string balances = fmt::format("player {:.0f}", player ? player->getCoins() : -1.0);
+    try {
+        balances += fmt::format(", server {}", mGame->controls().player().coins);
+    } catch (const server::ServerError&) {
+        // No account has logged in yet.
+    }
+    if (balances != mBalances)
+        record("coins: " + (mBalances = balances));
+}
+
+void Monkey::act() {
+    if (mGame->flow().state() == SlotsFlow::STATE_GAME && mRandom.next() < LUCKY_CHANCE)
+        forceLuck();
+    if (mGame->desktop().hasOpenAlert()) {
+        answerAlert();
+    } else {
+        int roll = mRandom.below(std::accumulate(WEIGHTS.begin(), WEIGHTS.end(), 0));
+        int action = 0;
+        while (roll >= WEIGHTS[action])
+            roll -= WEIGHTS[action++];
+        switch (action) {
+        case TAP_NAMED:
+            tapSomethingNamed();
+            break;
+        case TAP_ANYWHERE:
+            tapAnywhere();
+            break;
+        case DRAG_NAMED:
+            dragFromSomethingNamed();
+            break;
+        case DRAG_ANYWHERE: {
+            const Point from = anywhere();
+            const Point to = anywhere();
+            record(fmt::format("drag ({:.0f},{:.0f}) to ({:.0f},{:.0f})", from.x, from.y, to.x, to.y));
+            mGame->drag(from, to, mRandom.between(0.05, 1));
+            break;
+        }
+        case HOLD:
+            holdSomethingNamed();
+            break;
+        case BACK:
+            record("back");
+            mGame->pressKey(KeyCode::BACK);
+            break;
+        case MINIMIZE:
+            minimizeForAWhile();
+            break;
+        case IDLE: {
+            const double seconds = mRandom.between(1, 10);
+            record(fmt::format("idle {:.1f} s", seconds));
+            mGame->wait(seconds);
+            break;
+        }
+        default:
+            restartGame("killed");
+            return;
+        }
+    }
+    mGame->wait(mRandom.between(0.05, 1.5));
+    if (mGame->runtime().exitStatus())
+        restartGame("the game quit");
+}
+
+void Monkey::forceLuck() {
+    const auto& [name, outcome] = LUCK[mRandom.below(static_cast<int>(LUCK.size()))];
+    record(fmt::format("luck: {}", name));
+    mGame->controls().forceSpin(outcome);
+}
+
+void Monkey::tapSomethingNamed() {
+    const DisplayObject* target = pickTouchable();
+    if (!target)
+        return tapAnywhere();
+    const Point point = mGame->pointOn(*target);
+    record(fmt::format("tap {} ({:.0f},{:.0f})", target->name(), point.x, point.y));
+    mGame->tap(point);
+}
+
+void Monkey::tapAnywhere() {
+    const Point point = anywhere();
+    record(fmt::format("tap ({:.0f},{:.0f})", point.x, point.y));
+    mGame->tap(point);
+}
+
+void Monkey::dragFromSomethingNamed() {
+    const DisplayObject* target = pickTouchable();
+    if (!target)
+        return tapAnywhere();
+    constexpr double FARTHEST = 400;
+    const Point from = mGame->pointOn(*target);
+    const Point to{from.x + mRandom.between(-FARTHEST, FARTHEST), from.y + mRandom.between(-FARTHEST, FARTHEST) / 2};
+    record(fmt::format("drag {} by ({:.0f},{:.0f})", target->name(), to.x - from.x, to.y - from.y));
+    mGame->drag(from, to, mRandom.between(0.05, 1));
+}
+
+void Monkey::holdSomethingNamed() {
+    const DisplayObject* target = pickTouchable();
+    const Point point = target ? mGame->pointOn(*target) : anywhere();
+    const double seconds = mRandom.between(0.3, 4);
+    record(fmt::format("hold {} ({:.0f},{:.0f}) {:.1f} s", target ? target->name() : "", point.x, point.y, seconds));
+    mGame->press(point);
+    mGame->wait(seconds);
+    mGame->release();
+}
+
+void Monkey::minimizeForAWhile() {
+    const double seconds = mRandom.between(0.5, 30);
+    record(fmt::format("minimise {:.1f} s", seconds));
+    mMinimized = true;
+    mGame->minimize();
+    mGame->wait(seconds);
+    mGame->restore();
+    mMinimized = false;
+}
+
+void Monkey::answerAlert() {
+    const std::vector<std::string> buttons = mGame->desktop().openAlertButtons();
+    const std::string button = buttons[mRandom.below(static_cast<int>(buttons.size()))];
+    record(fmt::format("alert \"{}\": {}", mGame->desktop().alerts.back().message, button));
+    mGame->desktop().answerAlert(button);
+}
+
+void Monkey::restartGame(std::string_view why) {
+    record(fmt::format("start again: {}", why));
+    ++mRestarts;
+    mWallMs = mGame->clock().wallMs();
+    mGame.reset();
+    startGame();
+}
+
+void Monkey::checkAtRest() {
+    ++mRestChecks;
+    mWeather.calm();
+    mResting = true;
+    record("rest");
+    const double until = mPlayedSeconds + REST_SECONDS;
+    std::string differences;
+    double helpedAt = mPlayedSeconds;
+    while (mPlayedSeconds < until) {
+        const int state = mGame->flow().state();
+        if (mGame->desktop().hasOpenAlert()) {
+            answerAlert();
+        } else if (mGame->runtime().exitStatus()) {
+            restartGame("the game quit");
+        } else if ((state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME) && !isLocked() &&
+                   mGame->network().pending() == 0) {
+            differences = balanceDifferences();
+            if (differences.empty())
+                break;
+        } else {
+            differences = fmt::format("the game never comes to rest: it stays in state {}{}{}", state,
+                                      isLocked() ? ", locked" : "",
+                                      mGame->network().pending() > 0 ? ", with requests under way" : "");
+        }
+        // A game that does not settle by itself may wait for the player: at the login, or with an offer to reload.
+        if (mPlayedSeconds - helpedAt >= HELP_SECONDS) {
+            helpedAt = mPlayedSeconds;
+            const auto way = std::ranges::find_if(WAY_ON, [this](const char* name) { return mGame->canTap(name); });
+            if (way != WAY_ON.end()) {
+                record(fmt::format("rest: tap {}", *way));
+                mGame->tap(*way);
+            }
+        }
+        mGame->wait(REST_LOOK_SECONDS);
+    }
+    mResting = false;
+    if (!differences.empty())
+        fail(fmt::format("at rest {}", differences));
+    const ProfilePlayer& player = mGame->player();
+    record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups", player.getCoins(), player.getXP(),
+                       player.getPowerupsTotal()));
+}
+
+std::string Monkey::balanceDifferences() const {
+    const ProfilePlayer& client = mGame->player();
+    const server::Player server = mGame->controls().player();
+    // The client plays the tutorial alone, and the server books it once it is over.
+    if (!server.tutorialCompleted)
+        return {};
+    std::string differences;
+    if (std::llround(client.getCoins()) != server.coins)
+        differences += fmt::format("the player has {:.0f} coins and the server {}. ", client.getCoins(), server.coins);
+    if (std::llround(client.getXP()) != server.xp)
+        differences += fmt::format("the player has {:.0f} experience and the server {}. ", client.getXP(), server.xp);
+    const auto clientStock = stockOf(client.getAllPowerupsTotalAmount());
+    const auto serverStock = stockOf(server.powerups);
+    if (clientStock != serverStock) {
+        differences += fmt::format("the player has the power-ups {} and the server {}. ", fmt::join(clientStock, ","),
+                                   fmt::join(serverStock, ","));
+    }
+    return differences;
+}
+
+bool Monkey::isLocked() const {
+    return mGame->isShown(SlotsComponentName::SCREEN_LOCK);
+}
+
+bool Monkey::isLoading() const {
+    const int state = mGame->flow().state();
+    return state == SlotsFlow::STATE_INIT || state == SlotsFlow::STATE_LOADING;
+}
+
+std::vector<const DisplayObject*> Monkey::touchables() const {
+    std::vector<const DisplayObject*> found;
+    Stage& stage = mGame->stage();
+    for (const DisplayObjectPtr& object : mGame->allShown()) {
+        if (object->name().empty() || !answersTouches(*object))
+            continue;
+        const DisplayObject* hit = stage.hitTest(mGame->pointOn(*object));
+        if (hit && hit->isWithin(*object))
+            found.push_back(object.get());
+    }
+    return found;
+}
+
+const DisplayObject* Monkey::pickTouchable() {
+    // By kind first, so that twenty line buttons are not twenty times as likely as the lever.
+    std::vector<std::vector<const DisplayObject*>> kinds;
+    std::vector<std::string> kindNames;
+    for (const DisplayObject* object : touchables()) {
+        const std::string kind = kindOf(object->name());
+        const auto known = std::ranges::find(kindNames, kind);
+        if (known == kindNames.end()) {
+            kindNames.push_back(kind);
+            kinds.push_back({object});
+        } else {
+            kinds[known - kindNames.begin()].push_back(object);
+        }
+    }
+    if (kinds.empty())
+        return nullptr;
+    const auto& kind = kinds[mRandom.below(static_cast<int>(kinds.size()))];
+    return kind[mRandom.below(static_cast<int>(kind.size()))];
+}
+
+Point Monkey::anywhere() {
+    return {mRandom.between(0, mGame->stage().stageWidth()), mRandom.between(0, mGame->stage().stageHeight())};
+}
+
+void Monkey::record(std::string line) {
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    mTrace.push_back(fmt::format("{} {:.2f} [{} {:.0f}] {}", mStep, mPlayedSeconds, mGame ? mGame->flow().state() : -1,
+                                 player ? player->getCoins() : -1.0, line));
+}
+
+template <class Call>
+void Monkey::guarded(std::string_view what, const Call& call) {
+    try {
+        call();
+    } catch (const MonkeyFailure&) {
+        throw;
+    } catch (const std::exception& error) {
+        fail(fmt::format("{} let escape: {}", what, error.what()));
+    }
+    if (mBroken)
+        fail(*mBroken);
+}
+
+void Monkey::fail(std::string_view why) const {
+    const auto shown =
+        mTrace | std::views::drop(std::max<int>(0, static_cast<int>(mTrace.size()) - STEPS_SHOWN_ON_FAILURE));
+    throw MonkeyFailure(fmt::format("The monkey of seed {} broke a rule at step {}, {:.1f} game minutes in: {}\n"
+                                    "Play it again with VESPRY_MONKEY_SEED={} VESPRY_MONKEY_MINUTES={}\n"
+                                    "Its last steps:\n{}",
+                                    mOptions.seed, mStep, mPlayedSeconds / 60, why, mOptions.seed, mOptions.minutes,
+                                    fmt::join(shown, "\n")));
+}
+
+} // namespace vespry

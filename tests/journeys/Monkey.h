@@ -1,0 +1,110 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Random.h"
+#include "journeys/Weather.h"
+#include "support/TempDirectory.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vespry {
+
+class DisplayObject;
+class GameDriver;
+
+struct MonkeyOptions {
+    std::uint64_t seed = 1;
+    /// Of the game's time.
+    double minutes = 1;
+    /// New players start in the tutorial unless this is set.
+    bool skipIntroductions = false;
+    /// Stops before that step, leaving the game as it is for a closer look; 0 plays to the end.
+    int stopBeforeStep = 0;
+};
+
+/// What a monkey reports: the seed, the step and the broken rule, and how to play it again.
+class MonkeyFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
+/// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
+/// holds the game to three rules as it goes: nothing escapes, no screen stays locked or loading long once the network
+/// is well, and at rest the player's coins, experience and power-ups are those of the server.
+///
+///     Monkey monkey({.seed = 7, .minutes = 2});
+///     monkey.play();  // throws a MonkeyFailure
+///
+/// One seed gives one run, step for step: the trace of two runs is the same.
+class Monkey {
+public:
+    explicit Monkey(const MonkeyOptions& options);
+    ~Monkey();
+
+    void play();
+
+    /// A line for every action, change of weather and check, oldest first.
+    const std::vector<std::string>& trace() const { return mTrace; }
+    GameDriver& game() const { return *mGame; }
+    double playedMinutes() const { return mPlayedSeconds / 60; }
+    int restarts() const { return mRestarts; }
+    int restChecks() const { return mRestChecks; }
+
+private:
+    void startGame();
+    void watchFrame(double seconds);
+    /// Writes down the coins of both sides whenever either changes.
+    void noteBalances();
+    void act();
+    /// Makes the coming spin win something that leads on: a bonus game, free spins, a big win.
+    void forceLuck();
+    void tapSomethingNamed();
+    void tapAnywhere();
+    void dragFromSomethingNamed();
+    void holdSomethingNamed();
+    void minimizeForAWhile();
+    void answerAlert();
+    void restartGame(std::string_view why);
+    void checkAtRest();
+    std::string balanceDifferences() const;
+    bool isLocked() const;
+    bool isLoading() const;
+
+    /// What can be touched and has a name, topmost first.
+    std::vector<const DisplayObject*> touchables() const;
+    const DisplayObject* pickTouchable();
+    Point anywhere();
+
+    void record(std::string line);
+    /// Runs the call; anything that escapes it, or a rule broken meanwhile, becomes a `MonkeyFailure`.
+    template <class Call>
+    void guarded(std::string_view what, const Call& call);
+    [[noreturn]] void fail(std::string_view why) const;
+
+    MonkeyOptions mOptions;
+    SeededRandom mRandom;
+    Weather mWeather;
+    TempDirectory mData;
+    std::unique_ptr<GameDriver> mGame;
+    std::int64_t mWallMs;
+    double mPlayedSeconds = 0;
+    double mNextRestSeconds = 0;
+    double mStuckSeconds = 0;
+    bool mMinimized = false;
+    bool mResting = false;
+    std::optional<std::string> mBroken;
+    std::string mBalances;
+    int mStep = 0;
+    int mRestarts = 0;
+    int mRestChecks = 0;
+    std::vector<std::string> mTrace;
+};
+
+} // namespace vespry

@@ -1,0 +1,86 @@
+#include "journeys/Monkey.h"
+#include "base/Log.h"
+
+#include <cstdlib>
+#include <deque>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+
+namespace vespry {
+namespace {
+
+/// Keeps the game's last words for a failure, and only those: a long run logs a great deal.
+class LastLog {
+public:
+    LastLog()
+        : mFormerSink(Log::setSink([this](std::string_view line) {
+              const std::lock_guard lock(mMutex);
+              mLines.emplace_back(line);
+              if (mLines.size() > KEPT)
+                  mLines.pop_front();
+          })) {}
+    ~LastLog() { Log::setSink(mFormerSink); }
+
+    std::string text() const {
+        const std::lock_guard lock(mMutex);
+        return fmt::format("{}", fmt::join(mLines, "\n"));
+    }
+
+private:
+    static constexpr std::size_t KEPT = 40;
+
+    mutable std::mutex mMutex;
+    std::deque<std::string> mLines;
+    Log::Sink mFormerSink;
+};
+
+/// Even seeds begin after the introductions, odd ones in the tutorial, so that one number says all of a run.
+MonkeyOptions optionsOf(std::uint64_t seed, double minutes) {
+    return {.seed = seed, .minutes = minutes, .skipIntroductions = seed % 2 == 0};
+}
+
+double numberOf(const char* variable, double otherwise) {
+    const char* text = std::getenv(variable);
+    return text && *text ? std::stod(text) : otherwise;
+}
+
+void playAndReport(const MonkeyOptions& options) {
+    const LastLog log;
+    Monkey monkey(options);
+    try {
+        monkey.play();
+    } catch (const MonkeyFailure& failure) {
+        ADD_FAILURE() << failure.what() << "\nThe game's last words:\n" << log.text();
+    }
+    if (std::getenv("VESPRY_MONKEY_TRACE"))
+        fmt::print("{}\n", fmt::join(monkey.trace(), "\n"));
+    fmt::print("Seed {}: {:.1f} game minutes, {} restarts, {} checks at rest\n", options.seed, monkey.playedMinutes(),
+               monkey.restarts(), monkey.restChecks());
+}
+
+// VESPRY_MONKEY_SEED picks the first seed, VESPRY_MONKEY_SEEDS how many follow it and VESPRY_MONKEY_MINUTES how long
+// each plays, for the long runs; VESPRY_MONKEY_TRACE prints what each did. Without them a few short seeds play.
+TEST(Monkey, KeepsTheRulesWhateverItDoes) {
+    const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
+    const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
+    const double minutes = numberOf("VESPRY_MONKEY_MINUTES", 1.5);
+    for (std::uint64_t seed = first; seed < first + seeds && !HasFailure(); ++seed)
+        playAndReport(optionsOf(seed, minutes));
+}
+
+TEST(Monkey, OneSeedGivesOneRun) {
+    const LastLog quiet;
+    std::vector<std::string> traces[2];
+    for (auto& trace : traces) {
+        Monkey monkey(optionsOf(4, 0.75));
+        monkey.play();
+        trace = monkey.trace();
+    }
+    EXPECT_GT(traces[0].size(), 20u);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+} // namespace
+} // namespace vespry
