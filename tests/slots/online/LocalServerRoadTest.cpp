@@ -52,8 +52,10 @@ TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalan
     game.wait(2);
     game.tap("btn_back");
     game.waitForState(SlotsFlow::STATE_MENU, 60);
-    game.wait(1.5);
-    LobbyWalk::dragCarousel(game, -120);
+    // The lobby's lesson: a swipe where the finger shows ends the tutorial.
+    const Point finger = game.pointOn(*game.waitFor("finger"));
+    game.drag(finger, finger + Point{-120, 0});
+    game.wait(1);
     ASSERT_TRUE(game.player().mTutorialComplete);
     game.wait(2);
 
