@@ -7,6 +7,8 @@
 #include "platform/Runtime.h"
 
 #include <cmath>
+#include <fmt/core.h>
+#include <stdexcept>
 
 namespace vespry::SpriteUtils {
 
@@ -54,8 +56,11 @@ void drawLine(Sprite& target, double x, double y, double dx, double dy, Color co
     const double length = std::floor(std::hypot(dx, dy));
     const double angle = std::atan2(dy, dx);
 
-    const auto body =
-        addLinePiece(target, resources.getTexture(texture, LINE_GROUP), 0, start, angle, color, thickness);
+    const TexturePtr bodyTexture = resources.getTexture(texture, LINE_GROUP);
+    if (!bodyTexture)
+        throw std::invalid_argument(
+            fmt::format("drawLine: the group \"{}\" has no texture \"{}\"", LINE_GROUP, texture));
+    const auto body = addLinePiece(target, bodyTexture, 0, start, angle, color, thickness);
     body->setScaleX(length / body->texture()->width());
     body->setSmoothing(Smoothing::None);
     body->setAlpha(alpha);

@@ -80,5 +80,14 @@ TEST(SpriteUtilsTest, ALineHasACapOnEachEndThatDoesNotFade) {
     EXPECT_LT(fading->childAt(1)->bounds().x, 0);
 }
 
+TEST(SpriteUtilsTest, ALineOfATextureThatIsNotThereIsRefused) {
+    ScreenDriver screen;
+    const auto target = create<Sprite>();
+    EXPECT_THAT(
+        [&] { drawLine(*target, 0, 0, 50, 0, RED, 1, 1, "no_such_line"); },
+        ThrowsMessage<std::invalid_argument>(StrEq("drawLine: the group \"common\" has no texture \"no_such_line\"")));
+    EXPECT_EQ(target->numChildren(), 0);
+}
+
 } // namespace
 } // namespace vespry
