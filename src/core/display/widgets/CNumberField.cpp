@@ -66,6 +66,7 @@ void CNumberField::showMaxValue(bool show) {
 }
 
 void CNumberField::dispose() {
+    Engine::current().clock().remove(mTween);
     mTween = nullptr;
     mValue = mTargetValue = 0;
     TextField::dispose();

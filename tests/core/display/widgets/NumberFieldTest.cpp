@@ -1,5 +1,6 @@
 #include "WidgetTest.h"
 #include "core/display/widgets/CNumberField.h"
+#include "engine/animation/AnimationClock.h"
 #include "engine/text/FontRegistry.h"
 
 namespace vespry {
@@ -66,6 +67,15 @@ TEST_F(NumberFieldTest, AnImmediateValueEndsTheCount) {
     field->set(7);
     driver.wait(1.5);
     EXPECT_EQ(field->text(), "7");
+}
+
+TEST_F(NumberFieldTest, ADisposedFieldCountsNoFurther) {
+    const auto field = fieldFor(9);
+    field->set(500, true);
+    driver.step(5);
+    field->dispose();
+    EXPECT_FALSE(driver.engine().clock().containsTweens(*field));
+    EXPECT_EQ(field->get(), 0);
 }
 
 } // namespace
