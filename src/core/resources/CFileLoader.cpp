@@ -1,5 +1,6 @@
 #include "core/resources/CFileLoader.h"
 
+#include "core/net/game/Server.h"
 #include "core/resources/AssetRequest.h"
 #include "core/utils/PKDebug.h"
 
@@ -9,11 +10,9 @@
 namespace vespry {
 namespace {
 
-/// The channel of the game-server client, whose files these usually are.
-constexpr char SERVER_CHANNEL[] = "GameService";
-
+// On the game-server client's channel, whose files these usually are.
 void traceServer(const std::string& line) {
-    PKDebug::traceCh(SERVER_CHANNEL, "************* " + line);
+    PKDebug::traceCh(Server::SERVER_CHANNEL, "************* " + line);
 }
 
 } // namespace

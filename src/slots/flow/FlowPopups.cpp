@@ -1,6 +1,7 @@
 #include "slots/flow/FlowPopups.h"
 
 #include "core/config/Config.h"
+#include "core/net/platform/Platform.h"
 #include "core/net/router/Network.h"
 #include "core/popup/CPopup.h"
 #include "core/utils/CTextMng.h"
@@ -34,8 +35,8 @@ std::string text(int id) {
 
 void openStorePage(CPopup&) {
     const std::string applePage = Config::USE_BETABLE ? Config::STORE_URL_APPLE_BETABLE : Config::STORE_URL_APPLE;
-    Runtime::current().openAddress(Config::PLATFORM == "android" ? Config::STORE_URL_ANDROID
-                                                                 : applePage + Config::APP_ID_APPLE);
+    Runtime::current().openAddress(Config::PLATFORM == Platform::ANDROID ? Config::STORE_URL_ANDROID
+                                                                         : applePage + Config::APP_ID_APPLE);
 }
 
 } // namespace
