@@ -3,6 +3,8 @@
 #include "core/config/Defaults.h"
 #include "platform/Settings.h"
 
+#include <utility>
+
 namespace vespry::Config {
 
 namespace {
@@ -18,10 +20,21 @@ Defaults defaults(BROWSER, PLATFORM, APP_ID, DEBUG, DEBUG_ASSERTS, UNLOAD, SHIT_
                   FLAG_USE_SOCIAL_PLATFORM, FLAG_USE_LIKE_BUTTON, FLAG_USE_FRIENDS, FLAG_SHOW_GAME_SHOP,
                   FLAG_USE_SCRATCH_CARDS, FLAG_ALLOW_EARLY_UNLOCK, USE_OPEN_GRAPH_NOTIFICATIONS);
 
+std::string root;
+
 } // namespace
 
 void reset() {
     defaults.restore();
+    root.clear();
+}
+
+void setRoot(std::string text) {
+    root = std::move(text);
+}
+
+const std::string& getRoot() {
+    return root;
 }
 
 void configure(const Settings& settings) {

@@ -80,6 +80,10 @@ inline bool USE_OPEN_GRAPH_NOTIFICATIONS = false;
 /// Back to the values above.
 void reset();
 
+/// The root text that the start parameters may carry. It is kept, and nothing in this build reads it.
+void setRoot(std::string root);
+const std::string& getRoot();
+
 /// The values above, changed by what the player chose: debugging, offline play, a server, the secrets.
 void configure(const Settings& settings);
 

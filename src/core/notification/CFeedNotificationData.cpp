@@ -24,7 +24,7 @@ ValueMap CFeedNotificationData::createPublishData() const {
     post["caption"] = caption.optional();
     post["text"] = text.optional();
     post["urlImage"] = imageURL.optional();
-    post["urlSource"] = sourceURL.optional();
+    post["swfUrl"] = sourceURL.optional();
     return post;
 }
 

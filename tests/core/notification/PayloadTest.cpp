@@ -112,9 +112,11 @@ TEST_F(PayloadTest, AFeedPostFillsPlaceholdersAndCarriesItsId) {
 
     feed->feedID = "77";
     feed->receiverPlatformID = "friend";
+    feed->sourceURL = "https://game.example/source";
     post = feed->createPublishData();
     EXPECT_EQ(post["urlLink"], "https://game.example/?a=1&fid=77");
     EXPECT_EQ(post["to"], "friend");
+    EXPECT_EQ(post["swfUrl"], "https://game.example/source") << "the hosting page reads it under this key";
 }
 
 } // namespace

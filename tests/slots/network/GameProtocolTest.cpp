@@ -1,5 +1,6 @@
 #include "NetworkRig.h"
 #include "base/Md5.h"
+#include "core/config/Config.h"
 #include "core/config/StartParameters.h"
 #include "core/utils/PKStringUtils.h"
 #include "support/LogCapture.h"
@@ -54,6 +55,13 @@ TEST(GameProtocol, ScramblesPacketsBothWaysWhenAskedTo) {
     rig.reply("game", json(ValueMap{{"service", "Command"}, {"data", PKStringUtils::simpleStringEncript(reply)}}));
     ASSERT_TRUE(rig.logInAsGuest());
     EXPECT_TRUE(PKStringUtils::simpleStringDecript(rig.lastCall("game")["data"].toText()).starts_with(R"({"cmd")"));
+}
+
+TEST(GameProtocol, KeepsTheRootTextOfTheStartParameters) {
+    NetworkRig rig;
+    flashVars().set("data", "root");
+    ASSERT_TRUE(rig.logInAsGuest());
+    EXPECT_EQ(Config::getRoot(), "root");
 }
 
 TEST(GameProtocol, SendsFifteenActionsAPacketAndAnswersInOrder) {

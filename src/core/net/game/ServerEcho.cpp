@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Md5.h"
 #include "base/Strings.h"
+#include "core/config/Config.h"
 #include "core/net/game/ServerErrors.h"
 #include "core/net/http/ClientHeaders.h"
 #include "core/utils/PKDebug.h"
@@ -33,7 +34,10 @@ ServerEcho::ServerEcho(const ValueMap& params)
       mPlatformType(params.get("platform_type").toText()),
       mVersion(params.get("game_version").toText()),
       mBuildPlatform(params.get("build_platform").toText()),
-      mShowsErrorPopup(params.get("isVIP").toText() == "true" && params.get("env") != "prod") {}
+      mShowsErrorPopup(params.get("isVIP").toText() == "true" && params.get("env") != "prod") {
+    if (const std::string root = params.get("data").toText(); !root.empty())
+        Config::setRoot(root);
+}
 
 void ServerEcho::uploadPacket(const std::string& packet) {
     Server::uploadPacket(packet);

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "core/config/Config.h"
+#include "core/net/SocialTask.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/purchases/CPurchaseService.h"
 #include "core/purchases/CTransaction.h"
@@ -28,7 +29,6 @@ using namespace SlotsNotificationTask;
 namespace {
 
 constexpr char PENDING_TRANSACTION[] = "PendingTransaction";
-constexpr char POST_FEED[] = "postFeed";
 
 struct CardActions {
     const char* sku;
@@ -370,7 +370,7 @@ void ExternalConnectorOnline::postOldestFeed(const std::string& feedId) {
     feed->feedID = feedId;
     trackFeedSent(feed->feedSKU());
     if (Config::BROWSER)
-        requestTask(POST_FEED, feed->createPublishData());
+        requestTask(SocialTask::POST_FEED, feed->createPublishData());
     else
         mNetwork->postFeed(feed->createPublishData());
     PKDebug::traceCh(FEEDS_CHANNEL, feed->getTraceString());
