@@ -16,8 +16,8 @@ struct StoreEvent;
 
 /// The purchase service on a device with a store. Real-money purchases are paid at the store, whose receipt the
 /// game server verifies before anything is credited. Paid purchases that the store reports outside a purchase under
-/// way, at the start or at a restore, are verified as restore transactions: they announce no success, and their credit
-/// shows with the server's next balance.
+/// way, at the start or at a restore, are verified as restore transactions, and announced with the sku that the server
+/// credited.
 class AndroidPurchaseService final : public CPurchaseService {
 public:
     AndroidPurchaseService(std::string appID, std::unique_ptr<ILoadingIcon> loadingIcon,

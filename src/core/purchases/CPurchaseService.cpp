@@ -305,7 +305,11 @@ bool CPurchaseService::isUserState() const {
 }
 
 void CPurchaseService::completePurchase() {
-    const bool announces = isUserState() && !mIsRestoring;
+    // A purchase that the store reported by itself has been credited by the server after the profile was read, so it
+    // is announced as well, once the server has named what it delivered; else the player would not see it until the
+    // next start.
+    const bool announces =
+        mIsRestoring ? mCurrentTransaction && !mCurrentTransaction->productSku.empty() : isUserState();
     PKDebug::log(PKDebug::CHANNEL_PURCHASES, "mState: {}", static_cast<int>(mState));
     PKDebug::log(PKDebug::CHANNEL_PURCHASES, "mState == STATE_USER_TRANSACTIONS: {}",
                  mState == STATE_USER_TRANSACTIONS);

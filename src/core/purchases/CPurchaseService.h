@@ -28,7 +28,7 @@ public:
         STATE_COLLECT_PENDING_TRANSACTIONS,
         /// The restore transactions are verified one by one.
         STATE_FINISH_PENDING_TRANSACTIONS,
-        /// Requested transactions are served one by one; only they announce a success.
+        /// Requested transactions are served one by one.
         STATE_USER_TRANSACTIONS,
         // A restore that the player asked for: the store reports again, then those reports are verified, then the
         // requests that were waiting are served.

@@ -67,7 +67,10 @@ void purchasePromotionPack(ProfilePlayer& player, std::string_view packSku) {
 } // namespace
 
 void Crediting::creditPurchase(ProfilePlayer& player, const CTransaction& transaction) {
-    if (transaction.type == CTransaction::TYPE_MACHINE)
+    // A purchase that the store reported by itself has no type, only the sku that the server credited.
+    const bool isMachine = transaction.type == CTransaction::TYPE_MACHINE ||
+                           (transaction.type.empty() && findDef<MachineSalesDefinition>(transaction.productSku));
+    if (isMachine)
         purchaseEarlyUnlockMachine(player, transaction.productSku);
     else if (transaction.type == CTransaction::TYPE_PACK)
         purchasePromotionPack(player, transaction.productSku);

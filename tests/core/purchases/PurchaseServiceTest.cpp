@@ -97,6 +97,10 @@ public:
     /// As the connector passes on what the server answered.
     void confirm(const Value& data) { send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, {{"data", data}}); }
     int count(Task task) { return tasks().count(task); }
+    /// The sku of the last success, which the profile credits.
+    std::string announcedSku() {
+        return tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->productSku;
+    }
     std::shared_ptr<CTransaction> sentForVerification() {
         return tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)["transaction"].as<CTransaction>();
     }
@@ -137,8 +141,7 @@ TEST(PurchaseService, OnlyTheServersAnswerToTheReceiptCompletesAPurchase) {
     EXPECT_EQ(sent->signature, "signed");
     game.confirm(ValueMap{{"coins", 0}, {"sku", "scratchCard_2_bonus"}});
     EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1);
-    EXPECT_EQ(game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->productSku,
-              "scratchCard_2_bonus");
+    EXPECT_EQ(game.announcedSku(), "scratchCard_2_bonus");
     EXPECT_THAT(game.store->finished, testing::ElementsAre(sent->receipt));
     game.wait(0.3);
     EXPECT_FALSE(game.isLocked());
@@ -173,9 +176,7 @@ TEST(PurchaseService, AServerAnswerCompletesOnlyAPurchaseHandedOverItsWay) {
                   {{"data", ValueMap{{"sku", "powerup_pack_00_a"}}},
                    {CPurchaseService::CONFIRMS_INGAME, test.answersInGame}});
         ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1) << test.what;
-        EXPECT_EQ(game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->productSku,
-                  "powerup_pack_00_a")
-            << test.what;
+        EXPECT_EQ(game.announcedSku(), "powerup_pack_00_a") << test.what;
         game.wait(0.3);
         EXPECT_FALSE(game.isLocked()) << test.what;
     }
@@ -199,7 +200,7 @@ TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheSt
     }
 }
 
-TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedWithoutASuccess) {
+TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedAndAnnouncedWithWhatTheServerCredited) {
     const auto store = std::make_shared<FakeStore>();
     // Reported at the start, before the service begins.
     PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("early"))); });
@@ -209,6 +210,9 @@ TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedWithoutASuccess)
     game.store->events.emit(paid(receiptOf("early")));
     game.confirm(ValueMap{{"coins", 60000}, {"sku", "coins_0"}});
     EXPECT_EQ(game.tasks().last(TRACK)["label"], PKMetricsConstants::LABEL_CONFIRMED);
+    // The profile was read before the server credited it.
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1);
+    EXPECT_EQ(game.announcedSku(), "coins_0");
     game.wait(0.3);
     EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1) << "a report again is not a purchase";
 
@@ -231,7 +235,8 @@ TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedWithoutASuccess)
     game.confirm(ValueMap{{"coins", 176000}, {"sku", "coins_1"}});
     game.wait(0.3);
     EXPECT_EQ(game.store->purchases.size(), 2u);
-    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 2);
+    EXPECT_EQ(game.announcedSku(), "coins_1");
     EXPECT_EQ(game.store->finished.size(), 2u);
 }
 
@@ -253,7 +258,8 @@ TEST(PurchaseService, ARestoreAlwaysEndsInALaterUpdate) {
         if (test.reportsOne) {
             EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "verifying first";
             EXPECT_EQ(game.sentForVerification()->id, "kept");
-            game.confirm(ValueMap{{"coins", 60000}, {"sku", "coins_0"}});
+            // Without the sku that it credited there is nothing to announce.
+            game.confirm(ValueMap{{"coins", 60000}});
             game.wait(0.3);
             EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
         }

@@ -10,7 +10,12 @@
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -106,10 +111,58 @@ TEST(StorePurchases, EveryWayOfFailingUnlocksTheScreenAndCreditsNothing) {
     game.waitForTask(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
     game.waitForState(SlotsFlow::STATE_MENU);
     game.wait(1);
-    EXPECT_EQ(game.successes(), 0) << "a restored purchase is not announced";
+    EXPECT_EQ(game.successes(), 1) << "a restored purchase is announced, and so credited";
     EXPECT_EQ(game.serverCoins(), START_COINS + packageCoins("coins_0"));
     EXPECT_EQ(game.player().getCoins(), game.serverCoins()) << "the rebuilt lobby shows the credit";
     EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
+/// The coins, power-ups and early machines of one side, for comparing the sides.
+std::string holdings(double coins, const auto& powerups, const std::vector<std::string>& machines) {
+    std::map<std::string, int> stock;
+    for (const auto& [sku, count] : powerups) {
+        if (count != 0)
+            stock[std::string(sku)] = count;
+    }
+    return fmt::format("{:.0f} coins, power-ups {}, machines {}", coins, stock, machines);
+}
+
+std::string serverHoldings(const StoreGame& game) {
+    const server::Player player = game.controls().player();
+    return holdings(static_cast<double>(player.coins), player.powerups, player.earlyUnlockedMachines);
+}
+
+std::string playerHoldings(const StoreGame& game) {
+    const ProfilePlayer& player = game.player();
+    return holdings(player.getCoins(), player.getAllPowerupsTotalAmount(), player.getEarlyUnlockedMachines());
+}
+
+TEST(StorePurchases, WhatTheServerCouldNotVerifyIsCreditedToBothSidesAtTheNextStart) {
+    struct Case {
+        const char* sku;
+        const char* type;
+    };
+    for (const Case& test : {Case{"coins_1", ""}, Case{"powerup_pack_02", CTransaction::TYPE_ITEM},
+                             Case{"machine_7", CTransaction::TYPE_MACHINE}}) {
+        const TempDirectory storage;
+        std::string unpaid;
+        {
+            StoreGame game({.dataDir = storage.path(), .coins = START_COINS});
+            game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/verify", .code = 503});
+            game.store().script(Outcome::SUCCEED);
+            game.buy(test.sku, test.type);
+            game.waitForUnlock();
+            ASSERT_EQ(game.store().unfinishedCount(), 1u) << test.sku;
+            unpaid = serverHoldings(game);
+        }
+        // The store reports it again, after the profile has been read.
+        StoreGame game({.dataDir = storage.path()});
+        game.wait(2);
+        EXPECT_NE(serverHoldings(game), unpaid) << test.sku;
+        EXPECT_EQ(playerHoldings(game), serverHoldings(game)) << test.sku;
+        EXPECT_EQ(game.successes(), 1) << test.sku;
+        EXPECT_EQ(game.store().unfinishedCount(), 0u) << test.sku;
+    }
 }
 
 TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndOnlyOnce) {
@@ -129,6 +182,7 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
         game.wait(2);
         EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1);
         EXPECT_EQ(game.serverCoins(), credited);
+        EXPECT_EQ(game.player().getCoins(), credited) << "the profile was read before the server credited it";
         EXPECT_EQ(game.store().unfinishedCount(), 0u);
         EXPECT_FALSE(game.isLocked());
     }
