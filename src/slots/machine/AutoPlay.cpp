@@ -31,6 +31,7 @@ Pooled<CNotificationData> spinRequest(const MachineVisit& visit) {
     request->set("bet", visit.state().betSku);
     request->set("mechanic", visit.mechanic->getSku());
     request->set("machine", visit.machine->getSku());
+    request->set("coins", visit.state().betCoins);
     return request;
 }
 

@@ -218,6 +218,95 @@ TEST_F(EffectsTest, WinTextsStayUntilStoppedAndTheirCoinsLastByTheWin) {
     EXPECT_FALSE(game.isShown("win_caption"));
 }
 
+TEST_F(EffectsTest, CaptionsKeepTheirSizesAndTheSimpleTextHoldsBeforeItFades) {
+    const auto caption = [&] { return game.stage().findByName<TextField>("win_caption"); };
+    request(EFFECT_TEXTURE, WIN_FREE_END);
+    EXPECT_EQ(std::ranges::count(caption()->text(), '\n'), 1) << caption()->text();
+    request(EFFECT_TEXTURE, WIN_JACKPOT, [](Request& data) { data.value = 5; });
+    EXPECT_EQ(caption()->fontSize(), 80);
+    EXPECT_EQ(game.stage().findByName<TextField>("win_value")->text(), "1,000");
+    request(EFFECT_TEXTURE, WIN_SMALL);
+    EXPECT_EQ(caption()->fontSize(), 40);
+
+    // Its hold is the request's value, in seconds.
+    request(EFFECT_TEXTURE, SIMPLE_TEXT, [](Request& data) { data.value = 0.5; });
+    game.wait(1.3);
+    EXPECT_DOUBLE_EQ(caption()->alpha(), 1);
+    game.wait(0.7);
+    EXPECT_NEAR(caption()->alpha(), 0.5, 0.05);
+    game.wait(0.6);
+    EXPECT_EQ(caption()->alpha(), 0);
+
+    // The amount leaves downwards, to the middle of the stage.
+    request(EFFECT_TEXTURE, WIN_SMALL);
+    game.wait(1);
+    game.send(EFFECT_STOP);
+    game.wait(SCALE_LENGHT + 0.1);
+    const auto amount = game.stage().findByName<TextField>("win_value");
+    EXPECT_FALSE(amount->visible());
+    EXPECT_DOUBLE_EQ(amount->y(), CLayerMng::getInstance().getStageHeight() / 2);
+}
+
+TEST_F(EffectsTest, AnchorFrameAndIconFadeTogether) {
+    request(EFFECT_TEXTURE, ANCHOR, [](Request& data) { data.time = 2; });
+    const auto added = game.tasks().payloads(ADD_CHILD_IN_LAYER);
+    ASSERT_GE(added.size(), 2U);
+    const auto frame = added[added.size() - 2]["displayObject"].as<DisplayObject>();
+    const auto icon = added.back()["displayObject"].as<DisplayObject>();
+    ASSERT_EQ(frame->name(), "anchor_frame");
+
+    game.wait(ANCHOR_TRANSITION_IN + 1.9);
+    EXPECT_DOUBLE_EQ(frame->alpha(), 1);
+    EXPECT_DOUBLE_EQ(icon->alpha(), 1);
+    EXPECT_DOUBLE_EQ(icon->scaleX(), 1);
+    game.wait(0.1 + ANCHOR_TRANSITION_OUT / 2);
+    EXPECT_NEAR(frame->alpha(), 0.5, 0.1);
+    EXPECT_NEAR(icon->alpha(), frame->alpha(), 0.02);
+    game.wait(ANCHOR_TRANSITION_OUT);
+    EXPECT_EQ(frame->parent(), nullptr);
+    EXPECT_EQ(icon->parent(), nullptr);
+}
+
+TEST_F(EffectsTest, BigWinBeatsOnceGrownAndFreezesWhenStopped) {
+    request(EFFECT_TEXTURE, WIN_BIG, [](Request& data) { data.value = 1234.7; });
+    const auto amount = game.stage().findByName<TextField>("big_win_amount");
+    EXPECT_EQ(amount->text(), "1,234");
+    EXPECT_DOUBLE_EQ(amount->scaleX(), 0.5);
+    game.wait(1.8 + 0.11);
+    EXPECT_NEAR(amount->scaleX(), 1.32, 0.03);
+    game.wait(PI);
+    EXPECT_NEAR(amount->scaleX(), 1.32, 0.03);
+
+    const auto rays = amount->parent()->childAt(amount->parent()->childIndex(*amount) - 2);
+    game.send(EFFECT_STOP);
+    const double turned = rays->rotation();
+    game.wait(1);
+    EXPECT_EQ(rays->rotation(), turned);
+    EXPECT_EQ(amount->parent()->parent(), nullptr);
+}
+
+TEST_F(EffectsTest, RisingTextsReuseTheirSlotsOnceEnded) {
+    const auto rise = [&] {
+        request(EFFECT_GOING_UP_FEEDBACK, "", [](Request& data) { data.time = 0, data.fontSize = 16, data.size = 80; });
+        return box->childAt(box->numChildren() - 1);
+    };
+    const auto first = rise();
+    const auto second = rise();
+    EXPECT_NE(first, second);
+    EXPECT_DOUBLE_EQ(first->y(), 194 - 16);
+    game.wait(2.1);
+    EXPECT_EQ(box->numChildren(), 1);
+    EXPECT_EQ(rise(), first);
+
+    // A twister with no height shows nothing, and still goes away on time.
+    request(EFFECT_PARTICLE_SYSTEM, PS_TWISTER, [](Request& data) { data.endPosition = data.beginPosition(); });
+    const auto tornado = game.tasks().last(ADD_CHILD_IN_LAYER)["displayObject"].as<Tornado>();
+    game.wait(1);
+    EXPECT_EQ(tornado->scaleY(), 0);
+    game.wait(2.1);
+    EXPECT_TRUE(tornado->isDisposed());
+}
+
 TEST_F(EffectsTest, HotModeOutlastsASpinAndLeavesNoHazeWhenRestartedInMidFade) {
     request(EFFECT_FULL_SCREEN, HOT_MODE_ENABLE);
     game.wait(HOT_MODE_DELAY);

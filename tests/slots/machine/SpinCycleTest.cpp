@@ -187,7 +187,10 @@ TEST(SpinCycle, ASeriesOfFreeSpinsWaitsForItsPopupAndRunsFast) {
     EXPECT_EQ(game.tasks().count(SPIN_START), 0);
 
     game.popups[0].popup->onClose();
-    EXPECT_TRUE(game.waitForTask(SPIN_START)["freespin"].truthy());
+    const Value freeSpin = game.waitForTask(SPIN_START);
+    EXPECT_TRUE(freeSpin["freespin"].truthy());
+    EXPECT_EQ(freeSpin["coins"].toInt(), game.visit().betCoins);
+    EXPECT_TRUE(freeSpin["betAmount"].isNone());
     EXPECT_THAT(stopTimes(game, FREE_SPINS), Pointwise(DoubleNear(SLACK), {0.75, 1.0, 1.25, 1.5, 1.75}));
     EXPECT_EQ(game.visit().freeSpins, 3);
     for (int left = 3; left > 0; --left) {
@@ -218,7 +221,9 @@ TEST(SpinCycle, AutoSpinWarnsOnceAndThenPlaysUntilTheCoinsAreGone) {
     ScriptedMachine game;
     game.player().setCoins(1001);
     game.visit().autoSpin = true;
-    EXPECT_EQ(game.waitForTask(SPIN_START)["betAmount"].toInt(), 20);
+    const Value autoSpin = game.waitForTask(SPIN_START);
+    EXPECT_EQ(autoSpin["betAmount"].toInt(), 20);
+    EXPECT_EQ(autoSpin["coins"].toInt(), 20);
     game.finish(R"("coins":1000)");
     game.waitForTask(OPEN_AUTOSPIN_WARNING);
     EXPECT_FALSE(game.visit().autoSpin);
