@@ -64,16 +64,26 @@ const std::vector<int> COIN_BETS{10, 20, 200, 500, 1000};
 // In pence, and the money with them.
 const std::vector<int> PENNY_BETS{1, 2, 5};
 
-INSTANTIATE_TEST_SUITE_P(
-    CoinsAndPence, InitialBet,
-    testing::Values(Choice{COIN_BETS, 500, 10, 150'000, 1000, 10}, Choice{COIN_BETS, 500, 10, 149'999, 500, 10},
-                    Choice{COIN_BETS, 500, 10, 75'000, 500, 10}, Choice{COIN_BETS, 500, 10, 40'000, 200, 10},
-                    Choice{COIN_BETS, 500, 10, 2'000, 10, 10}, Choice{COIN_BETS, 500, 10, 1'000, 10, 6},
-                    Choice{COIN_BETS, 500, 10, 100, 10, 1}, Choice{PENNY_BETS, 2, 20, 1'500, 5, 20},
-                    Choice{PENNY_BETS, 2, 20, 1'499, 2, 20}, Choice{PENNY_BETS, 2, 20, 600, 2, 20},
-                    Choice{PENNY_BETS, 2, 20, 500, 1, 20}, Choice{PENNY_BETS, 2, 20, 200, 1, 13},
-                    // A default bet that is not on offer stands for the lowest.
-                    Choice{COIN_BETS, 300, 10, 75'000, 10, 10}));
+const Choice CHOICES[] = {
+    {COIN_BETS, 500, 10, 150'000, 1000, 10},
+    {COIN_BETS, 500, 10, 149'999, 500, 10},
+    {COIN_BETS, 500, 10, 75'000, 500, 10},
+    {COIN_BETS, 500, 10, 40'000, 200, 10},
+    {COIN_BETS, 500, 10, 2'000, 10, 10},
+    {COIN_BETS, 500, 10, 1'000, 10, 6},
+    {COIN_BETS, 500, 10, 100, 10, 1},
+    // Never a bet between the default and the top.
+    {COIN_BETS, 20, 10, 50'000, 20, 10},
+    // A default bet that is not on offer stands for the lowest.
+    {COIN_BETS, 300, 10, 75'000, 10, 10},
+    {PENNY_BETS, 2, 20, 1'500, 5, 20},
+    {PENNY_BETS, 2, 20, 1'499, 2, 20},
+    {PENNY_BETS, 2, 20, 600, 2, 20},
+    {PENNY_BETS, 2, 20, 500, 1, 20},
+    {PENNY_BETS, 2, 20, 200, 1, 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(CoinsAndPence, InitialBet, testing::ValuesIn(CHOICES));
 
 } // namespace
 } // namespace vespry
