@@ -345,6 +345,10 @@ void ISlotsMachineUI::endWinPresentation() {
     send(SET_MACHINE_READY);
 }
 
+void ISlotsMachineUI::onAutoSpinToggle() {
+    send(Seat::state().autoSpin ? AUTO_SPIN_ENDED : AUTO_SPIN_STARTED);
+}
+
 void ISlotsMachineUI::openPayTable() {
     if (mPopupPayTable)
         mPopupPayTable->enqueue(*this);

@@ -40,6 +40,10 @@ public:
 
     TokenList getTokenList() final;
 
+    /// Announces that auto-spin is to start, or to stop when it runs; the machine state decides nothing here. Neither
+    /// layer offers a control for it.
+    void onAutoSpinToggle();
+
 protected:
     ISlotsMachineUI(const std::string& machineSku, std::string layoutName, std::string name);
 

@@ -2,7 +2,9 @@
 
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/utils/PKStringUtils.h"
+#include "slots/controls/ISlotsMachineUI.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -98,6 +100,17 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
     EXPECT_TRUE(game.leverEnabled()) << "a refused pull leaves the lever as it was";
     game.saveScreenshot("controls_out_of_coins");
     game.closePopup();
+
+    // No control offers auto-spin; the toggle only says which way it would go.
+    auto& controls = dynamic_cast<ISlotsMachineUI&>(*game.component<CComponent>(SlotsComponentName::SLOT_MACHINE_SCREEN)
+                                                         .getChildren(ISlotsMachineUI::DEFAULT_NAME));
+    for (const bool running : {false, true}) {
+        visit.autoSpin = running;
+        controls.onAutoSpinToggle();
+        EXPECT_EQ(game.tasks().all().back().task, running ? AUTO_SPIN_ENDED : AUTO_SPIN_STARTED);
+        EXPECT_EQ(visit.autoSpin, running);
+    }
+    visit.autoSpin = false;
 
     game.tap("hud_bar/btn_back");
     game.waitForState(SlotsFlow::STATE_MENU);
