@@ -297,6 +297,10 @@ TEST_F(EffectsTest, RisingTextsReuseTheirSlotsOnceEnded) {
     game.wait(2.1);
     EXPECT_EQ(box->numChildren(), 1);
     EXPECT_EQ(rise(), first);
+    game.send(EFFECT_STOP);
+    EXPECT_EQ(first->parent(), box.get()) << "only a stop of all ends a rising text";
+    game.send(EFFECT_STOP_ALL);
+    EXPECT_EQ(first->parent(), nullptr);
 
     // A twister with no height shows nothing, and still goes away on time.
     request(EFFECT_PARTICLE_SYSTEM, PS_TWISTER, [](Request& data) { data.endPosition = data.beginPosition(); });
