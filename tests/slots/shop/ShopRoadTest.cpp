@@ -21,17 +21,6 @@ int landings(StoreGame& game) {
     return game.tasks().count(EFFECT_GOING_UP_FEEDBACK);
 }
 
-/// The store's dialog names the product as the cell does and asks the price that its label shows; then the player
-/// accepts.
-void acceptAtTheStore(StoreGame& game, const std::string& cell, const std::string& name, const std::string& price) {
-    game.waitFor(SimulatedDialogs::NAME);
-    game.wait(1);
-    const std::string dialog = std::string(SimulatedDialogs::NAME) + "/";
-    EXPECT_THAT(game.text(dialog + "text_subject"), testing::HasSubstr(game.text(cell + "/" + name)));
-    EXPECT_EQ(game.text(dialog + "text_detail"), game.text(cell + "/" + price));
-    game.tap(dialog + "btn_accept");
-}
-
 /// What the last server confirmation says it answers.
 Value confirmedInGame(StoreGame& game) {
     return game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM)[CPurchaseService::CONFIRMS_INGAME];
@@ -54,7 +43,7 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
 
     tapAndWait(game, "tab_" + std::to_string(ShopTab::COINS));
     game.tap("coins_0/btn_common_l");
-    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.acceptAtTheStore("coins_0", "text_value", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 2);
     EXPECT_EQ(confirmedInGame(game), Value(false));
@@ -69,7 +58,7 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     tapAndWait(game, "btn_shop");
     tapAndWait(game, "tab_" + std::to_string(ShopTab::POWERUPS));
     game.tap("powerup_pack_01/btn_common_m");
-    acceptAtTheStore(game, "powerup_pack_01", "text_number_powerups", "text_costs");
+    game.acceptAtTheStore("powerup_pack_01", "text_number_powerups", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 3);
     EXPECT_EQ(game.player().getPowerupsTotal(), powerups + 1 + 4);
@@ -81,7 +70,7 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     tapAndWait(game, "tab_" + std::to_string(ShopTab::SCRATCHCARDS));
     const int cards = game.controls().player().paidCards;
     game.tap("scratchcard_pack_1/btn_common_m");
-    acceptAtTheStore(game, "scratchcard_pack_1", "text_number_scrachcards", "text_costs");
+    game.acceptAtTheStore("scratchcard_pack_1", "text_number_scrachcards", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 4);
     const int bought = game.controls().player().paidCards - cards;
@@ -91,7 +80,7 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     tapAndWait(game, "tab_" + std::to_string(ShopTab::COINS));
     const std::int64_t coins = game.serverCoins();
     game.tap("coins_0/btn_common_l");
-    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.acceptAtTheStore("coins_0", "text_value", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 5);
     EXPECT_EQ(game.serverCoins(), coins + SMALLEST_PACKAGE);
@@ -114,7 +103,7 @@ TEST(ShopRoad, AnEmptyPurseOnAMachineLeadsToTheCoinsWhoseBuyPaysTheNextSpin) {
     EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], Value(ShopTab::COINS));
 
     game.tap("coins_0/btn_common_l");
-    acceptAtTheStore(game, "coins_0", "text_value", "text_costs");
+    game.acceptAtTheStore("coins_0", "text_value", "text_costs");
     game.waitForUnlock();
     EXPECT_EQ(game.successes(), 1);
     EXPECT_EQ(game.serverCoins(), SMALLEST_PACKAGE);

@@ -92,6 +92,13 @@ void turnTo(GameDriver& game, std::string_view sku) {
     }
 }
 
+void swipeLikeTheFinger(GameDriver& game) {
+    // Below the lesson's hint.
+    const Point from = game.pointOn(*game.get("finger"));
+    game.drag(from, from + Point{ONE_CARD_LEFT, 0});
+    game.wait(ANIMATION_SECONDS);
+}
+
 void play(GameDriver& game, std::string_view sku) {
     turnTo(game, sku);
     if (!game.waitUntil([&] { return game.canTap("btn_play"); }))

@@ -33,6 +33,8 @@ std::string selectedSku(const GameDriver& game);
 void dragCarousel(GameDriver& game, double distance);
 /// Drags card by card. No popup may be open.
 void turnTo(GameDriver& game, std::string_view sku);
+/// Swipes the cards where the lobby's lesson shows the finger, as the lesson asks.
+void swipeLikeTheFinger(GameDriver& game);
 /// Turns to the machine, presses Play and waits through the loading screen.
 void play(GameDriver& game, std::string_view sku);
 

@@ -1,4 +1,7 @@
-#include "ScratchGame.h"
+#include "support/game/ScratchHand.h"
+
+#include "slots/shop/scratchcards/ScratchCardElement.h"
+#include "support/Driver.h"
 
 #include <algorithm>
 #include <string>
@@ -16,26 +19,26 @@ constexpr double STEP = 2;
 
 } // namespace
 
-void ScratchGame::scratchRow(const ScratchCard& card, int row) {
+void ScratchHand::scratchRow(const ScratchCard& card, int row) {
     const auto& cells = card.getCells();
     for (const double y : STROKE_HEIGHTS) {
-        press(cells[row * ScratchCard::CARD_COLUMNS]->localToGlobal({STROKE_FROM, y}));
+        mDriver.press(cells[row * ScratchCard::CARD_COLUMNS]->localToGlobal({STROKE_FROM, y}));
         for (int column = 0; column < ScratchCard::CARD_COLUMNS; ++column) {
             const ScratchCardElement& cell = *cells[row * ScratchCard::CARD_COLUMNS + column];
             for (double x = STROKE_FROM; x <= STROKE_TO; x += STEP)
-                moveTo(cell.localToGlobal({x, y}));
+                mDriver.moveTo(cell.localToGlobal({x, y}));
         }
-        release();
+        mDriver.release();
     }
 }
 
-void ScratchGame::scratchCard(const ScratchCard& card, int rows) {
+void ScratchHand::scratchCard(const ScratchCard& card, int rows) {
     for (int row = 0; row < rows && !card.getAllCleared(); ++row)
         scratchRow(card, row);
-    wait(0.1);
+    mDriver.wait(0.1);
 }
 
-double ScratchGame::shownPrize(const ScratchCard& card) {
+double ScratchHand::shownPrize(const ScratchCard& card) {
     std::string text = card.getPrizeText(card.getPrizedIndexes()[0]);
     std::erase(text, ',');
     return std::stod(text);

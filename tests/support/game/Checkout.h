@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace vespry {
+
+class GameDriver;
+class LocalStore;
+
+/// The player's side of a purchase at the local store: the store's own dialog, and the lock that the purchase service
+/// holds until the purchase has ended.
+///
+///     game.tap("coins_0/btn_common_l");
+///     checkout.acceptAtTheStore("coins_0", "text_value", "text_costs");
+///     checkout.waitForUnlock();
+class Checkout {
+public:
+    explicit Checkout(GameDriver& game) : mGame(game) {}
+
+    LocalStore& store() const;
+
+    /// Whether the purchase lock dims the screen.
+    bool isLocked() const;
+    /// Until the lock has gone, which is when the purchase has ended one way or the other.
+    void waitForUnlock();
+
+    void answerStore(const std::string& button, const std::string& shot = "");
+    /// The store's dialog names the product as the shop's cell does and asks the price that its label shows; then the
+    /// player accepts.
+    void acceptAtTheStore(const std::string& cell, const std::string& name, const std::string& price);
+
+private:
+    GameDriver& mGame;
+};
+
+} // namespace vespry
