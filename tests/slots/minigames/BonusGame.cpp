@@ -1,6 +1,5 @@
 #include "slots/minigames/BonusGame.h"
 
-#include "core/popup/CPopup.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/ProfilePlayer.h"
 
@@ -65,12 +64,6 @@ std::vector<std::string> BonusGame::sounds(Task task) {
     for (const Value& payload : tasks().payloads(task))
         names.push_back(payload["soundName"].toText());
     return names;
-}
-
-void BonusGame::waitForPopup(std::string_view name) {
-    waitFor(name, LONGEST_WAIT_SECONDS);
-    const auto popup = get<CPopup>(name);
-    ASSERT_TRUE(waitUntil([&] { return popup->getState() == CPopup::STATE_OPENED; }));
 }
 
 } // namespace vespry

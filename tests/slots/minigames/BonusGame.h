@@ -38,9 +38,6 @@ public:
     void expectServerAgrees();
     /// The sounds that were asked for with that task since the tasks were cleared.
     std::vector<std::string> sounds(Task task);
-
-private:
-    void waitForPopup(std::string_view name);
 };
 
 } // namespace vespry

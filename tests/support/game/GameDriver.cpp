@@ -8,6 +8,7 @@
 #include "core/config/Config.h"
 #include "core/config/VelumarConfiguration.h"
 #include "core/definitions/DefinitionMng.h"
+#include "core/popup/CPopup.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/rules/MachineDefinition.h"
 
@@ -106,6 +107,14 @@ Value GameDriver::waitForTask(Task task, double seconds) {
     const int before = mTasks.count(task);
     await([&] { return mTasks.count(task) > before; }, task.name(), seconds);
     return mTasks.last(task);
+}
+
+std::shared_ptr<CPopup> GameDriver::waitForPopup(std::string_view name, double seconds) {
+    const auto popup = std::dynamic_pointer_cast<CPopup>(waitFor(name, seconds));
+    if (!popup)
+        throw std::runtime_error(fmt::format("{} is no popup", name));
+    await([&] { return popup->getState() == CPopup::STATE_OPENED; }, fmt::format("{} to open", name), seconds);
+    return popup;
 }
 
 void GameDriver::goTo(int state) {

@@ -19,6 +19,7 @@
 
 namespace vespry {
 
+class CPopup;
 class Game;
 class GameDriver;
 class ProfilePlayer;
@@ -90,6 +91,8 @@ public:
     void waitForState(int state, double seconds = DEFAULT_TIMEOUT_SECONDS);
     /// Waits until the task is sent once more, and answers its payload.
     Value waitForTask(Task task, double seconds = DEFAULT_TIMEOUT_SECONDS);
+    /// Waits until the popup of that name is shown and fully open, and answers it.
+    std::shared_ptr<CPopup> waitForPopup(std::string_view name, double seconds = DEFAULT_TIMEOUT_SECONDS);
     /// Requests the state and waits through its loading phase.
     void goTo(int state);
     /// From the start: logs in as a guest unless a login is remembered, and passes the choice of game mode.
