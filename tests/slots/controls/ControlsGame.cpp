@@ -21,19 +21,12 @@ namespace vespry {
 namespace {
 
 constexpr const char* BAR_BUTTONS[] = {"btn_pays", "btn_max_bet", "btn_list$coins", "btn_list$lines"};
-constexpr double PULL_SECONDS = 0.5;
 
 } // namespace
 
 ControlsGame::ControlsGame(std::string_view sku, GameOptions options) : MachineGame(sku, std::move(options)) {
     // The reels need their first window, and the lines their first drawing.
     wait(1);
-}
-
-void ControlsGame::pullLever() {
-    const Point grip = pointOn(*get(LEVER));
-    drag(grip, {grip.x, get("area_spin")->boundsIn(nullptr).bottom() - 1}, PULL_SECONDS);
-    wait(0.2);
 }
 
 Value ControlsGame::waitForSpinEnd(double seconds) {

@@ -14,8 +14,6 @@ public:
 
     static GameOptions defaults() { return {.coins = 1'000'000, .level = 12}; }
 
-    /// All the way down, slowly.
-    void pullLever();
     void tapReels() { tap(REELS); }
     /// Runs frames until the spin under way has ended and its win is being shown.
     Value waitForSpinEnd(double seconds = 30);

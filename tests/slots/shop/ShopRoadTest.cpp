@@ -3,6 +3,7 @@
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/purchases/CPurchaseService.h"
 #include "slots/flow/PopupTabs.h"
+#include "support/game/MachineSeat.h"
 
 #include <gmock/gmock.h>
 
@@ -93,9 +94,8 @@ TEST(ShopRoad, AnEmptyPurseOnAMachineLeadsToTheCoinsWhoseBuyPaysTheNextSpin) {
     game.enterMachine("000");
     game.wait(1);
     const auto pullLever = [&] {
-        const Point grip = game.pointOn(*game.get("lever_spin"));
-        game.drag(grip, {grip.x, game.get("area_spin")->boundsIn(nullptr).bottom() - 1});
-        game.wait(0.7);
+        MachineSeat(game).pullLever();
+        game.wait(0.5);
     };
     pullLever();
     EXPECT_EQ(game.tasks().count(SPIN_START), 0);

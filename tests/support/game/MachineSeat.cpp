@@ -19,6 +19,8 @@ namespace vespry {
 namespace {
 
 constexpr double ROW_HEIGHT = 60;
+constexpr double PULL_SECONDS = 0.5;
+constexpr double LET_GO_SECONDS = 0.2;
 
 std::optional<int> cellInRow(const Reel& reel, int row) {
     for (int index = 0; index < ReelCells::FIGURES_LENGTH; ++index) {
@@ -52,6 +54,12 @@ void MachineSeat::setBet(std::string_view betSku, int lines) {
     state.betSku = betSku;
     state.betCoins = toInt(bet->getValue());
     state.betLines = lines;
+}
+
+void MachineSeat::pullLever() {
+    const Point grip = mGame.pointOn(*mGame.get("lever_spin"));
+    mGame.drag(grip, {grip.x, mGame.get("area_spin")->boundsIn(nullptr).bottom() - 1}, PULL_SECONDS);
+    mGame.wait(LET_GO_SECONDS);
 }
 
 void MachineSeat::startSpin() {

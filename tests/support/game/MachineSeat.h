@@ -25,6 +25,8 @@ public:
     MachinePersistence& visit() const;
 
     void setBet(std::string_view betSku, int lines);
+    /// By touch: the lever all the way down, slowly.
+    void pullLever();
     void startSpin();
     /// Answers the payload of SPIN_END.
     Value waitForSpinEnd();
