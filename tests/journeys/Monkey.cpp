@@ -5,14 +5,13 @@
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "support/game/Balances.h"
 #include "support/game/GameDriver.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <fmt/format.h>
-#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -65,19 +64,6 @@ std::string kindOf(std::string_view name) {
     while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
         name.remove_suffix(1);
     return std::string(name);
-}
-
-/// "sku x count" by sku, leaving out those of none.
-std::vector<std::string> stockOf(const auto& counts) {
-    std::map<std::string, int> stock;
-    for (const auto& [sku, count] : counts) {
-        if (count != 0)
-            stock[std::string(sku)] = count;
-    }
-    std::vector<std::string> described;
-    for (const auto& [sku, count] : stock)
-        described.push_back(fmt::format("{} x{}", sku, count));
-    return described;
 }
 
 const Monkey* gPlaying = nullptr;
@@ -321,23 +307,10 @@ void Monkey::checkAtRest() {
 }
 
 std::string Monkey::balanceDifferences() const {
-    const ProfilePlayer& client = mGame->player();
-    const server::Player server = mGame->controls().player();
     // The client plays the tutorial alone, and the server books it once it is over.
-    if (!server.tutorialCompleted)
+    if (!mGame->controls().player().tutorialCompleted)
         return {};
-    std::string differences;
-    if (std::llround(client.getCoins()) != server.coins)
-        differences += fmt::format("the player has {:.0f} coins and the server {}. ", client.getCoins(), server.coins);
-    if (std::llround(client.getXP()) != server.xp)
-        differences += fmt::format("the player has {:.0f} experience and the server {}. ", client.getXP(), server.xp);
-    const auto clientStock = stockOf(client.getAllPowerupsTotalAmount());
-    const auto serverStock = stockOf(server.powerups);
-    if (clientStock != serverStock) {
-        differences += fmt::format("the player has the power-ups {} and the server {}. ", fmt::join(clientStock, ","),
-                                   fmt::join(serverStock, ","));
-    }
-    return differences;
+    return differencesFromServer(*mGame);
 }
 
 bool Monkey::isLocked() const {
