@@ -252,6 +252,8 @@ void ProfilePlayer::announceUnlockedMachine() {
 void ProfilePlayer::onProfileReceived(const CNotificationData& data) {
     readJson(data["data"]);
     send(SERVER_PROFILE_PROCESSED, {{"profile", sharedFrom(this)}});
+    // A profile read again in the middle of play, as when the server books the tutorial, may bring other balances.
+    send(UPDATE_HUD, {{"useAnimations", true}});
 }
 
 void ProfilePlayer::onCollectBonus(const CNotificationData& data) {

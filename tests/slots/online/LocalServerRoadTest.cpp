@@ -2,6 +2,7 @@
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
 #include "support/TempDirectory.h"
+#include "support/game/Balances.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 
@@ -71,6 +72,8 @@ TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalan
                                   [](int sum, const auto& each) { return sum + each.second; }));
     };
     expectSameBalance();
+    EXPECT_TRUE(game.waitUntil([&] { return shownNumber(game, "hudCoinsBalance") == game.player().getCoins(); }))
+        << "the HUD shows " << game.text("hudCoinsBalance");
     // The level that the script reached is paid once, not again when the machine tells the experience.
     LobbyWalk::play(game, "000");
     game.wait(3);
