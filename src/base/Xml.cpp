@@ -81,7 +81,7 @@ XmlNode Xml::parse(std::string_view text, std::string_view source) {
 
 std::string Xml::write(const XmlNode& root) {
     pugi::xml_document document;
-    appendElement(document, root);
+    appendElement(document.root(), root);
     std::ostringstream out;
     document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
     return out.str();

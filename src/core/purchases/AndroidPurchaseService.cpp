@@ -12,6 +12,7 @@
 #include "services/store/DeviceStore.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <utility>
 
 namespace vespry {

@@ -13,9 +13,8 @@ namespace vespry {
 using Action = PointerEvent::Action;
 
 void TouchDispatcher::enqueue(Action action, int id, Point position) {
-    auto newestFirst = mQueue | std::views::reverse;
-    const auto last = std::ranges::find(newestFirst, id, &Input::id);
-    if (action == Action::Move && last != newestFirst.end() && last->action == Action::Move)
+    const auto last = std::find_if(mQueue.rbegin(), mQueue.rend(), [id](const Input& input) { return input.id == id; });
+    if (action == Action::Move && last != mQueue.rend() && last->action == Action::Move)
         last->position = position;
     else
         mQueue.push_back({action, id, position});

@@ -17,7 +17,7 @@ double clampUnit(double value) {
 }
 
 std::uint8_t toByte(double unit) {
-    return static_cast<std::uint8_t>(unit * 255 + 0.5);
+    return static_cast<std::uint8_t>(std::lround(unit * 255));
 }
 
 } // namespace

@@ -31,7 +31,11 @@ const ValueList& Arguments::list(std::string_view key) const {
 
 void Arguments::expect(bool isValid, std::string_view key) {
     if (!isValid)
-        throw ProtocolError(ErrorCode::INVALID_PARAMETERS, fmt::format("\"{}\" is missing or not valid", key));
+        reject(key);
+}
+
+void Arguments::reject(std::string_view key) {
+    throw ProtocolError(ErrorCode::INVALID_PARAMETERS, fmt::format("\"{}\" is missing or not valid", key));
 }
 
 } // namespace vespry::server

@@ -24,12 +24,14 @@ public:
     template <class T>
     const T& entry(std::string_view key, const OrderedMap<T>& table) const {
         const T* found = table.find(text(key));
-        expect(found != nullptr, key);
+        if (!found)
+            reject(key);
         return *found;
     }
 
 private:
     static void expect(bool isValid, std::string_view key);
+    [[noreturn]] static void reject(std::string_view key);
 
     const Value& mObject;
 };

@@ -45,7 +45,11 @@ std::vector<std::pair<std::string, double>> RulesEntry::pairs(std::string_view k
 
 void RulesEntry::expect(bool condition, std::string_view complaint) const {
     if (!condition)
-        throw ServerError(fmt::format("{}: \"{}\" {}", mFile, sku(), complaint));
+        reject(complaint);
+}
+
+void RulesEntry::reject(std::string_view complaint) const {
+    throw ServerError(fmt::format("{}: \"{}\" {}", mFile, sku(), complaint));
 }
 
 double RulesEntry::toNumber(std::string_view key, std::string_view text) const {

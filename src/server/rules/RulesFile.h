@@ -36,11 +36,13 @@ public:
     template <class T>
     const T& refer(const OrderedMap<T>& table, const std::string& sku) const {
         const T* entry = table.find(sku);
-        expect(entry != nullptr, "refers to the unknown \"" + sku + "\"");
+        if (!entry)
+            reject("refers to the unknown \"" + sku + "\"");
         return *entry;
     }
 
     void expect(bool condition, std::string_view complaint) const;
+    [[noreturn]] void reject(std::string_view complaint) const;
 
 private:
     double toNumber(std::string_view key, std::string_view text) const;

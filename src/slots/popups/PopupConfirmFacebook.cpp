@@ -1,5 +1,6 @@
 #include "slots/popups/PopupConfirmFacebook.h"
 
+#include "core/display/layout/CLayoutComposer.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"

@@ -1,5 +1,6 @@
 #include "slots/popups/PopupWarning.h"
 
+#include "core/display/layout/CLayoutComposer.h"
 #include "core/resources/CResourceMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"

@@ -25,7 +25,7 @@ CLayoutTextArea CLayoutAreaFactorySWF::getTextArea(const std::string& name) {
     if (!element || !element->text)
         failMissing(name, " or is not a Text Field");
     CLayoutTextArea area(*element);
-    mAreas[name] = area;
+    mAreas[name] = static_cast<const CLayoutArea&>(area); // the cache keeps the area, not the text style
     return area;
 }
 

@@ -132,7 +132,7 @@ void Server::sendPacketNow() {
     PKDebug::log(SERVER_CHANNEL, "** Server Request ({}) >>>>", mCurrentPacketId);
 
     if (!mPacketCmdList)
-        mPacketCmdList.emplace();
+        mPacketCmdList = Packet{};
     else if (mCache.empty())
         mPacketCmdList->carriesRetry = true;
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 
 namespace vespry {
 
