@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "support/Driver.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vespry {

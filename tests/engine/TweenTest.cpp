@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Sprite.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vespry {

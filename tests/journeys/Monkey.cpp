@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <numeric>
 #include <ranges>
+#include <span>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -250,7 +251,7 @@ void Monkey::minimizeForAWhile() {
 
 void Monkey::answerAlert() {
     const std::vector<std::string> buttons = mGame->desktop().openAlertButtons();
-    const std::string button = buttons[mRandom.below(static_cast<int>(buttons.size()))];
+    const std::string& button = buttons[mRandom.below(static_cast<int>(buttons.size()))];
     record(fmt::format("alert \"{}\": {}", mGame->desktop().alerts.back().message, button));
     mGame->desktop().answerAlert(button);
 }
@@ -379,8 +380,7 @@ void Monkey::guarded(std::string_view what, const Call& call) {
 }
 
 void Monkey::fail(std::string_view why) const {
-    const auto shown =
-        mTrace | std::views::drop(std::max<int>(0, static_cast<int>(mTrace.size()) - STEPS_SHOWN_ON_FAILURE));
+    const auto shown = std::span(mTrace).last(std::min<std::size_t>(mTrace.size(), STEPS_SHOWN_ON_FAILURE));
     throw MonkeyFailure(fmt::format("The monkey of seed {} broke a rule at step {}, {:.1f} game minutes in: {}\n"
                                     "Play it again with VESPRY_MONKEY_SEED={} VESPRY_MONKEY_MINUTES={}\n"
                                     "Its last steps:\n{}",

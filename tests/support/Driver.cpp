@@ -28,8 +28,9 @@ void forEachShown(const DisplayObjectPtr& object, const Visit& visit) {
         return;
     visit(object);
     if (const auto* sprite = dynamic_cast<const Sprite*>(object.get())) {
-        for (const DisplayObjectPtr& child : sprite->children() | std::views::reverse)
-            forEachShown(child, visit);
+        const auto& children = sprite->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            forEachShown(*child, visit);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "slots/popups/PopupSocialConnect.h"
 
+#include "core/display/layout/CLayoutComposer.h"
 #include "core/net/platform/Platform.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/utils/CTextMng.h"

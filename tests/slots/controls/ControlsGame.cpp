@@ -24,7 +24,7 @@ constexpr const char* BAR_BUTTONS[] = {"btn_pays", "btn_max_bet", "btn_list$coin
 
 } // namespace
 
-ControlsGame::ControlsGame(std::string_view sku, GameOptions options) : MachineGame(sku, std::move(options)) {
+ControlsGame::ControlsGame(std::string_view sku, const GameOptions& options) : MachineGame(sku, options) {
     // The reels need their first window, and the lines their first drawing.
     wait(1);
 }

@@ -10,7 +10,7 @@ namespace vespry {
 /// A machine of the whole game against the real server, played by touching its controls.
 class ControlsGame : public MachineGame {
 public:
-    explicit ControlsGame(std::string_view sku = "000", GameOptions options = defaults());
+    explicit ControlsGame(std::string_view sku = "000", const GameOptions& options = defaults());
 
     static GameOptions defaults() { return {.coins = 1'000'000, .level = 12}; }
 

@@ -67,7 +67,9 @@ TEST(SlotsMachineScreen, ParticlesKeepToTheirAnchorOnAWideStage) {
     // The stage is 568 points wide, so its corner is 44 to the left of the master area.
     const std::pair<int, Point> anchors[] = {
         {CLayerMng::TOP_RIGHT, {436, 0}}, {CLayerMng::LEFT, {-44, 160}}, {CLayerMng::BOTTOM_RIGHT, {480, 320}}};
-    for (const auto& [anchor, place] : anchors) {
+    for (const auto& entry : anchors) {
+        const int anchor = entry.first;
+        const Point place = entry.second;
         ScriptedMachine game({.beforeEntering = [anchor](ScriptedMachine&) {
             LoadedRules::change("machineDefinitions", "000", "PSBackgroundPos=\"" + std::to_string(anchor) + "\"");
         }});

@@ -10,6 +10,7 @@
 #include "slots/minigames/narrative/MGNarrativeItem.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/MachinePersistence.h"
+#include "slots/profile/ProfilePlayer.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "support/game/LoadedRules.h"
 #include "support/game/ResourceFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>

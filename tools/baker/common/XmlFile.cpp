@@ -20,7 +20,7 @@ BakeError XmlFile::errorAt(ptrdiff_t offset, const std::string& problem) const {
     return {mPath.string() + ":" + std::to_string(std::count(mContent.begin(), end, '\n') + 1), problem};
 }
 
-std::string toText(pugi::xml_node node, unsigned format) {
+std::string toText(const pugi::xml_node& node, unsigned format) {
     std::ostringstream text;
     node.print(text, "  ", format);
     return text.str();

@@ -29,7 +29,7 @@ private:
     pugi::xml_document mDocument;
 };
 
-std::string toText(pugi::xml_node node, unsigned format = pugi::format_indent);
+std::string toText(const pugi::xml_node& node, unsigned format = pugi::format_indent);
 
 /// Sets an attribute, whether the node has it already or not.
 void setAttribute(pugi::xml_node node, const std::string& name, const std::string& value);

@@ -93,7 +93,7 @@ double midiSeconds(std::string_view file) {
     while (!bytes.isEmpty())
         end = std::max(end, readTrack(bytes.chunk(), tempos));
     // abc2midi adds a few ticks after the last bar, which would put a hiccup into a loop.
-    const long sixteenth = ticksPerBeat / 4;
+    const long sixteenth = std::max(1L, ticksPerBeat / 4);
     end = (end + sixteenth / 2) / sixteenth * sixteenth;
 
     long tickMicroseconds = 0;

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
+#include <span>
 
 namespace vespry {
 
@@ -34,7 +34,9 @@ int numberOf(const std::string& lineSku) {
 void PayTableLinesPage::build(const MechanicDefinition& mechanic, int count, const LineDefinitionMng& lines) {
     setName("page_lines");
     CLayoutComposer item("PayTableLinesInfo", CResourceConstants::GROUP_POPUPS);
-    for (const std::string& sku : mechanic.getLines() | std::views::take(count)) {
+    const auto& skus = mechanic.getLines();
+    const auto shown = std::min(skus.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (const std::string& sku : std::span(skus).first(shown)) {
         const auto line = lines.getDefBySku(sku);
         if (!line)
             continue;
