@@ -75,8 +75,8 @@ ISlotsMachineUI::ISlotsMachineUI(const std::string& machineSku, std::string layo
     on(SPIN_CREATED, [] { Seat::state().lastSpinAvailable = false; });
     on(SPIN_END, &ISlotsMachineUI::onSpinEnd);
     on(DRAW_LINES, [this](const CNotificationData& data) { mLinesQuad->onDrawLinesMessage(data); });
-    on(DISABLE_UI, [this] { setControlsEnabled(false); });
-    on(ENABLE_UI, [this] { setControlsEnabled(true); });
+    on(DISABLE_UI, [this] { disableUI(); });
+    on(ENABLE_UI, [this] { enableUI(); });
     on(ACTION_LOCK_UI, [this](const CNotificationData& data) { lockElements(data, true); });
     on(ACTION_UNLOCK_UI, [this](const CNotificationData& data) { lockElements(data, false); });
     on(ACTION_BRING_ELEMENT_ON_TOP, &ISlotsMachineUI::bringElementOnTop);
@@ -176,9 +176,9 @@ void ISlotsMachineUI::addCommonButtons(const std::string& payTableGroup) {
     addControl(
         BUTTON_MAX_BET, [this] { onMaxBet(); }, "", GROUP_COMMON_MACHINE);
     addControl(
-        BUTTON_COINS, [this] { stepBet(1); }, "", GROUP_COMMON_MACHINE);
+        BUTTON_COINS, [this] { onAddCoins(); }, "", GROUP_COMMON_MACHINE);
     addControl(
-        BUTTON_LINES, [this] { stepLines(1); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE);
+        BUTTON_LINES, [this] { onAddLines(); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE);
     CTextMng::getInstance().setText(getButton(BUTTON_PAYS), TextIDs::TID_VESPRY_CONTROLS_PAY_TABLE);
     CTextMng::getInstance().setText(getButton(BUTTON_MAX_BET), TextIDs::TID_VESPRY_CONTROLS_MAX_BET);
 }
@@ -315,14 +315,26 @@ void ISlotsMachineUI::updateUI() {
     mLinesQuad->removeLines();
 }
 
-void ISlotsMachineUI::stepBet(int steps) {
-    mBets->stepBet(steps);
+void ISlotsMachineUI::onAddCoins() {
+    mBets->stepBet(1);
     updateUI();
     endWinPresentation();
 }
 
-void ISlotsMachineUI::stepLines(int steps) {
-    mBets->stepLines(steps);
+void ISlotsMachineUI::onRemoveCoins() {
+    mBets->stepBet(-1);
+    updateUI();
+    endWinPresentation();
+}
+
+void ISlotsMachineUI::onAddLines() {
+    mBets->stepLines(1);
+    send(CHANGE_LINES);
+    onSetLines(Seat::state().betLines);
+}
+
+void ISlotsMachineUI::onRemoveLines() {
+    mBets->stepLines(-1);
     send(CHANGE_LINES);
     onSetLines(Seat::state().betLines);
 }
@@ -402,7 +414,7 @@ void ISlotsMachineUI::onSpinStart() {
     const MachinePersistence& state = Seat::state();
     mIsMachineIdle = false;
     mLinesQuad->stopReveal();
-    setControlsEnabled(false);
+    disableUI();
     if (state.freeSpins < 1)
         updateUI();
     send(CNotificationTask::EFFECT_STOP);
@@ -415,7 +427,7 @@ void ISlotsMachineUI::onSpinEnd(const CNotificationData& result) {
     Seat::state().lastSpinAvailable = false;
     const auto spin = result["spin"].as<SpinOutcome>();
     if (Seat::state().freeSpins < 1 && !(spin && spin->isBonus))
-        setControlsEnabled(true);
+        enableUI();
 
     const bool wasFreeSpin = mFreeSpinsFeedbackArea->isOpen();
     mWinFeedback->present(result);
@@ -425,14 +437,30 @@ void ISlotsMachineUI::onSpinEnd(const CNotificationData& result) {
 
 // Gates, and the tutorial's actions
 
-void ISlotsMachineUI::setControlsLocked(bool locked) {
-    for (const auto& button : mButtons)
-        button->setTouchable(!locked);
-    mReelsTouch->setTouchable(!locked);
-    mReelsTouchIsEnabled = !locked;
+void ISlotsMachineUI::lockUI() {
+    takeTouches(false);
 }
 
-void ISlotsMachineUI::setControlsEnabled(bool enabled) {
+void ISlotsMachineUI::unlockUI() {
+    takeTouches(true);
+}
+
+void ISlotsMachineUI::takeTouches(bool taken) {
+    for (const auto& button : mButtons)
+        button->setTouchable(taken);
+    mReelsTouch->setTouchable(taken);
+    mReelsTouchIsEnabled = taken;
+}
+
+void ISlotsMachineUI::disableUI() {
+    switchControls(false);
+}
+
+void ISlotsMachineUI::enableUI() {
+    switchControls(true);
+}
+
+void ISlotsMachineUI::switchControls(bool enabled) {
     for (const auto& button : mButtons)
         button->setEnabled(enabled);
     mLever->setEnabled(enabled);
@@ -442,7 +470,10 @@ void ISlotsMachineUI::setControlsEnabled(bool enabled) {
 void ISlotsMachineUI::lockElements(const CNotificationData& data, bool locked) {
     const auto names = data.get<std::vector<std::string>>("elements");
     if (std::ranges::count(names, std::string("all")) > 0) {
-        setControlsLocked(locked);
+        if (locked)
+            lockUI();
+        else
+            unlockUI();
         return;
     }
     for (const std::string& name : names) {

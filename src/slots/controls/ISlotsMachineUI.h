@@ -75,14 +75,21 @@ protected:
     /// After the result of a spin that was not a free one has been presented.
     virtual void onPaidSpinEnd(bool /*lost*/) {}
 
-    virtual void setControlsLocked(bool locked);
+    /// The tutorial's gate: the controls stop taking touches and look as they did. The lever is not among them.
+    virtual void lockUI();
+    virtual void unlockUI();
     /// One element that the tutorial names; a control that changes its own touchability keeps the lock.
     virtual void setElementLocked(DisplayObject& element, bool locked) { element.setTouchable(!locked); }
-    virtual void setControlsEnabled(bool enabled);
+    /// The spin cycle's gate: the controls, the lever included, show that they are off.
+    virtual void disableUI();
+    virtual void enableUI();
     /// Shows the bet in the three number fields and removes the drawn lines.
     void updateUI();
-    void stepBet(int steps);
-    void stepLines(int steps);
+    /// The next bet, the previous one, a line more and a line less; all four wrap around.
+    void onAddCoins();
+    void onRemoveCoins();
+    void onAddLines();
+    void onRemoveLines();
 
     /// Adds a button that is gated with the other controls.
     void addControl(const std::string& name, ButtonAction action, const std::string& sound, const std::string& group);
@@ -121,6 +128,8 @@ private:
     void onSpinStart();
     void onSpinEnd(const CNotificationData& result);
 
+    void takeTouches(bool taken);
+    void switchControls(bool enabled);
     void lockElements(const CNotificationData& data, bool locked);
     void bringElementOnTop(const CNotificationData& data);
     void scaleElement(const CNotificationData& data);

@@ -125,10 +125,16 @@ void SlotsMachineUISinglePlayerCompact::buildPowerupButton() {
     CUIMng::getInstance().registerElement(mPowerUpButton);
 }
 
-void SlotsMachineUISinglePlayerCompact::setControlsLocked(bool locked) {
-    ISlotsMachineUI::setControlsLocked(locked);
+void SlotsMachineUISinglePlayerCompact::lockUI() {
+    ISlotsMachineUI::lockUI();
     if (mPowerUpButton)
-        mPowerUpButton->setLocked(locked);
+        mPowerUpButton->setLocked(true);
+}
+
+void SlotsMachineUISinglePlayerCompact::unlockUI() {
+    ISlotsMachineUI::unlockUI();
+    if (mPowerUpButton)
+        mPowerUpButton->setLocked(false);
 }
 
 void SlotsMachineUISinglePlayerCompact::setElementLocked(DisplayObject& element, bool locked) {
@@ -138,12 +144,16 @@ void SlotsMachineUISinglePlayerCompact::setElementLocked(DisplayObject& element,
         ISlotsMachineUI::setElementLocked(element, locked);
 }
 
-void SlotsMachineUISinglePlayerCompact::setControlsEnabled(bool enabled) {
-    ISlotsMachineUI::setControlsEnabled(enabled);
-    if (mPowerUpButton && enabled)
-        mPowerUpButton->enable();
-    else if (mPowerUpButton)
+void SlotsMachineUISinglePlayerCompact::disableUI() {
+    ISlotsMachineUI::disableUI();
+    if (mPowerUpButton)
         mPowerUpButton->disable();
+}
+
+void SlotsMachineUISinglePlayerCompact::enableUI() {
+    ISlotsMachineUI::enableUI();
+    if (mPowerUpButton)
+        mPowerUpButton->enable();
 }
 
 void SlotsMachineUISinglePlayerCompact::addJackpotStep(TokenList& steps) {
@@ -204,7 +214,7 @@ Tween& SlotsMachineUISinglePlayerCompact::fadeGoodLuck(bool shown, double delay)
 
 void SlotsMachineUISinglePlayerCompact::onJackpotWon(const CNotificationData& data) {
     mJackpot->onJackpotWon(data["income"].toInt());
-    setControlsEnabled(false);
+    disableUI();
 }
 
 void SlotsMachineUISinglePlayerCompact::onPowerupUse(const CNotificationData& data) {

@@ -42,9 +42,11 @@ private:
     void onSpinRequested() override;
     void onSpinRefused() override;
     void onPaidSpinEnd(bool lost) override { mReminders.onPaidSpinEnd(lost); }
-    void setControlsLocked(bool locked) override;
+    void lockUI() override;
+    void unlockUI() override;
     void setElementLocked(DisplayObject& element, bool locked) override;
-    void setControlsEnabled(bool enabled) override;
+    void disableUI() override;
+    void enableUI() override;
 
     /// Lets the message take the place of the total bet, or the other way round.
     Tween& fadeGoodLuck(bool shown, double delay);

@@ -36,13 +36,13 @@ void SlotsMachineUISinglePlayerCompactBetable::buildButtons() {
     using SlotsSoundList::FX_CLICK_MACHINE;
     addCommonButtons(GROUP_COMMON_MACHINE_BETABLE);
     addControl(
-        "btn_arrow$coins_left", [this] { stepBet(-1); }, "", GROUP_COMMON_MACHINE_BETABLE);
+        "btn_arrow$coins_left", [this] { onRemoveCoins(); }, "", GROUP_COMMON_MACHINE_BETABLE);
     addControl(
-        "btn_arrow$coins_right", [this] { stepBet(1); }, "", GROUP_COMMON_MACHINE_BETABLE);
+        "btn_arrow$coins_right", [this] { onAddCoins(); }, "", GROUP_COMMON_MACHINE_BETABLE);
     addControl(
-        "btn_arrow$lines_left", [this] { stepLines(-1); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE_BETABLE);
+        "btn_arrow$lines_left", [this] { onRemoveLines(); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE_BETABLE);
     addControl(
-        "btn_arrow$lines_right", [this] { stepLines(1); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE_BETABLE);
+        "btn_arrow$lines_right", [this] { onAddLines(); }, FX_CLICK_MACHINE, GROUP_COMMON_MACHINE_BETABLE);
 }
 
 void SlotsMachineUISinglePlayerCompactBetable::buildTexts() {
