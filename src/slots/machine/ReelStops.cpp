@@ -3,6 +3,7 @@
 #include "core/definitions/DefinitionMng.h"
 #include "slots/machine/ForcedSpin.h"
 #include "slots/machine/MachineVisit.h"
+#include "slots/machine/SlotsMachine.h"
 #include "slots/machine/reels/Reel.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/rules/MechanicDefinition.h"
@@ -33,22 +34,22 @@ std::set<int> symbolsShown(const std::vector<int>& strip, int stop) {
 
 } // namespace
 
-void schedule(const MachineVisit& visit, const Spin& spin) {
+void schedule(SlotsMachine& machine, const MachineVisit& visit, const Spin& spin) {
     const bool halved = visit.state().freeSpins > 0;
     for (int i = 0; i < std::ssize(visit.reels); ++i) {
-        Reel& reel = *visit.reels[i];
         int delay = delayOf(i, STOP_TIMER, halved);
         Reel::StopEffect effect = Reel::EFFECT_NONE;
         if ((spin.row_minus1[i] != Spin::NONE && spin.anchor[i] == 1) || spin.twister[i] == 1) {
             if (spin.effect == Reel::EFFECT_TWIST)
                 effect = Reel::EFFECT_TWIST;
-            reel.setResult(spin.row_minus1[i], 0, Spin::NONE, Spin::NONE, Spin::NONE, delay, effect, true);
+            machine.stopReel(i, spin.row_minus1[i], 0, Spin::NONE, Spin::NONE, Spin::NONE, delay, effect, true);
             delay = delayOf(i, STOP_TIMER_AFTER_STALL, halved);
         }
         if (spin.effect == Reel::EFFECT_ANCHOR && spin.anchor[i] == 0)
             effect = Reel::EFFECT_ANCHOR;
-        reel.setResult(spin.row0[i], spin.offset[i], spin.wilds[i], spin.scatters[i], spin.bonus[i], delay, effect);
-        reel.setState(Reel::STATE_SEARCHING_STOP);
+        machine.stopReel(i, spin.row0[i], spin.offset[i], spin.wilds[i], spin.scatters[i], spin.bonus[i], delay,
+                         effect);
+        visit.reels[i]->setState(Reel::STATE_SEARCHING_STOP);
     }
 }
 

@@ -311,7 +311,7 @@ void SlotsMachine::onOutcome(const CNotificationData& data) {
         spin->finalBalance = mVisit.player().getCoins() + mStake;
     }
     if (!isForced)
-        ReelStops::schedule(mVisit, *spin);
+        ReelStops::schedule(*this, mVisit, *spin);
 
     mFreeSpinsPopupMustShow = toInt(spin->freeSpins) > 0 && state.freeSpins == 0 && !state.currentPowerup;
     mCurrentSpin = spin;
@@ -355,6 +355,11 @@ void SlotsMachine::processPowerup(std::string_view sku) {
         else if (effect == PowerupDefinitionMng::POWERUP_EFFECT_FREEZE)
             reel->freeze(powerup->getCooldown());
     }
+}
+
+void SlotsMachine::stopReel(int reel, int target, int offset, int wildRow, int scatterRow, int bonusRow, int delay,
+                            Reel::StopEffect effect, bool stall) {
+    mVisit.reels.at(reel)->setResult(target, offset, wildRow, scatterRow, bonusRow, delay, effect, stall);
 }
 
 void SlotsMachine::onLinesChanged() {

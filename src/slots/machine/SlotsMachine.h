@@ -7,6 +7,7 @@
 #include "slots/machine/RealMoneyBets.h"
 #include "slots/machine/SpinsSystem.h"
 #include "slots/machine/WinPresentation.h"
+#include "slots/machine/reels/Reel.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,10 @@ public:
     void configureReels(std::shared_ptr<Spin> spin);
     /// Does to the reels whatever that power-up does to them.
     void processPowerup(std::string_view sku);
+    /// Gives one reel its final stop, or with `stall` a stall ahead of it. Rows are -1 where there is none; the delay
+    /// is in milliseconds.
+    void stopReel(int reel, int target, int offset, int wildRow, int scatterRow, int bonusRow, int delay,
+                  Reel::StopEffect effect, bool stall = false);
 
 protected:
     void extendedInit() override;
