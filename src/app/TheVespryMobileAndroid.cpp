@@ -39,6 +39,8 @@ void TheVespryMobileAndroid::init() {
     flashVars() = startParameters();
     stage()->setColor(WHITE);
     Runtime::current().setKeepAwake(true);
+    // A lost GPU context (a driver reset, a display switched) must not leave the game's pictures blank.
+    Engine::current().setRestoresLostContext(true);
     showStartupPicture();
     listenToRuntime();
     Runtime::current().timers().nextFrame(lifetime(), [this] { startGame(); });

@@ -42,6 +42,11 @@ TEST(GameTest, HandsTheSettingsOnAsStartParameters) {
     EXPECT_FALSE(game.isShown("Startup"));
 }
 
+TEST(GameTest, HasTheEngineRestoreALostContext) {
+    StubGame game({.prepare = [](GameDriver& driver) { driver.engine().setRestoresLostContext(false); }});
+    EXPECT_TRUE(game.engine().restoresLostContext());
+}
+
 TEST(GameTest, ClampsTheFrameTime) {
     const LogCapture quiet;
     for (const bool debug : {false, true}) {
