@@ -11,10 +11,6 @@ constexpr double toRadians(double degrees) {
     return degrees * PI / 180;
 }
 
-constexpr double toDegrees(double radians) {
-    return radians * 180 / PI;
-}
-
 /// A position or an offset; y grows downwards.
 struct Point {
     double x = 0;

@@ -59,7 +59,6 @@ std::size_t AnimationClock::size() const {
 void AnimationClock::advanceTime(double seconds) {
     if (mPaused)
         return;
-    mElapsedTime += seconds;
     for (std::size_t i = 0, count = mEntries.size(); i < count; ++i) {
         if (mEntries[i].active())
             mEntries[i].animatable->advanceTime(seconds);

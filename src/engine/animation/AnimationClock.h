@@ -51,8 +51,6 @@ public:
     bool paused() const { return mPaused; }
 
     void advanceTime(double seconds) override;
-    /// The seconds it has advanced so far.
-    double elapsedTime() const { return mElapsedTime; }
 
 private:
     struct Entry {
@@ -68,7 +66,6 @@ private:
 
     /// Removed entries are left empty until the end of a pass, so that indices hold while callbacks run.
     std::vector<Entry> mEntries;
-    double mElapsedTime = 0;
     bool mPaused = false;
 };
 

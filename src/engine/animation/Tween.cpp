@@ -93,10 +93,6 @@ Tween& Tween::widthTo(double width) {
     return animateDisplay(&DisplayObject::width, &DisplayObject::setWidth, width);
 }
 
-Tween& Tween::heightTo(double height) {
-    return animateDisplay(&DisplayObject::height, &DisplayObject::setHeight, height);
-}
-
 Tween& Tween::rotateTo(double radians) {
     return animateDisplay(&DisplayObject::rotation, &DisplayObject::setRotation, radians);
 }

@@ -64,7 +64,6 @@ public:
     Tween& scaleYTo(double scale);
     Tween& scaleTo(double scale);
     Tween& widthTo(double width);
-    Tween& heightTo(double height);
     Tween& rotateTo(double radians);
     Tween& fadeTo(double alpha);
 

@@ -32,21 +32,6 @@ void Button::setEnabled(bool enabled) {
     release();
 }
 
-void Button::setUpState(TexturePtr texture) {
-    if (!mIsDown)
-        mBackground->setTexture(texture);
-    // A button that was given no pressed texture goes on pressing with its up texture.
-    if (mDownState == mUpState)
-        mDownState = texture;
-    mUpState = std::move(texture);
-}
-
-void Button::setDownState(TexturePtr texture) {
-    mDownState = texture ? std::move(texture) : mUpState;
-    if (mIsDown)
-        mBackground->setTexture(mDownState);
-}
-
 void Button::setTextBounds(const Rect& bounds) {
     mTextBounds = bounds;
     if (mTextField) {

@@ -24,9 +24,7 @@ public:
     bool isDown() const { return mIsDown; }
 
     const TexturePtr& upState() const { return mUpState; }
-    void setUpState(TexturePtr texture);
     const TexturePtr& downState() const { return mDownState; }
-    void setDownState(TexturePtr texture);
     void setScaleWhenDown(double scale) { mScaleWhenDown = scale; }
     void setAlphaWhenDisabled(double alpha) { mAlphaWhenDisabled = alpha; }
 

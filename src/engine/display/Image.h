@@ -27,7 +27,6 @@ public:
     void setSmoothing(Smoothing smoothing) { mSmoothing = smoothing; }
 
     /// The place in the (untrimmed) picture that a corner shows, from (0, 0) to (1, 1). Textures do not repeat.
-    Point texCoords(Corner corner) const { return mTexCoords[indexOf(corner)]; }
     void setTexCoords(Corner corner, Point coords);
 
     void render(Renderer& renderer, const RenderState& state) override;

@@ -18,8 +18,6 @@ public:
     Color color() const { return mColors[0]; }
     void setColor(Color color) { mColors.fill(color); }
 
-    Color cornerColor(Corner corner) const { return mColors[indexOf(corner)]; }
-    void setCornerColor(Corner corner, Color color) { mColors[indexOf(corner)] = color; }
     double cornerAlpha(Corner corner) const { return mAlphas[indexOf(corner)]; }
     void setCornerAlpha(Corner corner, double alpha) { mAlphas[indexOf(corner)] = alpha; }
 

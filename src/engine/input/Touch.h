@@ -27,7 +27,6 @@ struct Touch {
     /// In the space of any object; none stands for the stage.
     Point locationIn(DisplayRef space) const;
     Point previousLocationIn(DisplayRef space) const;
-    Point movementIn(DisplayRef space) const { return locationIn(space) - previousLocationIn(space); }
 };
 
 } // namespace vespry

@@ -53,7 +53,6 @@ private:
     /// Between frames.
     void report(StoreEvent event);
     void fail(int errorId, std::string text);
-    void reportUnfinished();
     void load();
     void save() const;
 

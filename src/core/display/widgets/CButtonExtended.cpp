@@ -53,14 +53,6 @@ void CButtonExtended::flip(bool horizontal, bool vertical) {
     }
 }
 
-void CButtonExtended::setOverState(TexturePtr texture) {
-    if (!texture || texture == mOverState)
-        return;
-    mOverState = std::move(texture);
-    if (mIsOver)
-        mBackground->setTexture(mOverState);
-}
-
 void CButtonExtended::setDisabledState(TexturePtr texture) {
     if (!texture || texture == mDisabledState)
         return;

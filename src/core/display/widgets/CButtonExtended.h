@@ -45,8 +45,7 @@ public:
     void setScaleWhenOver(double scale) { mScaleWhenOver = scale; }
     const TexturePtr& overState() const { return mOverState; }
     const TexturePtr& disabledState() const { return mDisabledState; }
-    /// These two ignore null.
-    void setOverState(TexturePtr texture);
+    /// Ignores null.
     void setDisabledState(TexturePtr texture);
     /// One texture for every state but the disabled one. It shows at once, even on a disabled button.
     void setAllTextures(const TexturePtr& texture);
