@@ -32,8 +32,6 @@ public:
 
     /// Where the counter's left edge is, half way up, on the stage: the tabs fly their rewards there.
     Point getCoinsCounterPosition() const;
-    /// Null in a browser, where the HUD's balance stands in for it.
-    const std::shared_ptr<CNumberField>& coinsCounter() const { return mCoinsNF; }
 
 protected:
     void extendedBuildGraphics(const std::string& bgAsset, const std::string& gradientAsset) override;

@@ -41,7 +41,6 @@ public:
                   const PrizeDefinitionMng& prizes);
 
     void build(BuildStep step);
-    int getSelectedPage() const { return mSelectedPage; }
 
 protected:
     void extendedOpenPreAnimation() override;

@@ -68,7 +68,6 @@ public:
     bool getAllCleared() const { return mAllCleared; }
     bool getAllClearedAnimEnd() const { return mAllClearedAnimEnd; }
     std::shared_ptr<const ScratchCardTokenDefinition> getPrizedToken() const;
-    std::shared_ptr<const ScratchCardDefinition> getCardDefinition() const { return mCardDef; }
     /// The consume request, or with false the skip request.
     void sendCardResult(bool consumed);
 

@@ -35,7 +35,6 @@ public:
     /// Listens to every touch of the stage, but rubs only while its card is shown in the popup in front.
     void enable();
     void disable();
-    bool isEnabled() const { return mEnabled; }
 
     /// Covered again, without dust, and every sector untouched.
     void resetCanvas();

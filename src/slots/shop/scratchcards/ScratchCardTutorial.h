@@ -35,8 +35,6 @@ public:
     void update(int dt);
 
     bool isRunning() const { return mRunning; }
-    Step getCurrentStep() const { return mCurrentState; }
-    const std::shared_ptr<Sprite>& getStepContainer(Step step) const { return mStateContainer[step]; }
 
 private:
     std::shared_ptr<Sprite> makeStep(CLayoutComposer& main, Step step);
