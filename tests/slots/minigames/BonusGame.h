@@ -2,9 +2,13 @@
 
 #include "support/game/MachineGame.h"
 
+#include <memory>
 #include <string_view>
 
 namespace vespry {
+
+class DisplayObject;
+class MGGame;
 
 /// A machine on which the server deals bonuses on request, with the touches that every bonus game has in common.
 ///
@@ -33,6 +37,15 @@ public:
     void waitForSummary();
     /// Waits for the summary, taps Continue, and answers the payload of MINIGAME_END.
     Value closeSummary();
+
+    /// The bonus game that the machine screen holds, whichever it is.
+    MGGame& minigame() const;
+    int state() const;
+    /// Waits until the bonus game is in that state, and fails saying which one it stays in.
+    void reach(int wanted);
+    /// Leaves for the lobby from wherever the game is, and checks that it leaves nothing behind: no end is sent, its
+    /// canvas is freed and neither of its popups stays.
+    void expectLeftCleanly(const std::weak_ptr<DisplayObject>& canvas);
 
     /// Waits for the server to book the latest bonus, and compares its balance with the player's.
     void expectServerAgrees();

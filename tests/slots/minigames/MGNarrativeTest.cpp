@@ -3,8 +3,6 @@
 #include "core/display/widgets/CNumberField.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/utils/PKStringUtils.h"
-#include "slots/flow/SlotsComponentName.h"
-#include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/minigames/BonusGame.h"
 #include "slots/minigames/narrative/MGNarrativeItem.h"
@@ -16,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace vespry {
 namespace {
@@ -36,15 +35,7 @@ class Story : public BonusGame {
 public:
     explicit Story(std::string_view sku, GameOptions options = {}) : BonusGame(sku, withEveryMachineOpen(options)) {}
 
-    MGNarrative& minigame() const {
-        const auto& screen = component<CComponent>(SlotsComponentName::SLOT_MACHINE_SCREEN);
-        return dynamic_cast<MGNarrative&>(*screen.getChildren(SlotsComponentName::SLOT_MINIGAME_NARRATIVE));
-    }
-    int state() const { return minigame().getState(); }
-    void reach(int wanted) {
-        if (!waitUntil([&] { return state() == wanted; }, 20))
-            throw std::runtime_error(fmt::format("The game stays in state {} and does not reach {}", state(), wanted));
-    }
+    MGNarrative& minigame() const { return dynamic_cast<MGNarrative&>(BonusGame::minigame()); }
     /// The items of the stage being played, from area 1 to area 5.
     std::shared_ptr<MGNarrativeItem> item(int stage, int area) const {
         const auto canvas = get<Sprite>("minigame/minigame");
@@ -289,14 +280,8 @@ TEST(MGNarrative, IsTornDownCleanlyInEveryState) {
             ASSERT_TRUE(game.waitUntil([&] { return game.state() != current; }, 10));
         }
         game.step();
-        game.goTo(SlotsFlow::STATE_MENU);
-        game.wait(3);
-        EXPECT_EQ(game.tasks().count(MINIGAME_END), 0);
-        game.tasks().clear(); // The recorded payloads hold on to the canvas.
-        game.step();
-        EXPECT_TRUE(canvas.expired());
+        game.expectLeftCleanly(canvas);
         EXPECT_TRUE(item.expired());
-        EXPECT_FALSE(game.isShown("PopupMGOpening") || game.isShown("PopupMGEnding"));
         game.enterMachine(MOONLIT_MAGIC);
     }
 }

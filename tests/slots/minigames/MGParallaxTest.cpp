@@ -4,8 +4,6 @@
 #include "core/resources/CResourceMng.h"
 #include "engine/display/Image.h"
 #include "slots/flow/Factories.h"
-#include "slots/flow/SlotsComponentName.h"
-#include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/minigames/BonusGame.h"
 #include "slots/minigames/parallax/MGParallaxItem.h"
@@ -33,14 +31,6 @@ class Journey : public BonusGame {
 public:
     explicit Journey(std::string_view sku, GameOptions options = {}) : BonusGame(sku, withBothMachinesOpen(options)) {}
 
-    int state() const {
-        const auto& screen = component<CComponent>(SlotsComponentName::SLOT_MACHINE_SCREEN);
-        return dynamic_cast<MGParallax&>(*screen.getChildren(SlotsComponentName::SLOT_MINIGAME_PARALLAX)).getState();
-    }
-    void reach(int wanted) {
-        if (!waitUntil([&] { return state() == wanted; }, 15))
-            throw std::runtime_error(fmt::format("The game stays in state {} and does not reach {}", state(), wanted));
-    }
     std::shared_ptr<MGParallaxItem> item(int number) const {
         return get<MGParallaxItem>(fmt::format("item_{}", number));
     }
@@ -232,13 +222,7 @@ TEST(MGParallax, IsTornDownCleanlyInEveryState) {
             ASSERT_TRUE(game.waitUntil([&] { return game.state() != current; }));
         }
         game.wait(0.2);
-        game.goTo(SlotsFlow::STATE_MENU);
-        game.wait(3);
-        EXPECT_EQ(game.tasks().count(MINIGAME_END), 0);
-        game.tasks().clear(); // The recorded payloads hold on to the canvas.
-        game.step();
-        EXPECT_TRUE(canvas.expired());
-        EXPECT_FALSE(game.isShown("PopupMGOpening") || game.isShown("PopupMGEnding"));
+        game.expectLeftCleanly(canvas);
         game.enterMachine(CORAL_COVE);
     }
 }

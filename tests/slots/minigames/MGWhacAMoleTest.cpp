@@ -5,8 +5,6 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/Factories.h"
-#include "slots/flow/SlotsComponentName.h"
-#include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/minigames/BonusGame.h"
 #include "slots/minigames/whacamole/MGWhacAMoleItem.h"
@@ -23,6 +21,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 
 namespace vespry {
 namespace {
@@ -80,15 +79,7 @@ public:
                               player.earlyUnlockedMachines.emplace_back(DUSTY_GULCH);
                           }}) {}
 
-    MGWhacAMole& game() const {
-        const auto& screen = component<CComponent>(SlotsComponentName::SLOT_MACHINE_SCREEN);
-        return dynamic_cast<MGWhacAMole&>(*screen.getChildren(SlotsComponentName::SLOT_MINIGAME_WHACAMOLE));
-    }
-    int state() const { return game().getState(); }
-    void reach(int wanted) {
-        if (!waitUntil([&] { return state() == wanted; }, 30))
-            throw std::runtime_error(fmt::format("The game stays in state {} and does not reach {}", state(), wanted));
-    }
+    MGWhacAMole& game() const { return dynamic_cast<MGWhacAMole&>(minigame()); }
     /// The hole whose target can be hit now, if any.
     std::shared_ptr<Item> hittable() const {
         for (const auto& item : game().stage().items()) {
@@ -292,13 +283,7 @@ TEST(MGWhacAMole, IsTornDownCleanlyInEveryState) {
             game.hitNext();
             game.step(3);
         }
-        game.goTo(SlotsFlow::STATE_MENU);
-        game.wait(3);
-        EXPECT_EQ(game.tasks().count(MINIGAME_END), 0);
-        game.tasks().clear(); // The recorded payloads hold on to the canvas.
-        game.step();
-        EXPECT_TRUE(canvas.expired());
-        EXPECT_FALSE(game.isShown("PopupMGOpening") || game.isShown("PopupMGEnding"));
+        game.expectLeftCleanly(canvas);
         game.enterMachine(SUNSET_SAFARI);
     }
 }
