@@ -137,7 +137,8 @@ TEST(WelcomePopup, EachButtonLeadsToItsPlaceAndOnlyWebAddressesAreOpened) {
         EXPECT_THAT(game.desktop().openedAddresses, testing::IsEmpty()) << url;
     }
 
-    for (const auto& [tab, opened] : {std::pair{"1", 1}, {"2", 2}, {"7", 0}, {"-1", 0}, {"coins", 0}}) {
+    for (const auto& [tab, opened] :
+         {std::pair{"1", 1}, {"+1", 1}, {"2 tabs", 2}, {"3", 0}, {"7", 0}, {"-1", 0}, {"coins", 0}}) {
         press("goToShop", std::string(R"(<params tab=")") + tab + R"("/>)");
         EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], opened) << tab;
     }
