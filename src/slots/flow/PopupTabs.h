@@ -9,6 +9,8 @@ inline constexpr int UNCHANGED = -1;
 inline constexpr int COINS = 0;
 inline constexpr int POWERUPS = 1;
 inline constexpr int SCRATCHCARDS = 2;
+/// A tab asked for from outside is one of the first this many.
+inline constexpr int COUNT = 3;
 } // namespace ShopTab
 
 namespace SocialTab {

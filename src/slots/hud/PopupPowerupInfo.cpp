@@ -33,7 +33,7 @@ namespace {
 constexpr double BACK_LABEL_SIZE = 14;
 constexpr double LANDING_GROWTH = 3;
 
-const ProfilePlayer& loggedPlayer() {
+ProfilePlayer& loggedPlayer() {
     return *PersistenceFacade::getInstance().getProfilePlayer();
 }
 
@@ -131,6 +131,9 @@ void PopupPowerupInfo::showAmount(const std::string& sku) {
 }
 
 void PopupPowerupInfo::collect() {
+    // The list lies above the purchase lock, and the shop's page beneath it hands out the same pack.
+    if (loggedPlayer().isFreePackRequested())
+        return;
     const auto pack = rules<PowerupPackDefinitionMng>().getDefsSortByValue().at(0);
     const auto transaction = create<CTransaction>();
     transaction->productSku = transaction->productID = pack->getSku();
@@ -139,6 +142,7 @@ void PopupPowerupInfo::collect() {
     transaction->dollars = pack->getPrice();
     transaction->quantity = 1;
     transaction->type = CTransaction::TYPE_ITEM;
+    loggedPlayer().setFreePackRequest(transaction);
     send(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
 }
 

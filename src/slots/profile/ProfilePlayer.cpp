@@ -56,6 +56,9 @@ ProfilePlayer::ProfilePlayer()
     on(BROWSER_UNREAD_MESSAGES_RESPONSE,
        [this](const CNotificationData& data) { mUnreadMessagesCount = data["unreadCount"].toInt(); });
     on(SERVER_SCRATCHCARD_CONSUME_RECEIVED, &ProfilePlayer::onScratchcardPrize);
+    // Whichever purchase these end, the free pack may be asked for again.
+    for (const Task task : {PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, SERVER_LOG_OUT})
+        on(task, [this] { mFreePackRequest.reset(); });
 }
 
 void ProfilePlayer::readJson(const Value& answer) {
@@ -280,8 +283,10 @@ void ProfilePlayer::onPurchase(const CNotificationData& data) {
     Crediting::creditPurchase(*this, *transaction);
     send(UPDATE_HUD, {{"useAnimations", true}});
     // The sku may by now name the variant that the server chose; the id still names the pack.
-    if (const auto pack = findDef<PowerupPackDefinition>(transaction->productID); pack && pack->getPrice() == 0)
+    if (const auto pack = findDef<PowerupPackDefinition>(transaction->productID); pack && pack->getPrice() == 0) {
         mCollectPowerup.restart();
+        mFreePackRequest.reset();
+    }
     PlayerTracking::purchased(*this, *transaction);
 }
 

@@ -11,6 +11,7 @@
 
 namespace vespry {
 
+class CTransaction;
 class MachineDefinition;
 
 /// The logged player: everything that the profile answer holds, and the rules for levels and machine locks. A new
@@ -41,6 +42,10 @@ public:
     int getCollectPowerupMaxTime() const { return mCollectPowerup.period(); }
     double getCollectPowerupCompleteCountdown() const;
     double getCollectPowerupCompleteCountdownInSeconds() const;
+    /// Whether a free pack has been asked for and not yet settled. The shop's page and the power-up list over it both
+    /// hand it out, and both lie above the purchase lock, so each asks here before it asks the purchase service.
+    bool isFreePackRequested() const { return !mFreePackRequest.expired(); }
+    void setFreePackRequest(const std::shared_ptr<CTransaction>& transaction) { mFreePackRequest = transaction; }
 
     // Scratch cards, by the sku of their kind
     int getScratchcardPending(std::string_view cardSku) const { return mScratchcardsPending.get(cardSku); }
@@ -118,6 +123,8 @@ private:
     double mPowerupsUsed = -1;
     CollectTimer mCollectBonus;
     CollectTimer mCollectPowerup;
+    /// Unheld, it has left the purchase service, which keeps a transaction while it is queued or being served.
+    std::weak_ptr<CTransaction> mFreePackRequest;
     OrderedMap<int> mScratchcardsPending;
     OrderedMap<int> mScratchcardRewardIndexes;
     OrderedMap<std::vector<std::string>> mGiftFriendWhitelist;

@@ -23,7 +23,7 @@ public:
     static constexpr int TAB_POWERUPS = ShopTab::POWERUPS;
     /// Only while scratch cards are on.
     static constexpr int TAB_SCRATCHCARDS = ShopTab::SCRATCHCARDS;
-    static constexpr int TAB_COUNT = 3;
+    static constexpr int TAB_COUNT = ShopTab::COUNT;
     static constexpr std::array<const char*, TAB_COUNT> TAB_NAMES = {"coins", "powerups", "scratchcards"};
 
     PopupShop();

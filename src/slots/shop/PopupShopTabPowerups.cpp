@@ -56,9 +56,6 @@ PopupShopTabPowerups::PopupShopTabPowerups() {
             mInventory->refresh();
     });
     on(SHOP_HIGHLIGHT_FREE_POWERUP, [this] { onHighlight(); });
-    // Whichever purchase these end, the free pack may be asked for again.
-    for (const Task task : {PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, SERVER_LOG_OUT})
-        on(task, [this] { mFreePackTransaction.reset(); });
 }
 
 PopupShopTabPowerups::~PopupShopTabPowerups() = default;
@@ -148,8 +145,6 @@ void PopupShopTabPowerups::requestPrices() {
 }
 
 void PopupShopTabPowerups::updateContent() {
-    // The HUD's shop button lies under the purchase lock, so by a new opening what this tab asked for has been served.
-    mFreePackTransaction.reset();
     if (mInventory)
         mInventory->refresh();
     updatePackButtons();
@@ -188,8 +183,9 @@ void PopupShopTabPowerups::updateFreeCollectButton(int index) {
 
 void PopupShopTabPowerups::onBuyClick(int index) {
     const PowerupPackDefinition& pack = *mPackDefs.at(index);
+    ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     // The shop lies above the purchase lock, so a second press would queue a second free pack in one cooldown.
-    if (isFree(pack) && freePackPending())
+    if (isFree(pack) && player && player->isFreePackRequested())
         return;
     mBoughtPackButton = mPacksButtons.at(index);
 
@@ -200,15 +196,13 @@ void PopupShopTabPowerups::onBuyClick(int index) {
     transaction->dollars = pack.getPrice();
     transaction->quantity = 1;
     transaction->type = CTransaction::TYPE_ITEM;
-    if (isFree(pack))
-        mFreePackTransaction = transaction;
+    if (isFree(pack) && player)
+        player->setFreePackRequest(transaction);
     sendPurchase(transaction);
 }
 
 void PopupShopTabPowerups::onPurchase(const CPurchaseNotificationData& data) {
     const auto& transaction = data.transaction();
-    if (transaction && transaction == mFreePackTransaction.lock())
-        mFreePackTransaction.reset();
     if (!transaction || !isShown(PopupShop::TAB_POWERUPS))
         return;
     const auto variant = findDef<PowerupPackItemDefinition>(transaction->productSku);

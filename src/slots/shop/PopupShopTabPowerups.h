@@ -42,8 +42,6 @@ private:
     void updateFreeCollectButton(int index);
 
     void onBuyClick(int index);
-    /// Whether a free pack that this tab asked for is still waiting to be served.
-    bool freePackPending() const { return !mFreePackTransaction.expired(); }
     void onPurchase(const CPurchaseNotificationData& data);
     /// The middle of the cell whose pack was bought, in the tab's space.
     Point flightStart(const CTransaction& transaction) const;
@@ -61,9 +59,6 @@ private:
     std::shared_ptr<CButtonExtended> mBoughtPackButton;
     std::unique_ptr<PowerupInventory> mInventory;
     std::shared_ptr<CButtonExtended> mInfoButton;
-    /// The free pack asked for and not yet settled. Unheld, it has left the purchase service, which keeps a transaction
-    /// while it is queued or being served.
-    std::weak_ptr<CTransaction> mFreePackTransaction;
 };
 
 } // namespace vespry

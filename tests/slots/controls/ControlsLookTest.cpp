@@ -1,6 +1,7 @@
 #include "ControlsGame.h"
 
 #include "engine/display/Stage.h"
+#include "slots/controls/powerup/PowerupButton.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -29,6 +30,12 @@ void expectWhole(const ControlsGame& game) {
         EXPECT_TRUE(stage.contains(bounds.topLeft()) && stage.contains({bounds.right() - 1, bounds.bottom() - 1}))
             << control;
     }
+    // Swollen, as it is while it calls for a press, the label still keeps off the edge.
+    const auto button = game.get("btn_powerup");
+    const double scale = button->scaleX();
+    button->setScale(PowerupButton::BUMP_SCALE);
+    EXPECT_LT(game.get("btn_powerup/label")->boundsIn(nullptr).bottom(), stage.bottom());
+    button->setScale(scale);
 }
 
 TEST_P(ControlsLook, AtRestSpinningWinningAndInABigWin) {

@@ -51,6 +51,17 @@ TEST(DailyBonusPopup, IsCollectedByItsOnlyButtonAndStaysCreditedAfterARestart) {
         EXPECT_EQ(game.player().getCoins(), credited);
         game.wait(2);
         EXPECT_EQ(game.controls().player().coins, credited);
+
+        // Queued twice, it opens again while the bonus counts down, and has only its button to be closed by.
+        const double countdown = game.player().getCollectBonusCompleteCountdown();
+        game.send(LOBBY_SHOW_DAILY_POPUP);
+        game.awaitOpen(POPUP_DAILY_BONUS);
+        game.tasks().clear();
+        game.tapAndSettle(std::string(POPUP_DAILY_BONUS) + "/btn_large");
+        EXPECT_EQ(game.tasks().count(PROFILE_COLLECT_BONUS_COLLECT), 0);
+        EXPECT_EQ(game.tasks().count(EFFECT_PARTICLE_SYSTEM), 0);
+        EXPECT_LT(game.player().getCollectBonusCompleteCountdown(), countdown) << "the wait goes on";
+        EXPECT_EQ(game.player().getCoins(), credited);
     }
     PopupGame game(options);
     LobbyWalk::logIn(game);
@@ -126,7 +137,8 @@ TEST(WelcomePopup, EachButtonLeadsToItsPlaceAndOnlyWebAddressesAreOpened) {
         EXPECT_THAT(game.desktop().openedAddresses, testing::IsEmpty()) << url;
     }
 
-    for (const auto& [tab, opened] : {std::pair{"1", 1}, {"2", 2}, {"7", 0}, {"-1", 0}, {"coins", 0}}) {
+    for (const auto& [tab, opened] :
+         {std::pair{"1", 1}, {"+1", 1}, {"2 tabs", 2}, {"3", 0}, {"7", 0}, {"-1", 0}, {"coins", 0}}) {
         press("goToShop", std::string(R"(<params tab=")") + tab + R"("/>)");
         EXPECT_EQ(game.tasks().last(OPEN_SHOP)["tab"], opened) << tab;
     }

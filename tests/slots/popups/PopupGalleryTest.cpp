@@ -57,7 +57,10 @@ TEST_P(PopupGallery, EveryPopupOpensWithItsTextsFilledIn) {
     show("more_machines", moreMachines);
     show("hot_jackpot", factories.hotJackpotPopup(center, "004", 12847500));
     show("rate_us", factories.rateUsPopup(center));
-    show("merge", factories.mergeAccountsPopup(center, {}));
+    show("merge",
+         factories.mergeAccountsPopup(
+             center, ValueList{ValueMap{{"coins", 1250000}, {"powUps", ValueMap{{"powerup_01", 4}}}, {"exp", 38200}},
+                               ValueMap{{"coins", 30000}, {"powUps", ValueMap{}}, {"exp", 1500}}}));
     const std::string welcome =
         R"(<content title="Weekend special" text="Twice the coins in every pack, until Sunday!" img=")" +
         mGame.localServer().baseUrl() +

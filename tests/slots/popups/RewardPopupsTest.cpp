@@ -1,4 +1,6 @@
 #include "PopupGame.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/popups/notices/PopupHotJackpot.h"
@@ -9,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <string>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -97,10 +100,25 @@ TEST(RateUsPopup, IWillOpensTheReviewPageEachTimeAndStaysOpen) {
 
 TEST(MergePopup, EachRequestGetsItsOwnPopupAndEachChoiceNamesItsPlatform) {
     LobbyPopups game;
-    for (int i = 0; i < 3; ++i)
+    const ValueList accounts{
+        ValueMap{{"coins", 1234567}, {"powUps", ValueMap{{"powerup_01", 2}, {"powerup_03", 1}}}, {"exp", 45000}},
+        ValueMap{{"coins", 800}}};
+    game.send(SERVER_MERGE_ACCOUNTS_REQUEST, {{"accounts", accounts}});
+    for (int i = 0; i < 2; ++i)
         game.send(SERVER_MERGE_ACCOUNTS_REQUEST, {{"accounts", ValueList{}}});
     game.wait(3 * PopupGame::EFFECT_SECONDS);
     EXPECT_EQ(game.shown("PopupMergeAccounts"), 3u);
+    // The first request's popup lies lowest, under the two without figures.
+    const auto figures = [&](const std::string& suffix) {
+        const auto popup = std::dynamic_pointer_cast<Sprite>(game.findAll("PopupMergeAccounts").back());
+        std::vector<std::string> shown;
+        for (const char* figure : {"text_coins", "text_powerup", "text_experience"})
+            shown.push_back(popup->findByName<TextField>(figure + suffix)->text());
+        return shown;
+    };
+    EXPECT_THAT(figures(""), testing::ElementsAre("1,234,567", "3", "45,000"));
+    EXPECT_THAT(figures("_01"), testing::ElementsAre("800", "-", "-"));
+    EXPECT_THAT(game.texts(), testing::Not(testing::Contains(testing::HasSubstr("popup"))));
 
     const auto choose = [&](const std::string& button) {
         game.tasks().clear();

@@ -99,6 +99,23 @@ TEST(ShopLook, TheCounterKeepsToTheHeaderOnEveryScreen) {
     }
 }
 
+/// The best value's sticker sits on the card's edge, over no more of the picture than the glow above the goods.
+TEST(ShopLook, TheBestValueStickerLeavesThePackagesGoodsInSight) {
+    constexpr double GLOW_ABOVE_THE_GOODS = 1.0 / 8;
+    ShopGame game;
+    game.enterLobby();
+    game.openShop();
+    game.turnToTab(ShopTab::COINS);
+    // Drawn above the others.
+    const auto item = std::dynamic_pointer_cast<Sprite>(game.get<Sprite>("coin_packages")->children().back());
+    ASSERT_TRUE(item);
+    const Rect picture = item->childByName("icon_coins")->boundsIn(*item);
+    for (const char* sticker : {"icon_best_value", "text_best_value"}) {
+        const Rect covered = item->childByName(sticker)->boundsIn(*item).intersection(picture);
+        EXPECT_LE(covered.height, picture.height * GLOW_ABOVE_THE_GOODS) << sticker;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, testing::Values("en", "de", "es", "fr", "it", "pt"));
 
 } // namespace

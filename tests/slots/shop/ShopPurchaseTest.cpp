@@ -1,5 +1,6 @@
 #include "ShopGame.h"
 
+#include "core/config/Config.h"
 #include "core/display/CLayerMng.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
@@ -181,6 +182,34 @@ TEST(ShopPowerups, TakesTheFreePackOnceAndItsCountdownRuns) {
     game.openShop();
     EXPECT_TRUE(game.store().queue().empty());
     EXPECT_FALSE(game.get<CButtonExtended>(FREE_PACK_BUTTON)->enabled());
+}
+
+TEST(ShopPowerups, ThePowerupListOverTheShopAndTheShopHandOutOneFreePackBetweenThem) {
+    // Without a shop button of its own, the list over the shop hands out the free pack too.
+    ShopGame game({.prepare = [](GameDriver&) { Config::FLAG_SHOW_GAME_SHOP = false; }});
+    game.enterLobby();
+    game.openShop();
+    game.tapAndWait("btn_info");
+    ASSERT_TRUE(game.isShown("btn_common_free"));
+    game.tap("btn_common_free");
+    game.wait(0.1);
+    game.tap("btn_common_free");
+    game.wait(0.1);
+    EXPECT_EQ(game.store().queue().size(), 1U) << "twice from the list";
+    game.goBack();
+    game.tap(FREE_PACK_BUTTON);
+    game.wait(0.1);
+    EXPECT_EQ(game.store().queue().size(), 1U) << "once from the list and once from the shop";
+
+    game.store().cancel();
+    game.tap(FREE_PACK_BUTTON);
+    game.wait(0.1);
+    EXPECT_EQ(game.store().queue().size(), 1U) << "a refused one may be asked for again";
+    game.store().confirm("powerup_pack_00_1");
+    game.tapAndWait("btn_info");
+    game.tap("btn_common_free");
+    game.wait(0.1);
+    EXPECT_TRUE(game.store().queue().empty()) << "its cooldown runs";
 }
 
 TEST(ShopPowerups, ThePackIsFreeAgainOnceItsCountdownHasRunOut) {

@@ -40,7 +40,6 @@ namespace {
 constexpr double FULL_PERCENT = 100;
 /// Above 1, the last spins before a power-up add the most.
 constexpr double FILL_CURVE = 1.6;
-constexpr double BUMP_SCALE = 1.05;
 constexpr double FIRST_MULTIPLIER = 2;
 constexpr double RAYS_SECONDS = 1;
 constexpr double EXPLOSION_SECONDS = 0.5;

@@ -30,6 +30,8 @@ public:
     static constexpr char TYPE_POWERUP[] = "btn_powerup";
     static constexpr char TYPE_POWERDOWN[] = "btn_powerdown";
     static constexpr double TWEEN_LENGTH_FILL = 3;
+    /// The size it swells to, about its disc's middle, while it calls for a press.
+    static constexpr double BUMP_SCALE = 1.05;
 
     /// `skin` is the resource group of the button's pictures.
     PowerupButton(const std::string& name, std::string skin, MachinePersistence& machine,

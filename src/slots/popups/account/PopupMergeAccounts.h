@@ -7,8 +7,8 @@
 
 namespace vespry {
 
-/// Shows two accounts side by side and asks which platform's to keep. The server does not offer a merge yet, so the
-/// panels hold no figures.
+/// Shows two accounts side by side, each with its coins, power-ups and experience, and asks which platform's to keep.
+/// The request lists the social network's account, then the device's, each as the profile answer gives its figures.
 class PopupMergeAccounts final : public CPopup {
 public:
     PopupMergeAccounts() : CPopup(LAYOUT_BASIC, "PopupMergeAccounts") {}

@@ -70,7 +70,8 @@ void CollectPopup::onCollect() {
     onClose();
 
     const CUIMng& elements = CUIMng::getInstance();
-    if (!elements.isElementRegistered(LOBBY_CAULDRON_COLLECT) || !elements.isElementRegistered(HUD_COINS_BALANCE))
+    if (amounts().total() <= 0 || !elements.isElementRegistered(LOBBY_CAULDRON_COLLECT) ||
+        !elements.isElementRegistered(HUD_COINS_BALANCE))
         return;
     const auto flight = pooled<EffectNotificationData>();
     flight->type = SlotsEffectsList::PS_WINNER;
@@ -87,6 +88,9 @@ void CollectPopup::extendedClosePostAnimation() {
     if (!mHasCollected || !PersistenceFacade::getInstance().getProfilePlayer())
         return;
     const Amounts collected = amounts();
+    // Opened a second time while the bonus counts down again: a collect of nothing would only start the wait anew.
+    if (collected.total() <= 0)
+        return;
     send(PROFILE_COLLECT_BONUS_COLLECT, {{"friends", collected.friends},
                                          {"coins", collected.coins},
                                          {"likeCoins", collected.likeCoins},

@@ -5,6 +5,7 @@
 #include "core/resources/CResourceConstants.h"
 #include "core/resources/CResourceMng.h"
 #include "platform/Runtime.h"
+#include "slots/flow/PopupTabs.h"
 #include "slots/flow/ResourceConstants.h"
 #include "slots/notification/SlotsNotificationTask.h"
 
@@ -50,12 +51,10 @@ void ButtonCustomizer::trigger() {
 }
 
 int ButtonCustomizer::shopTab() const {
-    constexpr int TAB_COINS = 0;
-    constexpr int TAB_COUNT = 3;
     const std::string text = mDef.getParams().get("tab");
-    int tab = TAB_COINS;
+    int tab = ShopTab::COINS;
     std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), text.data() + text.size(), tab);
-    return tab >= 0 && tab < TAB_COUNT ? tab : TAB_COINS;
+    return tab >= 0 && tab < ShopTab::COUNT ? tab : ShopTab::COINS;
 }
 
 } // namespace vespry

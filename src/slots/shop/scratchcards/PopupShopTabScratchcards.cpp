@@ -13,8 +13,6 @@
 #include "core/resources/CResourceMng.h"
 #include "core/utils/CTextMng.h"
 #include "core/utils/PKStringUtils.h"
-#include "engine/Engine.h"
-#include "engine/animation/AnimationClock.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
@@ -26,6 +24,7 @@
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinitionMng.h"
 #include "slots/rules/ScratchCardSaleDefinitionMng.h"
+#include "slots/shop/FreeSticker.h"
 #include "slots/shop/scratchcards/ScratchCard.h"
 #include "texts/common.h"
 #include "texts/shop.h"
@@ -43,8 +42,6 @@ namespace {
 constexpr auto& PAID_CARD = ScratchCardDefinition::CARD_SKU_PAID;
 constexpr int PRICE_FONT_SIZE = 14;
 constexpr char BUTTON_DISABLED[] = "btn_disabled";
-constexpr double STICKER_PULSE_SECONDS = 0.4;
-constexpr double STICKER_PULSE_SCALE = 1.2;
 
 std::string text(int id) {
     return CTextMng::getInstance().getText(id);
@@ -141,22 +138,8 @@ std::shared_ptr<Sprite> PopupShopTabScratchcards::makePack(const ScratchCardSale
     pack->addChild(button);
     mPacksButtons.push_back(button);
 
-    if (free) {
-        const auto sticker = pack->addChild(create<Sprite>());
-        sticker->setName("sticker_free");
-        const auto icon = sticker->addChild(layout.getImage("icon_free", "icon_best_value_free"));
-        sticker->addChild(layout.getTextField("text_free", text(TID_GEN_FREE)));
-        const Point middle = icon->bounds().center();
-        sticker->setPivot(middle.x, middle.y);
-        sticker->setPosition(middle);
-        Tween& pulse = Engine::current()
-                           .clock()
-                           .tween(sticker, STICKER_PULSE_SECONDS, Easing::OUT)
-                           .scaleTo(STICKER_PULSE_SCALE)
-                           .setReverse(true)
-                           .setRepeatCount(Tween::FOREVER);
-        mStickerPulses.push_back(sharedFrom(&pulse));
-    }
+    if (free)
+        pack->addChild(create<FreeSticker>(layout, text(TID_GEN_FREE)));
     return pack;
 }
 
@@ -328,11 +311,7 @@ void PopupShopTabScratchcards::updateAmount(int dt) {
 }
 
 void PopupShopTabScratchcards::dispose() {
-    if (Engine::exists()) {
-        for (const auto& pulse : mStickerPulses)
-            Engine::current().clock().remove(pulse);
-    }
-    mStickerPulses.clear();
+    // Which also stops the stickers' pulses.
     Sprite::dispose();
     for (CLayoutComposer* composer :
          {mComposer.get(), mComposerAux.get(), mComposerButtons.get(), mMainScratchcardComposer.get()}) {

@@ -21,7 +21,6 @@ class ScratchCardDefinitionMng;
 class ScratchCardSaleDefinition;
 class ScratchCardSaleDefinitionMng;
 class TextField;
-class Tween;
 
 /// The shop's page of scratch cards: four packs to buy, the count of paid cards left, and the paid card itself with
 /// one button that steps through Activate, Auto and Next. The shop forwards its tasks and, while this page is shown
@@ -94,7 +93,6 @@ private:
     Action mAction = Action::ACTIVATE;
     std::shared_ptr<TextField> mNoScratchcardsAvailableTextField;
     CTabbedPopup* mShopPopupRef = nullptr;
-    std::vector<std::shared_ptr<Tween>> mStickerPulses;
 };
 
 } // namespace vespry

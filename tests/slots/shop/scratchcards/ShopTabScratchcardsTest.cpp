@@ -8,7 +8,9 @@
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinition.h"
+#include "slots/shop/FreeSticker.h"
 #include "slots/shop/scratchcards/PopupShopTabScratchcards.h"
+#include "support/game/LoadedRules.h"
 #include "support/game/LobbyWalk.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,35 @@ TEST_F(ShopWithoutCards, ShowsNoButtonUntilACardIsBought) {
     EXPECT_TRUE(mainButton().visible());
     game.setDrawing(true);
     game.saveScreenshot("scratchcard_shop_tab");
+}
+
+/// No shipped sale is free or gives no cards, but the rules may make one so.
+TEST(ShopScratchcardSales, ASaleOfNoCardsHasTheFreeButtonAndAPulsingStickerAndAFreeOneCostsNoMoney) {
+    ScratchGame game({.prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    LoadedRules::change("scratchCardSaleDefinitions", "scratchCard_1", R"(amount="0" dollars="0")");
+    const auto shop = create<ShopHost>();
+    shop->build();
+    shop->setMessageCenter(&game.messageCenter());
+    shop->centerOnScreen();
+    shop->enqueue(game);
+    game.wait(ScratchGame::EFFECT_SECONDS);
+
+    EXPECT_EQ(game.text("scratchcard_pack_0/text_costs"), "FREE");
+    EXPECT_EQ(game.text("scratchcard_pack_0/sticker_free"), "FREE");
+    EXPECT_FALSE(game.isShown("scratchcard_pack_1/sticker_free"));
+    const auto sticker = game.get("scratchcard_pack_0/sticker_free");
+    const double scale = sticker->scaleX();
+    game.wait(FreeSticker::PULSE_SECONDS / 2);
+    EXPECT_NE(sticker->scaleX(), scale);
+
+    game.tap("scratchcard_pack_0/btn_common_free");
+    const auto transaction = game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST)["transaction"].as<CTransaction>();
+    ASSERT_TRUE(transaction);
+    EXPECT_EQ(transaction->currency, CTransaction::CURRENCY_COINS);
+    EXPECT_EQ(transaction->dollars, 0);
+    EXPECT_EQ(transaction->productDetails, "0:FREE");
+    shop->destroy();
 }
 
 } // namespace
