@@ -123,8 +123,12 @@ void Game::requestState(int state) {
 }
 
 void Game::onEnterFrame(double seconds) {
-    const int dt =
-        std::clamp(toInt(seconds * MS_PER_SECOND), 1, Config::DEBUG ? MAX_DELTA_TIME_DEBUG_MS : MAX_DELTA_TIME_MS);
+    // The part of a millisecond that a frame leaves goes to the next, or every countdown would lag behind the tweens:
+    // at 60 frames a second, 16 of each 16.7 ms.
+    const double exactMs = seconds * MS_PER_SECOND + mUnspentMs;
+    const int wholeMs = toInt(exactMs);
+    mUnspentMs = exactMs - wholeMs;
+    const int dt = std::clamp(wholeMs, 1, Config::DEBUG ? MAX_DELTA_TIME_DEBUG_MS : MAX_DELTA_TIME_MS);
     mApplication->update(dt);
     CLayerMng::getInstance().extendedUpdate(dt);
 }

@@ -40,6 +40,8 @@ private:
 
     CMessageCenter mMessageCenter;
     std::shared_ptr<SlotsFlow> mApplication;
+    /// Of the frames so far, less what the updates were given.
+    double mUnspentMs = 0;
 };
 
 } // namespace vespry

@@ -59,6 +59,17 @@ TEST(GameTest, ClampsTheFrameTime) {
     }
 }
 
+// Countdowns that add up the frames' milliseconds keep pace with the tweens, which go by the frames' seconds.
+TEST(GameTest, HandsTheComponentsEveryMillisecondOfTheFrames) {
+    StubGame game;
+    game.waitForState(SlotsFlow::STATE_LOGIN);
+    const StubComponent& screen = game.stub(LOGIN_SCREEN);
+    const long before = screen.totalDt;
+    const double startMs = game.clock().nowMs();
+    game.wait(10);
+    EXPECT_NEAR(screen.totalDt - before, game.clock().nowMs() - startMs, 1);
+}
+
 TEST(GameTest, EscapeLeavesTheGameButNotWhileItLoads) {
     StubGame game;
     game.waitForState(SlotsFlow::STATE_LOADING);

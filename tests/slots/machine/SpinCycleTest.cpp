@@ -20,7 +20,7 @@ const std::string WIN = R"("prizes":[{"betline":"betline5_0","prize":5},{"betlin
 const std::string FREE_SPINS = R"("scatters":"0,0,0,-1,-1","freespins":2)";
 
 /// After its delay a reel needs about this long to bring the stop in, give or take a row.
-constexpr double ROLL_IN = 0.38;
+constexpr double ROLL_IN = 0.32;
 constexpr double SLACK = 0.11;
 
 /// The delays in seconds from the answer to each stop, as told by its sound.

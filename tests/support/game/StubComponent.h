@@ -35,6 +35,8 @@ public:
     std::function<void()> onUpdate;
     int updates = 0;
     int lastDt = 0;
+    /// Of all its updates.
+    long totalDt = 0;
 
 protected:
     void extendedInit() override {
@@ -46,6 +48,7 @@ protected:
     void extendedUpdate(int dt) override {
         ++updates;
         lastDt = dt;
+        totalDt += dt;
         note("update", onUpdate);
     }
     void extendedEnd() override { note("end"); }
