@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/Factories.h"
@@ -13,12 +14,14 @@
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "texts/common.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -305,6 +308,55 @@ TEST(MGWhacAMole, ABonusDuringFreeSpinsLosesNeither) {
     ASSERT_TRUE(game.waitUntil([&] { return game.visit().freeSpins == freeSpins - 2; }, 20));
     game.waitForSpinEnd();
     EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+}
+
+// What the player sees, frame by frame: the countdown's beat, and each phase of a target's turn.
+TEST(MGWhacAMole, KeepsTheBeatOfTheCountdownAndTheTimesOfEachTurn) {
+    for (const char* sku : {SUNSET_SAFARI, DUSTY_GULCH}) {
+        SCOPED_TRACE(sku);
+        Whack game(sku);
+        // When each hole was first seen in each state, and when each text of the countdown first showed.
+        std::map<std::pair<int, int>, std::int64_t> entered;
+        std::map<std::string, std::int64_t> shown;
+        game.stepped.connect(game.lifetime(), [&](double) {
+            const std::int64_t now = game.clock().nowMs();
+            for (const auto& item : game.game().stage().items())
+                entered.try_emplace({item->getIndex(), item->getState()}, now);
+            if (const auto text = game.find("text_info"))
+                shown.try_emplace(std::static_pointer_cast<TextField>(text)->text(), now);
+        });
+        game.fakeBonus({{"prize", 1000}});
+        game.startPlaying();
+        const auto hit = game.hitNext();
+        ASSERT_TRUE(game.waitUntil([&] { return game.hittable() != nullptr; }, 5));
+        const auto missed = game.hittable();
+        game.waitForSummary();
+
+        constexpr double FRAME_MS = 1000.0 / 60;
+        const auto at = [&](const Item& item, int state) { return entered.at({item.getIndex(), state}); };
+        const auto expectLasts = [&](double ms, std::int64_t from, std::int64_t to, std::string_view what) {
+            EXPECT_NEAR(static_cast<double>(to - from), ms, FRAME_MS) << what;
+        };
+        // The stage starts where the covers come up; a text shows from the frame after it is asked for.
+        const std::int64_t start = at(*hit, Item::STATE_WAITING);
+        const std::string go = CTextMng::getInstance().getText(TextIDs::TID_GEN_MINIGAME_GO_TITLE);
+        int tick = 0;
+        for (const std::string& count : {std::string("3"), std::string("2"), std::string("1"), go})
+            expectLasts(++tick * Stage::TICK_MS + FRAME_MS, start, shown.at(count), count);
+        expectLasts(Stage::COUNTDOWN_MS, start, at(*hit, Item::STATE_TARGET_IN), "the first target pops with the go");
+
+        expectLasts(Item::TARGET_IN_DURATION * 1000, at(*hit, Item::STATE_TARGET_IN),
+                    at(*hit, Item::STATE_TARGET_VULNERABLE), "popping");
+        // The tap comes at the start of its frame, and the strike and the hit time both count that frame.
+        const auto tapped = at(*hit, Item::STATE_TARGET_HIT) - static_cast<std::int64_t>(FRAME_MS);
+        expectLasts(game.game().stage().weapon()->getAnimDuration() * 1000, tapped, at(*hit, Item::STATE_TARGET_OUT),
+                    "the strike");
+        EXPECT_EQ(at(*missed, Item::STATE_TARGET_IN), at(*hit, Item::STATE_TARGET_OUT)) << "the next pops at once";
+        expectLasts((Item::TARGET_OUT_DELAY + Item::TARGET_OUT_DURATION) * 1000, at(*hit, Item::STATE_TARGET_OUT),
+                    at(*hit, Item::STATE_FINISHED), "going back");
+        expectLasts(Stage::DEF_ITEM_DELAY[Stage::STAGE_1] * 1000, at(*missed, Item::STATE_TARGET_VULNERABLE),
+                    at(*missed, Item::STATE_TARGET_OUT), "hittable");
+    }
 }
 
 } // namespace
