@@ -6,6 +6,7 @@
 #include "core/config/StartParameters.h"
 #include "core/config/VelumarConfiguration.h"
 #include "core/display/CLayerMng.h"
+#include "core/tracking/CRMMetricsFactory.h"
 #include "core/tracking/IMetricsRouter.h"
 #include "core/utils/PKDebug.h"
 #include "engine/Engine.h"
@@ -26,7 +27,6 @@ using namespace CNotificationTask;
 namespace {
 
 constexpr double MS_PER_SECOND = 1000;
-constexpr char CRM_DEVICE[] = "mobile";
 
 /// False for a key that is no shortcut.
 bool runDebugShortcut(const KeyInput& key) {
@@ -110,7 +110,7 @@ void Game::startMetrics() {
         return;
     const std::shared_ptr<IMetricsRouter> metrics = createMetrics();
     metrics->setMessageCenter(&mMessageCenter);
-    metrics->setCRMDevice(CRM_DEVICE);
+    metrics->setCRMDevice(CRMMetricsFactory::MOBILE);
     metrics->setCRMEnvironment(Config::CRM_ENVIRONMENT);
     PersistenceFacade::getInstance().registerMetrics(metrics);
 }
