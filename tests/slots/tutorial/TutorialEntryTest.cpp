@@ -1,20 +1,31 @@
+#include "slots/tutorial/TutorialEntry.h"
+#include "core/definitions/CRulesFacade.h"
 #include "core/display/ui/CUIMng.h"
 #include "core/notification/CNotificationData.h"
+#include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopupMng.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/notification/SlotsNotificationTask.h"
+#include "slots/rules/TutorialStepDefinitionMng.h"
 #include "slots/tutorial/TutorialAction.h"
 #include "slots/tutorial/TutorialActionFactory.h"
 #include "slots/tutorial/TutorialActions.h"
 #include "slots/tutorial/TutorialCondition.h"
 #include "slots/tutorial/TutorialConditionFactory.h"
+#include "slots/tutorial/TutorialStep.h"
 #include "support/Driver.h"
+#include "support/game/LoadedRules.h"
+#include "texts/TextIDs.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 
 namespace vespry {
 namespace {
@@ -200,6 +211,47 @@ TEST_F(Entries, PolledConditionsFollowTheStateAsItChanges) {
     CUIMng::getInstance().unregisterElementByID("btn_powerup");
     EXPECT_FALSE(there->isAchieved()) << "not latched";
     EXPECT_FALSE(condition("elementRegistered")->isAchieved());
+}
+
+// A misspelt entry drops out of its step without a word, a hint that names no text shows "TID NOT FOUND", and a step
+// that waits for a step its script lacks never begins: so the scripts as shipped must have none of these.
+TEST_F(Entries, TheShippedScriptsNameOnlyKnownEntriesTextsAndSteps) {
+    const LoadedRules rules;
+    const auto* manager = dynamic_cast<const TutorialStepDefinitionMng*>(
+        CRulesFacade::getInstance().getByName(SlotsComponentName::TUTORIAL_DEF_MNG));
+    ASSERT_NE(manager, nullptr);
+    for (const std::string group : {"tutorial_sp", "tutorial_lobby", "tutorial_lobby_2"}) {
+        const auto steps = manager->getDefs({group});
+        EXPECT_FALSE(steps.empty()) << group;
+        for (const auto& definition : steps) {
+            const TutorialStep step(definition);
+            EXPECT_EQ(step.getActions().size(), definition->getActions().size()) << definition->getSku();
+            EXPECT_EQ(step.getConditions().size(), definition->getConditions().size()) << definition->getSku();
+            for (const std::string& entry : definition->getActions()) {
+                if (nameOf(entry) != CNotificationTask::INGAME_NOTIFICATION_OPEN.name())
+                    continue;
+                const auto parameters = TutorialEntry::actionParameters(entry);
+                ASSERT_GE(parameters.size(), 2U) << entry;
+                EXPECT_TRUE(TextIDs::find(parameters[0]) && TextIDs::find(parameters[1])) << entry;
+            }
+        }
+
+        // The steps that begin in some run, supposing that every step that begins also ends.
+        std::set<std::string> ended;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& definition : steps) {
+                if (!ended.contains(definition->getSku()) &&
+                    std::ranges::all_of(definition->getUnlockConditions(),
+                                        [&](const std::string& sku) { return ended.contains(sku); })) {
+                    ended.insert(definition->getSku());
+                    grew = true;
+                }
+            }
+        }
+        for (const auto& definition : steps)
+            EXPECT_TRUE(ended.contains(definition->getSku())) << group << " never begins " << definition->getSku();
+    }
 }
 
 } // namespace
