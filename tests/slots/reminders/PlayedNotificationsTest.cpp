@@ -147,6 +147,27 @@ TEST(PlayedNotifications, ABigWinOffersASocialPlayerToShareIt) {
     game.waitFor("ServiceDialog");
 }
 
+TEST(PlayedNotifications, TheShareOfferAfterFreeSpinsLiesBeneathTheRateUsDialog) {
+    GameDriver game;
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    game.enterMachine("000");
+    game.wait(1);
+    startSpin(game, {.scatters = 3});
+    game.waitFor("btn_large", 20);
+    game.wait(SLIDE_IN);
+    game.tap("btn_large");
+    game.waitForTask(FREE_SPIN_END, 60);
+
+    // Both come as the free spins end, the offer first.
+    game.waitForPopup("PopupRateUs");
+    ASSERT_TRUE(game.isShown(NOTIFICATION));
+    EXPECT_TRUE(game.canTap("PopupRateUs/btn_close"));
+    EXPECT_FALSE(game.canTap("IngameNotification/btn_action"));
+    game.tap("PopupRateUs/btn_close");
+    game.waitUntilGone("PopupRateUs");
+    EXPECT_TRUE(game.waitUntil([&] { return game.canTap("IngameNotification/btn_action"); }));
+}
+
 TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDeviceReminders) {
     GameDriver game({.editPlayer = [](server::Player& player) {
         player.bonusCollectedAt.reset();

@@ -27,6 +27,14 @@ void CIngameNotificationsMng::extendedInit() {
     completeBuild();
 }
 
+void CIngameNotificationsMng::extendedBegin() {
+    CDrawable::extendedBegin();
+    // The dialogs share the area, and whichever canvas came last would lie on top. At the bottom, the notifications
+    // are covered by a dialog and its screen lock, whenever either began.
+    if (Sprite* area = mCanvas->parent())
+        area->setChildIndex(mCanvas, 0);
+}
+
 void CIngameNotificationsMng::extendedUnbuild() {
     dropAll();
     releaseCanvas();

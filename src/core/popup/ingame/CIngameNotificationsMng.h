@@ -12,7 +12,9 @@ class CIngameNotification;
 class CIngameNotificationData;
 
 /// Shows notifications one at a time, in the order in which they were asked for, over whatever screen is up. They are
-/// no dialogs: nothing is dimmed, and the game goes on taking touches. A change of screen drops them all.
+/// no dialogs: nothing is dimmed, and the game goes on taking touches. A change of screen drops them all. They lie
+/// beneath the dialogs, so that while one is up they are dimmed and blocked with the rest of the screen and hide none
+/// of its buttons.
 class CIngameNotificationsMng : public CDrawable {
 public:
     CIngameNotificationsMng();
@@ -23,6 +25,7 @@ public:
 
 protected:
     void extendedInit() override;
+    void extendedBegin() override;
     void extendedUpdate(int dt) override;
     void extendedUnbuild() override;
     void resize() override;

@@ -1,5 +1,11 @@
 #include "core/popup/ingame/CIngameNotification.h"
 
+#include "core/display/widgets/CButtonExtended.h"
+#include "core/notification/CIngameNotificationData.h"
+#include "core/notification/CNotificationDataFactory.h"
+#include "core/notification/CNotificationTask.h"
+#include "core/popup/CPopupMng.h"
+#include "core/popup/ingame/CIngameNotificationsMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "support/PlainArt.h"
@@ -66,6 +72,39 @@ TEST_F(IngameNotificationTest, ASecondImageReplacesAndDisposesTheFirst) {
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_NE(second->parent(), nullptr);
     EXPECT_EQ(notification->mBodyText->x(), second->x() + second->width() + second->x());
+}
+
+TEST_F(IngameNotificationTest, ADialogLiesOverTheNotificationsAndTakesTheTouchesWhereTheyMeet) {
+    // The notifications begin after the dialogs, as in the game.
+    screen.run(create<CIngameNotificationsMng>());
+    const auto dialog = create<CPopup>(CPopup::LAYOUT_SMALL, "dialog");
+    dialog->addCloseButton();
+    dialog->finishBuild();
+    dialog->centerOnScreen();
+    const std::string dialogClose = "dialog/" + dialog->getCloseButton()->name();
+    const Point closeMiddle = dialog->transform().apply(dialog->getCloseButton()->boundsIn(dialog.get()).center());
+
+    // Right over the dialog's close button, and up before the dialog, as a share offer is when free spins end.
+    const auto request = pooled<CIngameNotificationData>();
+    request->text = "Share your free spins!";
+    request->x = closeMiddle.x;
+    request->y = closeMiddle.y;
+    request->closeButtonActive = true;
+    screen.send(CNotificationTask::INGAME_NOTIFICATION_OPEN, request);
+    const auto notification = std::dynamic_pointer_cast<CPopup>(screen.waitFor("IngameNotification"));
+    ASSERT_TRUE(notification);
+    const std::string notificationClose = "IngameNotification/" + notification->getCloseButton()->name();
+    ASSERT_TRUE(screen.waitUntil([&] { return notification->getState() == CPopup::STATE_OPENED; }));
+    ASSERT_TRUE(notification->boundsIn(nullptr).contains(screen.onStage(closeMiddle)));
+    ASSERT_TRUE(screen.canTap(notificationClose));
+
+    screen.open(dialog);
+    EXPECT_TRUE(screen.canTap(dialogClose));
+    EXPECT_FALSE(screen.canTap(notificationClose));
+    screen.tap(dialogClose);
+    ASSERT_TRUE(screen.waitUntil([&] { return !dialog->parent(); }));
+    EXPECT_EQ(notification->getState(), CPopup::STATE_OPENED);
+    EXPECT_TRUE(screen.waitUntil([&] { return screen.canTap(notificationClose); }));
 }
 
 } // namespace
