@@ -144,7 +144,8 @@ void SlotsMachineScreen::onFreeSpinsEnd(const CNotificationData& data) {
     const auto& makePopup = Factories::getInstance().rateUsPopup;
     if (makePopup && (!Config::BROWSER || Config::FLAG_USE_LIKE_BUTTON) && !player()->shownRateUsPopup) {
         player()->shownRateUsPopup = true;
-        MachineCues::openPopup(*this, makePopup(messageCenter()), RATE_US_DELAY_MS);
+        // Without the message center: its button makes no click and reports no press.
+        MachineCues::openPopup(*this, makePopup(nullptr), RATE_US_DELAY_MS);
     }
 }
 

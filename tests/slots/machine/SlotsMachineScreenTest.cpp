@@ -1,8 +1,10 @@
 #include "ScriptedMachine.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/ITutorial.h"
 #include "support/game/LoadedRules.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -54,13 +56,22 @@ TEST(SlotsMachineScreen, HostsTheControlsTheMinigameAndANewPlayersTutorial) {
     EXPECT_FALSE(game.isShown("MACHINE"));
 }
 
-TEST(SlotsMachineScreen, WinningFreeSpinsOfferAShareAndOnceARating) {
-    ScriptedMachine game;
+TEST(SlotsMachineScreen, WinningFreeSpinsOfferAShareAndOnceASilentRating) {
+    std::vector<CMessageCenter*> ratingCenters;
+    ScriptedMachine game({.beforeEntering = [&](ScriptedMachine&) {
+        Factories& factories = Factories::getInstance();
+        factories.rateUsPopup = [&, make = factories.rateUsPopup](CMessageCenter* center) {
+            ratingCenters.push_back(center);
+            return make(center);
+        };
+    }});
     for (const int win : {0, 300, 300})
         game.send(FREE_SPIN_END, {{"winAmount", win}});
     EXPECT_EQ(game.tasks().count(LAUNCH_FEED_POPUP), 2);
     EXPECT_EQ(game.tasks().last(LAUNCH_FEED_POPUP)["callback"].toText(), "shareFreeSpins");
     EXPECT_EQ(game.tasks().count(ENQUEUE_POPUP), 1);
+    // Its button makes no click and reports no press.
+    EXPECT_THAT(ratingCenters, testing::ElementsAre(nullptr));
 }
 
 TEST(SlotsMachineScreen, ParticlesKeepToTheirAnchorOnAWideStage) {
