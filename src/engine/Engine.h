@@ -54,7 +54,7 @@ public:
     Point stageToWindow(Point point) const;
     Point windowToStage(Point pixel) const;
 
-    /// Whether textures made from now on survive a lost GPU context. On at first.
+    /// Whether textures made from now on survive a lost GPU context. At first on where the device can lose them.
     bool restoresLostContext() const;
     void setRestoresLostContext(bool restores);
 

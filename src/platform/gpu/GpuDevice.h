@@ -98,7 +98,8 @@ public:
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
 
-    /// Restoring costs a copy of every texture in main memory. Textures made while it is off come back transparent.
+    /// Restoring costs a copy of every texture in main memory, so a device starts with it on only where its textures
+    /// can be lost. Textures made while it is off come back transparent.
     bool restoresTextures() const { return mRestoresTextures; }
     void setRestoresTextures(bool restores) { mRestoresTextures = restores; }
 

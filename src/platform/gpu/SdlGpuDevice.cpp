@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace vespry {
 
@@ -26,6 +27,22 @@ constexpr std::array BLEND_FACTORS = {SDL_BLENDFACTOR_ZERO,      SDL_BLENDFACTOR
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+/// SDL reports lost textures only from its Direct3D renderers, and on Android, where the GL context may go with a
+/// pause. Its OpenGL renderers elsewhere keep every texture for as long as the window lives.
+bool canLoseTextures(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool direct3d =
+        SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("direct3d");
+    return direct3d || std::string_view(SDL_GetPlatform()) == "Android";
+}
+
+/// A window without a display swaps to nothing, so nothing tells the GL driver that a frame is over: it would go on
+/// keeping the commands of every frame until something reads pixels back.
+bool swapEndsNoFrame() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "offscreen";
+}
 
 void check(bool succeeded, std::string_view action) {
     if (!succeeded) {
@@ -118,6 +135,9 @@ SdlGpuDevice::SdlGpuDevice(SDL_Window* window, bool waitForVerticalSync) : mWind
     }
     mRenderer = SDL_CreateRenderer(window, -1, flags);
     check(mRenderer != nullptr, "start OpenGL");
+    setRestoresTextures(canLoseTextures(mRenderer));
+    if (swapEndsNoFrame())
+        mFinishFrame = reinterpret_cast<FinishFrame>(SDL_GL_GetProcAddress("glFinish"));
     SDL_AddEventWatch(watchEvent, this);
 }
 
@@ -203,6 +223,8 @@ void SdlGpuDevice::present() {
     }
     setTarget(nullptr);
     SDL_RenderPresent(mRenderer);
+    if (mFinishFrame)
+        mFinishFrame();
 }
 
 SDL_Texture* SdlGpuDevice::nativeTexture(GpuTexture* texture) {
