@@ -68,6 +68,19 @@ TEST_F(Rendering, AlphaIsInheritedAndTexturesAreTintedAndPremultiplied) {
     EXPECT_THAT(pixel(50, 5), IsColor(0x2000DF));
 }
 
+// A picture goes up to the GPU in strips, each premultiplied on its own.
+TEST_F(Rendering, ATallPictureArrivesWholeAndPremultipliedInEveryRow) {
+    constexpr int RED_ROWS = 70;
+    Bitmap bitmap(50, 100, {0, 255, 0, 128});
+    for (int y = 0; y < RED_ROWS; ++y) {
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, Rgba::fromRgb(RED));
+    }
+    driver.show(create<Image>(Texture::fromBitmap(bitmap)));
+    EXPECT_THAT(areaOf(RED), IsRect(0, 0, 50, RED_ROWS));
+    EXPECT_THAT(pixel(49, 99), IsColor(0x008000));
+}
+
 TEST_F(Rendering, EachBlendModeIsInheritedAndGivesItsColour) {
     stage.setColor(0x808000);
     const auto group = driver.show(create<Sprite>());
