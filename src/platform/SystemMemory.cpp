@@ -15,4 +15,8 @@ void keepLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
+void giveBackFreePages() {
+    malloc_trim(0);
+}
+
 } // namespace vespry::SystemMemory

@@ -8,4 +8,8 @@ namespace vespry::SystemMemory {
 /// come from heaps that stay as large as they once were.
 void keepLargeBlocksApart();
 
+/// Hands the pages that the C allocator keeps free between its blocks back to the system. It walks the whole heap, so
+/// it is for moments when much has just been freed, such as a screen's resources.
+void giveBackFreePages();
+
 } // namespace vespry::SystemMemory
