@@ -174,8 +174,8 @@ TEST_F(Rendering, PlainQuadsJoinTheBatchOfAPageThatHasWhite) {
 }
 
 TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {
-    // Restoring is on by itself only where SDL may lose textures, which it never does on this desktop.
-    engine.setRestoresLostContext(true);
+    // SDL never loses textures on this desktop; the device is told that it might, so that restoring them is tried.
+    engine.device().setLosesTextures(true);
     stage.setColor(BLUE);
     const auto canvas = std::make_shared<RenderTexture>(40, 40, 2);
     driver.show(create<Image>(canvas));
@@ -207,8 +207,10 @@ TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {
 }
 
 // Its own copy of every texture would double what the pictures take, here where the GL driver keeps them in main memory
-// too. So a loss that SDL never reports on this desktop finds nothing to restore.
+// too. So a loss that SDL never reports on this desktop finds nothing to restore, even with restoring on, as the game
+// sets it.
 TEST_F(Rendering, OnTheDesktopTexturesKeepNoCopyForALoss) {
+    engine.setRestoresLostContext(true);
     const auto canvas = std::make_shared<RenderTexture>(10, 10);
     canvas->draw(*create<Quad>(10, 10, RED));
     driver.show(create<Image>(canvas));

@@ -78,13 +78,13 @@ Rgba unpremultiplied(Rgba pixel) {
 } // namespace
 
 /// An SDL texture, with the copy of its premultiplied pixels from which it is made again after a loss where the device
-/// restores textures.
+/// can lose textures and restores them.
 class SdlGpuDevice::Surface final : public GpuTexture {
 public:
     /// Transparent without `source`.
     Surface(SdlGpuDevice& owner, PixelSize size, SDL_TextureAccess textureAccess, const Bitmap* source)
         : device(&owner), pixelSize(size), access(textureAccess) {
-        if (owner.restoresTextures()) {
+        if (owner.keepsTextureCopies()) {
             copy = source ? *source : Bitmap(size.width, size.height);
             premultiply(copy.pixels());
         }
@@ -164,7 +164,7 @@ SdlGpuDevice::SdlGpuDevice(SDL_Window* window, bool waitForVerticalSync) : mWind
     }
     mRenderer = SDL_CreateRenderer(window, -1, flags);
     check(mRenderer != nullptr, "start OpenGL");
-    setRestoresTextures(canLoseTextures(mRenderer));
+    setLosesTextures(canLoseTextures(mRenderer));
     if (swapEndsNoFrame())
         mFinishFrame = reinterpret_cast<FinishFrame>(SDL_GL_GetProcAddress("glFinish"));
     SDL_AddEventWatch(watchEvent, this);

@@ -13,7 +13,8 @@ union SDL_Event;
 namespace vespry {
 
 /// The GPU device of an SDL window, on SDL's OpenGL or OpenGL ES renderer. It watches SDL's events for lost targets
-/// and devices itself, and must go before its window does. It restores textures only where SDL can lose them.
+/// and devices itself, and must go before its window does. It keeps copies to restore textures only where SDL can lose
+/// them.
 class SdlGpuDevice final : public GpuDevice {
 public:
     /// Throws a std::runtime_error when the window gets no accelerated renderer.
