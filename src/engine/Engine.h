@@ -54,7 +54,8 @@ public:
     Point stageToWindow(Point point) const;
     Point windowToStage(Point pixel) const;
 
-    /// Whether textures made from now on survive a lost GPU context. On at first.
+    /// Whether textures made from now on survive a lost GPU context. On at first; it costs memory only on a device that
+    /// can lose its textures.
     bool restoresLostContext() const;
     void setRestoresLostContext(bool restores);
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Url.h"
+#include "platform/SystemMemory.h"
 #include "platform/audio/SoundCard.h"
 #include "platform/desktop/LinuxDesktop.h"
 #include "platform/files/Files.h"
@@ -53,6 +54,7 @@ Runtime::Runtime(RuntimeParts parts)
       mAudio(std::move(mParts.audioOutput)) {
     if (currentRuntime)
         throw std::logic_error("there is a runtime already");
+    SystemMemory::keepLargeBlocksApart();
     if (hasWindow())
         listenToWindow();
     reportDamagedKeyStore();

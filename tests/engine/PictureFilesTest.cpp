@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <string_view>
 
 namespace vespry {
 namespace {
@@ -37,6 +38,28 @@ TEST(Bitmaps, SurviveSavingAndDamagedOnesNameTheirFile) {
                                        std::string("\xFF\xD8\xFF\xE0 no more")})
         EXPECT_THAT([&] { Bitmap::decode(damaged, "dot.png"); }, namesFile("dot.png"));
     EXPECT_THAT([&] { bitmap.savePng(directory.path() / "absent/dot.png"); }, namesFile("absent/dot.png"));
+}
+
+// Pictures without an alpha channel of their own are turned into the same four channels. Two pixels each, red and
+// blue; the palette's blue is marked transparent.
+TEST(Bitmaps, OfEveryLayoutDecodeToTheSamePixels) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view THREE_CHANNELS =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02\x00"
+        "\x00"
+        "\x00\x7B\x40\xE8\xDD\x00\x00\x00\x0D\x49\x44\x41\x54\x78\x9C\x63\xF8\xCF\x00\x04\xFF\x01\x07\x00\x01\xFF\xE2"
+        "\x23\x9E\x59\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
+    constexpr std::string_view PALETTE =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x03\x00"
+        "\x00"
+        "\x00\xC3\xFC\x8F\xB8\x00\x00\x00\x06\x50\x4C\x54\x45\xFF\x00\x00\x00\x00\xFF\x6C\xA1\xFD\x8E\x00\x00\x00\x02"
+        "\x74\x52\x4E\x53\xFF\x00\xE5\xB7\x30\x4A\x00\x00\x00\x0B\x49\x44\x41\x54\x78\x9C\x63\x60\x60\x04\x00\x00\x04"
+        "\x00\x02\xBF\x7A\x3F\x4A\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
+    EXPECT_THAT(Bitmap::decode(THREE_CHANNELS, "rgb.png").pixels(),
+                ElementsAre(Rgba::fromRgb(RED), Rgba::fromRgb(BLUE)));
+    const Bitmap fromPalette = Bitmap::decode(PALETTE, "palette.png");
+    EXPECT_EQ(fromPalette.pixel(0, 0), Rgba::fromRgb(RED));
+    EXPECT_EQ(fromPalette.pixel(1, 0).alpha, 0);
 }
 
 TEST(Bitmaps, TakeAChannelFromASmallerMask) {

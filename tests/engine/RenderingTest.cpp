@@ -7,10 +7,27 @@
 #include "engine/texture/TextureAtlas.h"
 #include "support/SystemEvents.h"
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker's own count; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace vespry {
 namespace {
 
 using Rendering = Scene;
+
+/// What the C allocator has handed out and not yet got back, the GL driver's blocks included.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 /// Red on the left half, green on the right.
 TexturePtr halves(int width, int height, double scale = 1) {
@@ -49,6 +66,19 @@ TEST_F(Rendering, AlphaIsInheritedAndTexturesAreTintedAndPremultiplied) {
     image->setCornerAlpha(Corner::TopRight, 0);
     image->setCornerAlpha(Corner::BottomRight, 0);
     EXPECT_THAT(pixel(50, 5), IsColor(0x2000DF));
+}
+
+// A picture goes up to the GPU in strips, each premultiplied on its own.
+TEST_F(Rendering, ATallPictureArrivesWholeAndPremultipliedInEveryRow) {
+    constexpr int RED_ROWS = 70;
+    Bitmap bitmap(50, 100, {0, 255, 0, 128});
+    for (int y = 0; y < RED_ROWS; ++y) {
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, Rgba::fromRgb(RED));
+    }
+    driver.show(create<Image>(Texture::fromBitmap(bitmap)));
+    EXPECT_THAT(areaOf(RED), IsRect(0, 0, 50, RED_ROWS));
+    EXPECT_THAT(pixel(49, 99), IsColor(0x008000));
 }
 
 TEST_F(Rendering, EachBlendModeIsInheritedAndGivesItsColour) {
@@ -144,6 +174,8 @@ TEST_F(Rendering, PlainQuadsJoinTheBatchOfAPageThatHasWhite) {
 }
 
 TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {
+    // SDL never loses textures on this desktop; the device is told that it might, so that restoring them is tried.
+    engine.device().setLosesTextures(true);
     stage.setColor(BLUE);
     const auto canvas = std::make_shared<RenderTexture>(40, 40, 2);
     driver.show(create<Image>(canvas));
@@ -172,6 +204,42 @@ TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {
     const Bitmap drawn = canvas->toBitmap();
     EXPECT_THAT(drawn.pixel(19, 19), IsColor(RED, 128));
     EXPECT_EQ(drawn.pixel(20, 19), Rgba{});
+}
+
+// Its own copy of every texture would double what the pictures take, here where the GL driver keeps them in main memory
+// too. So a loss that SDL never reports on this desktop finds nothing to restore, even with restoring on, as the game
+// sets it.
+TEST_F(Rendering, OnTheDesktopTexturesKeepNoCopyForALoss) {
+    engine.setRestoresLostContext(true);
+    const auto canvas = std::make_shared<RenderTexture>(10, 10);
+    canvas->draw(*create<Quad>(10, 10, RED));
+    driver.show(create<Image>(canvas));
+    driver.show(create<Image>(PlainArt::texture(10, 10, GREEN)))->setX(60);
+    driver.setDrawing(true);
+    driver.step();
+    EXPECT_THAT(areaOf(RED), IsRect(0, 0, 10, 10));
+    EXPECT_THAT(areaOf(GREEN), IsRect(60, 0, 10, 10));
+
+    SystemEvents::loseGpuDevice();
+    driver.step();
+    EXPECT_TRUE(areaOf(RED).empty());
+    EXPECT_TRUE(areaOf(GREEN).empty());
+}
+
+// A window without a display swaps to nothing, and the driver, never told that a frame is over, would keep every
+// frame's commands: some tens of kilobytes for each change of texture.
+TEST_F(Rendering, FramesDrawnWithoutADisplayLeaveNothingBehindInTheDriver) {
+    constexpr int PICTURES = 8;
+    constexpr int FRAMES = 200;
+    constexpr std::size_t ALLOWANCE = 4 * 1024 * 1024;
+    for (int index = 0; index < PICTURES; ++index)
+        driver.show(create<Image>(PlainArt::texture(10, 10, index % 2 ? RED : GREEN)))->setX(index * 10);
+    driver.setDrawing(true);
+    driver.step(FRAMES / 10);
+    const std::size_t before = heapInUse();
+    driver.step(FRAMES);
+    EXPECT_LT(heapInUse(), before + ALLOWANCE);
+    EXPECT_EQ(engine.renderer().drawCalls(), PICTURES);
 }
 
 TEST_F(Rendering, AStageOfAnotherShapeIsCentredWithoutDistortion) {

@@ -29,11 +29,11 @@ SoundRecord* CSoundBox::find(const std::string& name) {
 
 bool CSoundBox::addLibrarySound(std::shared_ptr<const Sound> sound, const std::string& name, int type) {
     if (SoundRecord* known = find(name)) {
-        if (!known->sound)
-            known->sound = std::move(sound);
+        if (known->sound.expired())
+            known->sound = sound;
         return false;
     }
-    mSounds.push_back({name, type, std::move(sound), std::make_shared<SoundChannel>()});
+    mSounds.push_back({name, type, sound, nullptr, std::make_shared<SoundChannel>()});
     return true;
 }
 
@@ -45,8 +45,9 @@ bool CSoundBox::addExternalSound(const std::string& address, const std::string& 
         SoundRecord* record = find(name);
         if (!record || !std::exchange(record->buffering, false))
             return;
-        record->sound = std::move(file.content);
-        if (!record->sound)
+        record->streamed = std::move(file.content);
+        record->sound = record->streamed;
+        if (!record->streamed)
             removeSound(name);
         else if (isSoundPlaying(name))
             startChannel(*record, record->startTime);
@@ -98,7 +99,7 @@ bool CSoundBox::startChannel(SoundRecord& record, double startMs) {
         return true;
     const bool endless = record.loops < 0;
     const int repeats = endless && startMs == 0 && record.type == TYPE_MUSIC ? GAPLESS_REPEATS : record.loops;
-    auto channel = Runtime::current().audio().play(record.sound, {startMs, repeats, outputVolume(record)});
+    auto channel = Runtime::current().audio().play(record.sound.lock(), {startMs, repeats, outputVolume(record)});
     if (!channel) {
         PKDebug::log(PKDebug::CHANNEL_TOOLKIT, "SoundManager.playSound(): Error trying to play file {}", record.name);
         return false;
@@ -253,7 +254,7 @@ double CSoundBox::getSoundDuration(const std::string& name) const {
 
 std::shared_ptr<const Sound> CSoundBox::getSoundObject(const std::string& name) const {
     const SoundRecord* record = find(name);
-    return record ? record->sound : nullptr;
+    return record ? record->sound.lock() : nullptr;
 }
 
 bool CSoundBox::isSoundPaused(const std::string& name) const {

@@ -26,7 +26,8 @@ public:
 
     using CComponent::CComponent;
 
-    /// False when the name is taken. The first record stays, and only takes the sound if it has none yet.
+    /// False when the name is taken. The first record stays, and only takes the sound if it has none yet, or no longer.
+    /// The box does not keep the sound: its resource group does, and a channel while it plays it.
     bool addLibrarySound(std::shared_ptr<const Sound> sound, const std::string& name, int type);
     /// False when the name is taken. The record goes away again if the sound cannot be fetched.
     bool addExternalSound(const std::string& address, const std::string& name, int type);

@@ -15,8 +15,11 @@ struct SoundRecord {
     std::string name;
     /// `CSoundBox::TYPE_MUSIC` or `CSoundBox::TYPE_SFX`.
     int type = 0;
-    /// Null while the asset is missing.
-    std::shared_ptr<const Sound> sound;
+    /// Null while the asset is missing. A library sound belongs to its resource group and goes when that is unloaded,
+    /// once no channel plays it any more; the next request for it finds it again.
+    std::weak_ptr<const Sound> sound;
+    /// Keeps an external sound, which no group holds.
+    std::shared_ptr<const Sound> streamed;
     /// The newest one; idle when the sound has never played.
     std::shared_ptr<SoundChannel> channel;
     /// Milliseconds: where the last pause or stop left it, and where the last request asked it to start.

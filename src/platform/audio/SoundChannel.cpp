@@ -27,6 +27,8 @@ void SoundChannel::setVolume(double volume) {
 void SoundChannel::stop() {
     mFinalPositionMs = positionMs();
     mVoice.reset();
+    // The sound may belong to a resource group that is unloaded before the channel goes.
+    mSound.reset();
 }
 
 void SoundChannel::completeIfEnded() {

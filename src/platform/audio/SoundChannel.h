@@ -14,7 +14,7 @@ public:
     SoundChannel() = default;
     SoundChannel(AudioOutput& output, std::shared_ptr<const Sound> sound, const PlayOptions& options);
 
-    /// None for a channel that never played.
+    /// None for a channel that never played, and once it has stopped or ended.
     const std::shared_ptr<const Sound>& sound() const { return mSound; }
     bool isPlaying() const { return mVoice != nullptr; }
     /// Milliseconds into the sound. It stays where the channel was stopped, or at the sound's length after its end.

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 
@@ -29,8 +31,40 @@ void prepareCodecs() {
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height, Rgba fill)
-    : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mPixels(indexOf(0, mHeight), fill) {}
+Bitmap::Bitmap(int width, int height, Rgba fill) : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)) {
+    const std::size_t count = indexOf(0, mHeight);
+    if (count == 0)
+        return;
+    auto* pixels = static_cast<Rgba*>(::operator new(count * sizeof(Rgba)));
+    std::uninitialized_fill_n(pixels, count, fill);
+    mStore = Store(pixels, [](void* memory) { ::operator delete(memory); });
+    mPixels = std::span(pixels, count);
+}
+
+Bitmap::Bitmap(int width, int height, Store store, std::span<Rgba> pixels)
+    : mWidth(width), mHeight(height), mStore(std::move(store)), mPixels(pixels) {}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.mWidth, other.mHeight) {
+    std::ranges::copy(other.mPixels, mPixels.begin());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : mWidth(std::exchange(other.mWidth, 0)),
+      mHeight(std::exchange(other.mHeight, 0)),
+      mStore(std::move(other.mStore)),
+      mPixels(std::exchange(other.mPixels, {})) {}
+
+Bitmap& Bitmap::operator=(Bitmap other) noexcept {
+    std::swap(mWidth, other.mWidth);
+    std::swap(mHeight, other.mHeight);
+    std::swap(mStore, other.mStore);
+    std::swap(mPixels, other.mPixels);
+    return *this;
+}
+
+bool Bitmap::operator==(const Bitmap& other) const {
+    return mWidth == other.mWidth && mHeight == other.mHeight && std::ranges::equal(mPixels, other.mPixels);
+}
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string_view fileName) {
     const auto failure = [fileName](std::string_view reason) {
@@ -40,18 +74,30 @@ Bitmap Bitmap::decode(std::string_view bytes, std::string_view fileName) {
         throw failure("it is neither PNG nor JPEG");
     }
     prepareCodecs();
-    const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                             SDL_FreeSurface);
-    const SurfacePtr converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                               SDL_FreeSurface);
-    if (!converted) {
+    SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                       SDL_FreeSurface);
+    // A picture with an alpha channel arrives in the order wanted, and its memory is taken over as it is.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
         throw failure(SDL_GetError());
     }
 
-    Bitmap bitmap(converted->w, converted->h);
-    const auto* row = static_cast<const char*>(converted->pixels);
-    for (int y = 0; y < bitmap.mHeight; ++y, row += converted->pitch) {
-        std::memcpy(&bitmap.mPixels[bitmap.indexOf(0, y)], row, static_cast<std::size_t>(bitmap.mWidth) * sizeof(Rgba));
+    const int width = surface->w;
+    const int height = surface->h;
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(Rgba);
+    if (std::cmp_equal(surface->pitch, rowBytes) && width > 0 && height > 0) {
+        const std::span area(static_cast<Rgba*>(surface->pixels),
+                             static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return {width, height,
+                Store(surface.release(), [](void* picture) { SDL_FreeSurface(static_cast<SDL_Surface*>(picture)); }),
+                area};
+    }
+    Bitmap bitmap(width, height);
+    const auto* row = static_cast<const char*>(surface->pixels);
+    for (int y = 0; y < height; ++y, row += surface->pitch) {
+        std::memcpy(&bitmap.mPixels[bitmap.indexOf(0, y)], row, rowBytes);
     }
     return bitmap;
 }

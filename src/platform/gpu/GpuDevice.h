@@ -98,12 +98,19 @@ public:
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
 
-    /// Restoring costs a copy of every texture in main memory. Textures made while it is off come back transparent.
+    /// Whether textures made from now on come back after a lost device; those made while it is off come back
+    /// transparent.
     bool restoresTextures() const { return mRestoresTextures; }
     void setRestoresTextures(bool restores) { mRestoresTextures = restores; }
+    /// Whether this device can lose its textures at all. Restoring costs a copy of every texture in main memory, which
+    /// is kept only where both are so; a device that never loses one has nothing to restore.
+    bool losesTextures() const { return mLosesTextures; }
+    void setLosesTextures(bool loses) { mLosesTextures = loses; }
+    bool keepsTextureCopies() const { return mRestoresTextures && mLosesTextures; }
 
 private:
     bool mRestoresTextures = true;
+    bool mLosesTextures = true;
 };
 
 } // namespace vespry

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace vespry {
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int PIXEL_BYTES = sizeof(Rgba);
 constexpr int OPAQUE_ALPHA = 255;
+/// Of a picture uploaded without a copy.
+constexpr int STRIP_ROWS = 64;
 constexpr std::array QUAD_INDICES = {0, 1, 2, 1, 3, 2};
 
 /// In the order of BlendFactor.
@@ -26,6 +32,22 @@ constexpr std::array BLEND_FACTORS = {SDL_BLENDFACTOR_ZERO,      SDL_BLENDFACTOR
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+/// SDL reports lost textures only from its Direct3D renderers, and on Android, where the GL context may go with a
+/// pause. Its OpenGL renderers elsewhere keep every texture for as long as the window lives.
+bool canLoseTextures(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool direct3d =
+        SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("direct3d");
+    return direct3d || std::string_view(SDL_GetPlatform()) == "Android";
+}
+
+/// A window without a display swaps to nothing, so nothing tells the GL driver that a frame is over: it would go on
+/// keeping the commands of every frame until something reads pixels back.
+bool swapEndsNoFrame() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "offscreen";
+}
 
 void check(bool succeeded, std::string_view action) {
     if (!succeeded) {
@@ -55,14 +77,18 @@ Rgba unpremultiplied(Rgba pixel) {
 
 } // namespace
 
-/// An SDL texture with the copy of its premultiplied pixels from which it is made again after a loss.
+/// An SDL texture, with the copy of its premultiplied pixels from which it is made again after a loss where the device
+/// can lose textures and restores them.
 class SdlGpuDevice::Surface final : public GpuTexture {
 public:
-    Surface(SdlGpuDevice& owner, Bitmap pixels, SDL_TextureAccess textureAccess)
-        : device(&owner), pixelSize{pixels.width(), pixels.height()}, copy(std::move(pixels)), access(textureAccess) {
-        upload();
-        if (!owner.restoresTextures())
-            copy = {};
+    /// Transparent without `source`.
+    Surface(SdlGpuDevice& owner, PixelSize size, SDL_TextureAccess textureAccess, const Bitmap* source)
+        : device(&owner), pixelSize(size), access(textureAccess) {
+        if (owner.keepsTextureCopies()) {
+            copy = source ? *source : Bitmap(size.width, size.height);
+            premultiply(copy.pixels());
+        }
+        upload(source);
         device->mSurfaces.push_back(this);
     }
 
@@ -78,7 +104,8 @@ public:
 
     PixelSize size() const override { return pixelSize; }
 
-    void upload() {
+    /// From the copy if there is one, else from `source`, else transparent.
+    void upload(const Bitmap* source = nullptr) {
         SDL_Texture* fresh =
             SDL_CreateTexture(device->mRenderer, SDL_PIXELFORMAT_RGBA32, access, pixelSize.width, pixelSize.height);
         check(fresh != nullptr, "create a texture");
@@ -87,9 +114,28 @@ public:
         }
         texture = fresh;
         SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        const Bitmap blank = copy.empty() ? Bitmap(pixelSize.width, pixelSize.height) : Bitmap();
-        const Bitmap& pixels = copy.empty() ? blank : copy;
-        SDL_UpdateTexture(texture, nullptr, pixels.pixels().data(), pixels.width() * PIXEL_BYTES);
+        if (!copy.empty())
+            SDL_UpdateTexture(texture, nullptr, copy.pixels().data(), copy.width() * PIXEL_BYTES);
+        else
+            uploadInStrips(source);
+    }
+
+    /// Premultiplied a strip at a time, so that no second picture of the whole size is made.
+    void uploadInStrips(const Bitmap* source) {
+        const auto width = static_cast<std::size_t>(pixelSize.width);
+        const int rows = std::min(STRIP_ROWS, pixelSize.height);
+        std::vector<Rgba> strip(width * static_cast<std::size_t>(rows));
+        for (int top = 0; top < pixelSize.height; top += rows) {
+            const int height = std::min(rows, pixelSize.height - top);
+            const std::span<Rgba> pixels = std::span(strip).first(width * static_cast<std::size_t>(height));
+            if (source) {
+                std::ranges::copy(source->pixels().subspan(width * static_cast<std::size_t>(top), pixels.size()),
+                                  pixels.begin());
+                premultiply(pixels);
+            }
+            const SDL_Rect area{0, top, pixelSize.width, height};
+            SDL_UpdateTexture(texture, &area, pixels.data(), pixelSize.width * PIXEL_BYTES);
+        }
     }
 
     void setSmooth(bool wanted) {
@@ -118,6 +164,9 @@ SdlGpuDevice::SdlGpuDevice(SDL_Window* window, bool waitForVerticalSync) : mWind
     }
     mRenderer = SDL_CreateRenderer(window, -1, flags);
     check(mRenderer != nullptr, "start OpenGL");
+    setLosesTextures(canLoseTextures(mRenderer));
+    if (swapEndsNoFrame())
+        mFinishFrame = reinterpret_cast<FinishFrame>(SDL_GL_GetProcAddress("glFinish"));
     SDL_AddEventWatch(watchEvent, this);
 }
 
@@ -137,13 +186,12 @@ PixelSize SdlGpuDevice::outputSize() const {
 }
 
 std::unique_ptr<GpuTexture> SdlGpuDevice::createTexture(const Bitmap& bitmap) {
-    Bitmap pixels = bitmap;
-    premultiply(pixels.pixels());
-    return std::make_unique<Surface>(*this, std::move(pixels), SDL_TEXTUREACCESS_STATIC);
+    return std::make_unique<Surface>(*this, PixelSize{bitmap.width(), bitmap.height()}, SDL_TEXTUREACCESS_STATIC,
+                                     &bitmap);
 }
 
 std::unique_ptr<GpuTexture> SdlGpuDevice::createTarget(PixelSize size) {
-    return std::make_unique<Surface>(*this, Bitmap(size.width, size.height), SDL_TEXTUREACCESS_TARGET);
+    return std::make_unique<Surface>(*this, size, SDL_TEXTUREACCESS_TARGET, nullptr);
 }
 
 void SdlGpuDevice::setTarget(GpuTexture* target) {
@@ -203,6 +251,8 @@ void SdlGpuDevice::present() {
     }
     setTarget(nullptr);
     SDL_RenderPresent(mRenderer);
+    if (mFinishFrame)
+        mFinishFrame();
 }
 
 SDL_Texture* SdlGpuDevice::nativeTexture(GpuTexture* texture) {

@@ -13,7 +13,8 @@ union SDL_Event;
 namespace vespry {
 
 /// The GPU device of an SDL window, on SDL's OpenGL or OpenGL ES renderer. It watches SDL's events for lost targets
-/// and devices itself, and must go before its window does.
+/// and devices itself, and must go before its window does. It keeps copies to restore textures only where SDL can lose
+/// them.
 class SdlGpuDevice final : public GpuDevice {
 public:
     /// Throws a std::runtime_error when the window gets no accelerated renderer.
@@ -42,6 +43,8 @@ public:
 private:
     class Surface;
 
+    using FinishFrame = void (*)();
+
     static int watchEvent(void* device, SDL_Event* event);
     void restoreIfLost();
     void bindTarget(Surface* target);
@@ -53,6 +56,8 @@ private:
     Surface* mTarget = nullptr;
     std::vector<int> mIndices;
     std::atomic<bool> mLost = false;
+    /// Set where presenting alone would leave the frame to the driver unfinished.
+    FinishFrame mFinishFrame = nullptr;
 };
 
 } // namespace vespry

@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/resources/CResourceMng.h"
+#include "platform/SystemMemory.h"
 #include "slots/flow/ResourceConstants.h"
 #include "slots/rules/MachineDefinition.h"
 
@@ -62,6 +63,9 @@ void unload(const Groups& groups) {
         return;
     for (const std::string& group : groups)
         CResourceMng::getInstance().unload(group);
+    // What a screen's pictures and files leave free among the small blocks would otherwise stay with the process,
+    // growing a little with every change of screen.
+    SystemMemory::giveBackFreePages();
 }
 
 } // namespace vespry::FlowResources

@@ -15,14 +15,17 @@ constexpr double FRAME_MS = 20;
 class CSoundBoxTest : public testing::Test {
 protected:
     CSoundBoxTest() {
-        box->addLibrarySound(std::make_shared<Sound>("theme", 2000), "theme", CSoundBox::TYPE_MUSIC);
-        box->addLibrarySound(std::make_shared<Sound>("click", 500), "click", CSoundBox::TYPE_SFX);
+        box->addLibrarySound(theme, "theme", CSoundBox::TYPE_MUSIC);
+        box->addLibrarySound(click, "click", CSoundBox::TYPE_SFX);
     }
 
     std::size_t audible() { return driver.runtime().audio().playingChannels().size(); }
     void playTheme(double startMs = 0) { box->playSound("theme", 1, startMs, CSoundBox::LOOP_INFINITE); }
 
     Driver driver;
+    /// As a resource group would, the test keeps the sounds.
+    const std::shared_ptr<const Sound> theme = std::make_shared<Sound>("theme", 2000);
+    const std::shared_ptr<const Sound> click = std::make_shared<Sound>("click", 500);
     std::shared_ptr<CSoundBox> box = create<CSoundBox>("sounds");
 };
 

@@ -3,6 +3,7 @@
 #include "core/component/CComponentName.h"
 #include "core/notification/CMessageCenter.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/resources/CResourceMng.h"
 #include "platform/audio/Sound.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/game/ResourceFolder.h"
@@ -95,6 +96,23 @@ TEST_F(SlotsSoundBoxTest, AnEffectAskedForTooEarlyPlaysOnceItsGroupIsThere) {
     EXPECT_THAT(audible(), ElementsAre("ambient", "click"));
     center.send(EFFECT_STOP);
     EXPECT_THAT(audible(), ElementsAre("ambient"));
+}
+
+// A machine's music belongs to its group: once the group is unloaded the sound box holds none of it, and finds it again
+// when the machine is entered anew.
+TEST_F(SlotsSoundBoxTest, ATrackIsFreedWithItsGroupAndFoundAgainWhenTheGroupIsBack) {
+    playMusic("ambient");
+    const std::weak_ptr<const Sound> ambient = box->getSoundObject("music_ambient");
+    center.send(FLOW_CHANGE_STATE);
+    CResourceMng::getInstance().unload("music");
+    EXPECT_TRUE(ambient.expired());
+    EXPECT_TRUE(box->soundExists("music_ambient"));
+    EXPECT_EQ(box->getSoundDuration("music_ambient"), 0);
+
+    loadGroups(driver, {"music"});
+    playMusic("ambient");
+    EXPECT_THAT(audible(), ElementsAre("ambient"));
+    EXPECT_GT(box->getSoundDuration("music_ambient"), 0);
 }
 
 TEST(SoundStatus, StoresThePlayersChoicesButNotAPause) {
