@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
-#include "engine/display/Image.h"
+#include "engine/display/SlidingImage.h"
 
 namespace vespry {
 
 /// A finger that shows how to swipe: it slides left from where it was placed, rests, and starts again.
-class FingerDemo final : public Image, public Animatable {
+class FingerDemo final : public SlidingImage {
 public:
     /// In seconds: one cycle, and the part of it in which the finger moves.
     static constexpr double TOTAL_TIME = 2.5;
@@ -14,18 +13,6 @@ public:
 
     /// It sweeps most of `width`.
     FingerDemo(TexturePtr texture, double width);
-
-    /// Also sets where each swipe starts.
-    void setX(double x) override;
-    void play();
-    /// The finger stays where it is.
-    void stop();
-    void advanceTime(double seconds) override;
-
-private:
-    double mTravel;
-    double mHomeX = 0;
-    double mElapsed = 0;
 };
 
 } // namespace vespry

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClock.h"
 #include "slots/controls/DisplayObjectEffectScale.h"
 #include "slots/controls/FingerDemo.h"
+#include "slots/controls/LeverSpinShadow.h"
 #include "slots/controls/LoadingIcon.h"
 #include "slots/controls/TutorialArrow.h"
 #include "slots/controls/TutorialCircle.h"
@@ -43,6 +44,25 @@ TEST_F(Hints, TheFingerSwipesLeftAndStartsAgain) {
     pass(1.8);
     pass(0);
     EXPECT_NEAR(finger->x(), 200, 1);
+}
+
+TEST_F(Hints, TheLeverShadowStrokesDownOnceACycleAndStopsWhereItIs) {
+    const auto shadow = create<LeverSpinShadow>(picture("finger"), 100);
+    shadow->setPosition(50, 200);
+    shadow->play();
+    pass(0.75);
+    EXPECT_DOUBLE_EQ(shadow->y(), 240);
+    pass(0.74);
+    pass(0.02);
+    EXPECT_NEAR(shadow->y(), 280, 0.1);
+    pass(1);
+    pass(0);
+    EXPECT_NEAR(shadow->y(), 200, 0.1);
+    EXPECT_EQ(shadow->x(), 50);
+    EXPECT_EQ(shadow->alpha(), 0.5);
+    shadow->stop();
+    pass(0.75);
+    EXPECT_NEAR(shadow->y(), 200, 0.1);
 }
 
 TEST_F(Hints, TheArrowBobsOnlyWhileVisibleAndAfterItsDelay) {
