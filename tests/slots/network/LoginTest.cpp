@@ -185,6 +185,21 @@ TEST(GuestLogin, GoesOnWhenAskedAgainDuringTheLookUp) {
     EXPECT_EQ(rig.network().requestsTo("whois").size(), 1U);
 }
 
+TEST(GuestLogin, StartsAgainWhenAskedJustAfterAFailure) {
+    NetworkRig rig;
+    rig.reply("whois", status(500));
+    ASSERT_TRUE(rig.connect("android"));
+    rig.center.send(SERVER_LOG_IN);
+    rig.step();
+    // The failure arrives between frames, and a Reload tapped then asks before the next update has announced it.
+    rig.runtime().timers().nextFrame(rig.lifetime(), [&rig] {
+        rig.routes.erase("whois");
+        rig.center.send(SERVER_LOG_IN_RETRY);
+    });
+    EXPECT_NO_THROW(rig.await(SERVER_LOG_IN_RESPONSE, 60));
+    EXPECT_EQ(rig.calledRoutes(), (Texts{"generateid", "whois", "whois", "account/create", "game"}));
+}
+
 TEST(DeviceIdentity, IsKeptWhileDisconnectedAndForgottenWhenDeleted) {
     NetworkRig rig;
     NetworkRig::storeIdentity();

@@ -77,8 +77,10 @@ void ServerLoginPlugin::onLogIn() {
             break;
         }
     }
-    if (mLoggedThrough)
-        mNextState = STATE_ASK_USER_INFO;
+    // A look-up under way answers this request too, and so does its success. Its failure, chosen but not yet
+    // announced, gives way to a new attempt, which would otherwise never start.
+    if (mLoggedThrough && (mState != STATE_ASK_USER_INFO || mNextState == STATE_LOGGED_OUT))
+        chooseAgain(STATE_ASK_USER_INFO);
 }
 
 void ServerLoginPlugin::onLogOut(const CNotificationData& data) {
