@@ -200,6 +200,23 @@ TEST(GuestLogin, StartsAgainWhenAskedJustAfterAFailure) {
     EXPECT_EQ(rig.calledRoutes(), (Texts{"generateid", "whois", "whois", "account/create", "game"}));
 }
 
+TEST(GuestLogin, WithNoAccountConnectedConnectsTheDeviceFirstOrSaysItCannotConnect) {
+    // As after a social logout whose device connect failed.
+    for (const bool deviceReachable : {false, true}) {
+        SCOPED_TRACE(deviceReachable);
+        NetworkRig rig;
+        if (!deviceReachable)
+            rig.reply("generateid", status(500));
+        EXPECT_EQ(rig.logIn(), deviceReachable);
+        if (deviceReachable) {
+            EXPECT_EQ(rig.calledRoutes(), (Texts{"generateid", "whois", "account/create", "game"}));
+            EXPECT_TRUE(rig.facade->isLogged());
+        } else {
+            EXPECT_EQ(rig.tasks.last(SERVER_LOG_OUT_RESPONSE), announcementOf(LogoutError::cannotConnect()));
+        }
+    }
+}
+
 TEST(DeviceIdentity, IsKeptWhileDisconnectedAndForgottenWhenDeleted) {
     NetworkRig rig;
     NetworkRig::storeIdentity();
