@@ -229,7 +229,9 @@ bool SlotsFlow::isRealMoneyApplicable() const {
 
 void SlotsFlow::onPurchasesRestored() {
     send(SCREEN_LOCK_HIDE);
-    if (mStateCurrent == STATE_MENU)
+    // The new lobby's profile is read from the server, and without a session it would wait on the loading screen for
+    // good. A player who has lost the session keeps this lobby: the login that ends the loss rebuilds it anyway.
+    if (mStateCurrent == STATE_MENU && connector() && connector()->isLogged())
         send(FLOW_CHANGE_STATE, {{"state", STATE_MENU}});
 }
 

@@ -148,6 +148,22 @@ TEST(SlotsFlowTest, RestoredPurchasesRebuildTheProfileInTheLobbyOnly) {
     EXPECT_EQ(game.tasks().count(SCREEN_LOCK_HIDE), 2);
 }
 
+TEST(SlotsFlowTest, RestoredPurchasesKeepALobbyThatHasLostItsSessionUntilTheNextLogin) {
+    StubGame game;
+    game.enterLobby();
+    game.connector().logged = false;
+    game.connector().profile.set("name", "Grace Hopper");
+    game.send(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
+    game.step(2);
+    // A new profile could not be read, and the loading screen would stay for good.
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
+    EXPECT_EQ(game.tasks().count(SCREEN_LOCK_HIDE), 1);
+
+    game.send(SERVER_LOG_IN);
+    game.waitForTask(FLOW_LOADING_END);
+    EXPECT_EQ(game.player().getPlayerNameShort(), "Grace");
+}
+
 TEST(SlotsFlowTest, StaleRulesAreBuiltAgainFromTheNewFilesOnly) {
     StubGame game;
     game.enterMachine("000");

@@ -185,6 +185,38 @@ TEST(GuestLogin, GoesOnWhenAskedAgainDuringTheLookUp) {
     EXPECT_EQ(rig.network().requestsTo("whois").size(), 1U);
 }
 
+TEST(GuestLogin, StartsAgainWhenAskedJustAfterAFailure) {
+    NetworkRig rig;
+    rig.reply("whois", status(500));
+    ASSERT_TRUE(rig.connect("android"));
+    rig.center.send(SERVER_LOG_IN);
+    rig.step();
+    // The failure arrives between frames, and a Reload tapped then asks before the next update has announced it.
+    rig.runtime().timers().nextFrame(rig.lifetime(), [&rig] {
+        rig.routes.erase("whois");
+        rig.center.send(SERVER_LOG_IN_RETRY);
+    });
+    EXPECT_NO_THROW(rig.await(SERVER_LOG_IN_RESPONSE, 60));
+    EXPECT_EQ(rig.calledRoutes(), (Texts{"generateid", "whois", "whois", "account/create", "game"}));
+}
+
+TEST(GuestLogin, WithNoAccountConnectedConnectsTheDeviceFirstOrSaysItCannotConnect) {
+    // As after a social logout whose device connect failed.
+    for (const bool deviceReachable : {false, true}) {
+        SCOPED_TRACE(deviceReachable);
+        NetworkRig rig;
+        if (!deviceReachable)
+            rig.reply("generateid", status(500));
+        EXPECT_EQ(rig.logIn(), deviceReachable);
+        if (deviceReachable) {
+            EXPECT_EQ(rig.calledRoutes(), (Texts{"generateid", "whois", "account/create", "game"}));
+            EXPECT_TRUE(rig.facade->isLogged());
+        } else {
+            EXPECT_EQ(rig.tasks.last(SERVER_LOG_OUT_RESPONSE), announcementOf(LogoutError::cannotConnect()));
+        }
+    }
+}
+
 TEST(DeviceIdentity, IsKeptWhileDisconnectedAndForgottenWhenDeleted) {
     NetworkRig rig;
     NetworkRig::storeIdentity();

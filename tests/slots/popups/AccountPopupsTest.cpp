@@ -224,5 +224,35 @@ TEST(PreferencesPopup, AChangeThatNothingWouldAnswerGivesTheChoiceBack) {
     EXPECT_EQ(game.player().getCoins(), 777);
 }
 
+TEST(PreferencesPopup, LeftWithoutAnyAccountItLogsInWithTheDevicesOnceClosed) {
+    PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
+    const auto reachDevice = [&](bool reachable) {
+        game.network().intercept([&game, reachable](const HttpRequest& request) {
+            const bool newDevice = request.url.find("generateid") != std::string::npos;
+            return TestNetwork::Verdict{newDevice && !reachable ? HttpResponse::failure("refused")
+                                                                : game.network().forward(request)};
+        });
+    };
+    game.send(DEVICE_ID_DELETE);
+    reachDevice(false);
+    game.wait(1);
+    game.openPreferences();
+    game.confirmChange();
+    game.wait(1.5);
+    ASSERT_TRUE(game.canChangeAccount());
+    ASSERT_FALSE(game.isSocial());
+
+    // Without an account the lobby could reach nothing: no machine would load, nor a new lobby.
+    game.tapAndSettle("btn_back");
+    game.awaitOpen("btn_large");
+    EXPECT_FALSE(game.isLocked());
+    reachDevice(true);
+    game.tap("btn_large");
+    game.awaitNewLobby();
+    EXPECT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+    EXPECT_FALSE(game.isLocked());
+    game.enterMachine("000");
+}
+
 } // namespace
 } // namespace vespry

@@ -39,8 +39,16 @@ void AccountChangePopup::onPlatformConnected() {
         send(SERVER_LOG_OUT);
 }
 
+void AccountChangePopup::extendedClosePostAnimation() {
+    CPopup::extendedClosePostAnimation();
+    // The choice was not taken, and the lobby behind would reach nothing without an account.
+    const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
+    if (mStranded && connector && !connector->isLogged())
+        send(SERVER_LOG_IN);
+}
+
 void AccountChangePopup::logIn() {
-    // Nor does a login without an account get one.
+    // Without an account the login would fall back on the device's at once: the player may rather choose again.
     mStranded = !isLoggedWith(Platform::FACEBOOK) && !isLoggedWith(Platform::IOS) && !isLoggedWith(Platform::ANDROID);
     if (mStranded)
         abandonChange();

@@ -8,6 +8,9 @@ namespace vespry {
 
 /// The base of the popups that change the account. While it is open, any platform's connect makes it log the game out
 /// of the server and in again; the login's answer closes it and lifts the screen lock.
+///
+/// A change that leaves the game with no account at all gives the choice back while the popup is open. Closed then,
+/// the popup logs in again, which falls back on the device's account, so that the game is never left out of the server.
 class AccountChangePopup : public CPopup {
 protected:
     AccountChangePopup(std::string_view layout, std::string_view name, AutoCenter autoCenter = AUTO_CENTER_BOTH);
@@ -16,6 +19,7 @@ protected:
     /// For a change that no answer will end: lifts the lock and gives the choice back.
     void abandonChange();
     virtual void onChangeAbandoned() = 0;
+    void extendedClosePostAnimation() override;
 
 private:
     void onPlatformConnected();

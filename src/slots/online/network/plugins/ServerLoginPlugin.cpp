@@ -41,8 +41,16 @@ ServerLoginPlugin::ServerLoginPlugin(Servlets servlets, const NetworkPlatforms& 
     on(SERVER_LOG_IN_RETRY, &ServerLoginPlugin::onLogIn);
     on(SERVER_LOG_OUT, &ServerLoginPlugin::onLogOut);
     on(PLATFORM_CONNECT_RESPONSE, [this](const CNotificationData& data) {
-        if (isDeviceService(data["service"]) && mState == STATE_MERGE_FB_DID_START)
+        if (!isDeviceService(data["service"]))
+            return;
+        if (mState == STATE_MERGE_FB_DID_START) {
             mNextState = STATE_MERGE_FB_DID_WHOIS;
+        } else if (std::exchange(mAwaitsDeviceAccount, false)) {
+            if (data["connected"].truthy())
+                onLogIn();
+            else
+                fail(LogoutError::cannotConnect());
+        }
     });
     on(DEVICE_ID_RESPONSE, &ServerLoginPlugin::onDeviceId);
 }
@@ -77,13 +85,22 @@ void ServerLoginPlugin::onLogIn() {
             break;
         }
     }
-    if (mLoggedThrough)
-        mNextState = STATE_ASK_USER_INFO;
+    if (mLoggedThrough) {
+        // A look-up under way answers this request too, and so does its success. Its failure, chosen but not yet
+        // announced, gives way to a new attempt, which would otherwise never start.
+        if (mState != STATE_ASK_USER_INFO || mNextState == STATE_LOGGED_OUT)
+            chooseAgain(STATE_ASK_USER_INFO);
+    } else if (!std::exchange(mAwaitsDeviceAccount, true)) {
+        // No account is connected, as after a social logout whose device could not be reached then. The device's
+        // account is the one to fall back on, and its connect's answer goes on with the login or ends it.
+        send(PLATFORM_CONNECT, {{"service", Config::PLATFORM}, {"connect", true}});
+    }
 }
 
 void ServerLoginPlugin::onLogOut(const CNotificationData& data) {
     if (data.has("text"))
         mError = {data["type"].toInt(), data["text"].toText()};
+    mAwaitsDeviceAccount = false;
     mNextState = STATE_LOGGED_OUT;
 }
 
@@ -234,7 +251,8 @@ bool ServerLoginPlugin::takeAccount(const Value& reply) {
 
 void ServerLoginPlugin::fail(LogoutError error) {
     mError = std::move(error);
-    mNextState = STATE_LOGGED_OUT;
+    // Announced also when no attempt had begun, as when there was no account to log in with.
+    chooseAgain(STATE_LOGGED_OUT);
 }
 
 bool ServerLoginPlugin::isSocialLogin() const {

@@ -15,8 +15,9 @@ class ConnectedServices;
 /// Turns a connected platform identity into a logged-in game account, and announces the end of every attempt with
 /// `SERVER_LOG_IN_RESPONSE` or `SERVER_LOG_OUT_RESPONSE`.
 ///
-/// A guest's account is looked up, or created. A social identity that has an account gets the guest's progress
-/// transferred to it; one that has none takes over the guest's account (the merge), or else gets a new one.
+/// A login asked for while no identity is connected connects the device's first. A guest's account is looked up, or
+/// created. A social identity that has an account gets the guest's progress transferred to it; one that has none
+/// takes over the guest's account (the merge), or else gets a new one.
 class ServerLoginPlugin final : public StatePlugin {
 public:
     struct Servlets {
@@ -82,6 +83,8 @@ private:
     LogoutError mError;
     Lifetime mAttempt;
     bool mAwaitsNewIdentity = false;
+    /// A login was asked for without any account connected, and waits for the device's.
+    bool mAwaitsDeviceAccount = false;
     bool mAttemptHasNewIdentity = false;
 };
 
