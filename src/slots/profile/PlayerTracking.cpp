@@ -14,8 +14,10 @@
 #include "slots/rules/PowerupPackDefinition.h"
 #include "slots/rules/ScratchCardSaleDefinition.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fmt/core.h>
+#include <optional>
 #include <string>
 
 namespace vespry {
@@ -43,6 +45,16 @@ Pooled<CTrackingNotificationData> coinsEarned(const char* product, int coins) {
     data->product = product;
     data->paidCurrencyDelta = static_cast<std::uint32_t>(coins);
     return data;
+}
+
+/// What the player paid, in dollars. A purchase that the store reports by itself, after a start or a restore, carries
+/// no price, so the one that the rules list for the product stands in; a listed price of nothing is none known.
+std::optional<double> paidDollars(const CTransaction& transaction, double listed) {
+    if (std::isfinite(transaction.dollars))
+        return transaction.dollars;
+    if (std::isfinite(listed) && listed > 0)
+        return listed;
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,21 +86,27 @@ void PlayerTracking::leveledUp(ProfilePlayer& player) {
 }
 
 void PlayerTracking::purchased(ProfilePlayer& player, const CTransaction& transaction) {
-    const auto report = [&](const char* event, const std::string& product) {
-        sendToAnalytics(player, event, {{"product", product}, {"dollars", "$" + numberToText(transaction.dollars)}});
+    const auto report = [&](const char* event, const std::string& product, double listedDollars) {
+        ValueMap params{{"product", product}};
+        if (const auto dollars = paidDollars(transaction, listedDollars))
+            params.set("dollars", "$" + numberToText(*dollars));
+        sendToAnalytics(player, event, params);
     };
     const std::string& sku = transaction.productSku;
     if (const auto coins = findDef<CoinDefinition>(sku)) {
-        report(FLURRY_EVENT_PURCHASE_COINS, fmt::format("{} Coins (+{} Free)", numberFormat(coins->getCoins()),
-                                                        numberFormat(coins->getFreeCoins())));
+        report(FLURRY_EVENT_PURCHASE_COINS,
+               fmt::format("{} Coins (+{} Free)", numberFormat(coins->getCoins()), numberFormat(coins->getFreeCoins())),
+               coins->getDollars());
     } else if (const auto pack = findDef<PowerupPackDefinition>(sku)) {
-        report(FLURRY_EVENT_PURCHASE_POWERUPS, fmt::format("{} Boosts", pack->getAmount()));
+        report(FLURRY_EVENT_PURCHASE_POWERUPS, fmt::format("{} Boosts", pack->getAmount()), pack->getPrice());
     } else if (const auto sale = findDef<MachineSalesDefinition>(sku)) {
         const auto machine = sale->getMachineDef();
         const std::string name = machine ? machine->getNameToDisplay() : sale->getMachineSku();
-        report(FLURRY_EVENT_PURCHASE_MACHINE, fmt::format("{} + {} Coins", name, numberFormat(sale->getCoinsGiven())));
+        report(FLURRY_EVENT_PURCHASE_MACHINE, fmt::format("{} + {} Coins", name, numberFormat(sale->getCoinsGiven())),
+               sale->getDollars());
     } else if (const auto cards = findDef<ScratchCardSaleDefinition>(sku)) {
-        report(FLURRY_EVENT_PURCHASE_SCRATCHCARDS, fmt::format("{} Scratchcards", cards->getAmount()));
+        report(FLURRY_EVENT_PURCHASE_SCRATCHCARDS, fmt::format("{} Scratchcards", cards->getAmount()),
+               cards->getDollars());
     }
 }
 

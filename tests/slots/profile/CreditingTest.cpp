@@ -16,13 +16,14 @@ using namespace SlotsNotificationTask;
 
 class CreditingTest : public ProfileFixture {
 protected:
-    void buy(const std::string& type, const std::string& sku, const std::string& offeredAs = "") {
+    /// A purchase that the store reports by itself, such as a restored one, has no price.
+    void buy(const std::string& type, const std::string& sku, const std::string& offeredAs = "", double dollars = 4.9) {
         const auto transaction = create<CTransaction>();
         transaction->type = type;
         transaction->productSku = sku;
         transaction->productID = offeredAs;
         transaction->coinsOffset = 77;
-        transaction->dollars = 4.9;
+        transaction->dollars = dollars;
         mCenter.send(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS, {{"transaction", transaction}});
     }
 
@@ -69,6 +70,30 @@ TEST_F(CreditingTest, EachProductCreditsWhatTheRulesSay) {
         }
     }
     EXPECT_THAT(mPlayer.getEarlyUnlockedMachines(), testing::ElementsAre("004", "001"));
+}
+
+TEST_F(CreditingTest, APurchaseWithoutAPriceIsTrackedAtTheRulesPriceOrWithoutOne) {
+    LoadedRules::change("coinsDefinitions", "coins_3", "dollars='0'");
+    const struct {
+        const char* type;
+        const char* sku;
+        const char* dollars;
+    } cases[] = {
+        {"", "coins_1", "$4.9"},
+        {"item", "scratchCard_2", "$3.9"},
+        {"item", "powerup_pack_02", "$3.9"},
+        {"machine", "machine_4", "$2.9"},
+        {"", "coins_3", ""},
+    };
+    for (const auto& [type, sku, dollars] : cases) {
+        SCOPED_TRACE(sku);
+        mTasks.clear();
+        buy(type, sku, "", NOT_A_NUMBER);
+        ASSERT_EQ(mTasks.count(TRACK), 1);
+        const Value params = mTasks.last(TRACK)["params"];
+        EXPECT_FALSE(params["product"].toText().empty());
+        EXPECT_EQ(params.has("dollars") ? params["dollars"].toText() : "", dollars);
+    }
 }
 
 TEST_F(CreditingTest, AMachineBoughtTwiceIsListedOnce) {
