@@ -146,14 +146,16 @@ void ISlotsMachineUI::setInitialBet() {
 void ISlotsMachineUI::buildLever() {
     const Rect area = mComposer->getArea("area_spin").rectangle();
     addSprite("area_spin");
-    mLever = create<SpinLever>(mComposer->getArea(LEVER_SPIN).rectangle().topLeft(), area, leverPullY(area));
+    auto word = mComposer->getTextField(LEVER_WORD, CTextMng::getInstance().getText(TextIDs::TID_VESPRY_CONTROLS_SPIN));
+    mLever = create<SpinLever>(mComposer->getArea(LEVER_SPIN).rectangle().topLeft(), area, leverPullY(area),
+                               std::move(word));
     mLever->setName(LEVER_SPIN);
     mLever->pulled.connect(lifetime(), [this] { onSpin(); });
     mCanvas->addChild(mLever->arm());
     mCanvas->addChild(mLever);
     CUIMng::getInstance().registerElement(mLever);
 
-    mSpinLeverShadow = mCanvas->addChild(create<LeverSpinShadow>(mLever->texture(), area.height));
+    mSpinLeverShadow = mCanvas->addChild(create<LeverSpinShadow>(mLever->picture(), area.height));
     mSpinLeverShadow->setName("lever_shadow");
     mSpinLeverShadow->centerPivot();
     mSpinLeverShadow->setPosition(mLever->position());

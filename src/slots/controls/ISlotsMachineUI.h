@@ -29,6 +29,7 @@ public:
     static constexpr char AREA_LINE_LEFT[] = "area_line$left";
     static constexpr char AREA_LINE_RIGHT[] = "area_line$right";
     static constexpr char LEVER_SPIN[] = "lever_spin";
+    static constexpr char LEVER_WORD[] = "txt_lever_spin";
     static constexpr char REELS_TOUCH[] = "reels_touch";
     static constexpr char BUTTON_PAYS[] = "btn_pays";
     static constexpr char BUTTON_MAX_BET[] = "btn_max_bet";

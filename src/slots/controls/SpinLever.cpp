@@ -3,8 +3,10 @@
 #include "core/resources/CResourceMng.h"
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
-#include "engine/display/Sprite.h"
+#include "engine/display/Image.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/texture/RenderTexture.h"
 #include "platform/window/Cursor.h"
 #include "slots/flow/ResourceConstants.h"
 
@@ -24,11 +26,12 @@ TexturePtr leverTexture(const std::string& id) {
 
 } // namespace
 
-SpinLever::SpinLever(Point home, Rect area, double pullY)
-    : Image(leverTexture("lever_spin")),
-      mHome(home),
+SpinLever::SpinLever(Point home, Rect area, double pullY, std::shared_ptr<TextField> word)
+    : mHome(home),
       mArea(area),
       mPullY(pullY),
+      mKnob(create<Image>(leverTexture("lever_spin"))),
+      mWord(std::move(word)),
       mArm(create<Sprite>()),
       mRod(mArm->addChild(create<Image>(leverTexture("lever_arm")))),
       mSocket(mArm->addChild(create<Image>(leverTexture("lever_socket")))) {}
@@ -38,6 +41,11 @@ void SpinLever::onCreate() {
     mArm->setPosition(mHome.x, mArea.y + mArea.height / 2);
     mRod->setPivot(mRod->width() / 2, mRod->height());
     mSocket->centerPivot();
+
+    addChild(mKnob);
+    const Point knobCorner{mHome.x - mKnob->width() / 2, mHome.y - mKnob->height() / 2};
+    mWord->setPosition(mWord->x() - knobCorner.x, mWord->y() - knobCorner.y);
+    addChild(mWord);
 
     centerPivot();
     setPosition(mHome);
@@ -52,8 +60,15 @@ void SpinLever::setEnabled(bool enabled) {
         swingBack();
 }
 
+TexturePtr SpinLever::picture() const {
+    auto picture = std::make_shared<RenderTexture>(mKnob->width(), mKnob->height());
+    picture->draw(*mKnob);
+    picture->draw(*mWord);
+    return picture;
+}
+
 void SpinLever::setY(double y) {
-    Image::setY(y);
+    Sprite::setY(y);
     // Seen from the front, the arm shortens as it swings towards the player and grows again below its axle.
     mSocket->setY(y - mArm->y());
     mRod->setScaleY(-mSocket->y() / mRod->pivotY());

@@ -1,26 +1,32 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/texture/Texture.h"
 
 #include <memory>
 #include <optional>
 
 namespace vespry {
 
-class Sprite;
+class Image;
+class TextField;
 class Tween;
 
-/// The knob of the lever, which the player drags down or flicks to spin. Its position is that of its middle.
-class SpinLever : public Image {
+/// The knob of the lever, with its word, which the player drags down or flicks to spin. Its position is that of its
+/// middle.
+class SpinLever : public Sprite {
 public:
     static constexpr double DISABLED_ALPHA = 0.5;
 
-    /// `area` is where the knob travels, and a slow pull counts from `pullY` on; both are in the parent's space.
-    SpinLever(Point home, Rect area, double pullY);
+    /// `area` is where the knob travels, and a slow pull counts from `pullY` on; both are in the parent's space, and
+    /// so is the place of `word`, which then moves with the knob.
+    SpinLever(Point home, Rect area, double pullY, std::shared_ptr<TextField> word);
 
     /// The arm, which follows the knob. It belongs just below it, in the same parent.
     const std::shared_ptr<Sprite>& arm() const { return mArm; }
+    /// The knob and its word as one picture, for the ghost that shows a new player the pull.
+    TexturePtr picture() const;
 
     void setEnabled(bool enabled);
     void setY(double y) override;
@@ -44,6 +50,8 @@ private:
     /// When the drag in progress began.
     std::optional<double> mGrabTime;
 
+    std::shared_ptr<Image> mKnob;
+    std::shared_ptr<TextField> mWord;
     std::shared_ptr<Sprite> mArm;
     std::shared_ptr<Image> mRod;
     std::shared_ptr<Image> mSocket;

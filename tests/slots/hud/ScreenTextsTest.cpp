@@ -69,6 +69,9 @@ TEST_P(ScreenTexts, TheHudsAndControlsShowOnlyTheLanguagesTexts) {
     game.wait(1);
     EXPECT_EQ(strayWords(*game.get("hud_bar"), texts), "") << "machine";
     EXPECT_EQ(strayWords(*game.get("CONTROLS"), texts), "") << "controls";
+    // A word drawn into a picture escapes the walk above, so the controls that bear one show it as a text.
+    for (const char* control : {"lever_spin", "btn_pays", "btn_max_bet"})
+        EXPECT_TRUE(texts.has(game.text(control))) << control;
     game.saveScreenshot(std::string("hud_machine_") + GetParam());
 
     // The real-money HUD, which only a build with that service switched on shows.
