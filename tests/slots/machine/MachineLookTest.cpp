@@ -1,9 +1,14 @@
+#include "core/config/Config.h"
 #include "core/definitions/DefinitionMng.h"
 #include "core/resources/CResourceMng.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "server/accounts/Player.h"
+#include "slots/flow/Factories.h"
+#include "slots/flow/GameConstants.h"
 #include "slots/machine/SlotsMachine.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "slots/online/BetableMng.h"
 #include "slots/rules/MachineDefinition.h"
 #include "support/game/MachineGame.h"
 
@@ -34,18 +39,33 @@ std::shared_ptr<Image> imageWith(const Sprite& root, const TexturePtr& texture) 
     return nullptr;
 }
 
+/// A real-money service that has let the player in.
+class AuthorisedRealMoney final : public BetableMng {
+public:
+    AuthorisedRealMoney() { mIsAuthorized = true; }
+};
+
 /// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest, while its reels spin and with its pay
-/// table open. The pictures that it leaves in build/shots/ are there to be put side by side and looked at.
+/// table open. The pictures that it leaves in build/shots/ are there to be put side by side and looked at. The
+/// real-money machine is played with its service switched on.
 class MachineLook : public testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
     static std::string sku() { return std::get<0>(GetParam()); }
     static Window window() { return std::get<1>(GetParam()); }
+    static bool isRealMoney() { return sku() == GameConstants::BETABLE_MACHINE_SKU; }
 
     MachineGame game{sku(),
                      {.width = window().width,
                       .height = window().height,
                       .coins = 1000000,
-                      .editPlayer = [](server::Player& player) { player.earlyUnlockedMachines = {sku()}; }}};
+                      .editPlayer = [](server::Player& player) { player.earlyUnlockedMachines = {sku()}; },
+                      .prepare =
+                          [](GameDriver&) {
+                              if (!isRealMoney())
+                                  return;
+                              Config::USE_BETABLE = true;
+                              Factories::getInstance().betableMng = creates<AuthorisedRealMoney>;
+                          }}};
     const MachineDefinition& machine = *findDef<MachineDefinition>(sku());
 
     std::string shot(const char* moment) const {
@@ -79,6 +99,11 @@ protected:
 
 TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     game.wait(1.5);
+    // A real-money machine greets the player with its rules.
+    if (isRealMoney()) {
+        game.tap("btn_back");
+        game.wait(1);
+    }
     expectWholeScreen();
     game.saveScreenshot(shot("rest"));
 
@@ -87,17 +112,26 @@ TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     EXPECT_EQ(game.machine().getFsmState(), SlotsMachine::STATE_REELS_SPINNING);
     expectWholeScreen();
     game.saveScreenshot(shot("spin"));
+    // The real-money service has placed no bet here, and the machine then stops on its fixed window.
+    if (isRealMoney())
+        game.send(SlotsNotificationTask::SERVER_NEXT_SPIN, {{"data", "betable"}});
     game.waitForSpinEnd();
 
     game.tap("btn_pays");
     game.wait(1);
+    if (isRealMoney()) {
+        game.tap("btn_next");
+        game.wait(1);
+    }
+    // A real-money machine has no bonus symbol.
     for (int figure = 0; figure < 12; ++figure)
-        EXPECT_TRUE(game.isShown(fmt::format("figure_{:02}", figure))) << figure;
+        EXPECT_EQ(game.isShown(fmt::format("figure_{:02}", figure)), figure < 11 || !isRealMoney()) << figure;
     game.saveScreenshot(shot("pay_table"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineLook,
-                         testing::Combine(testing::Values("000", "001", "002", "003", "004", "005", "006", "007"),
+                         testing::Combine(testing::Values("000", "001", "002", "003", "004", "005", "006", "007",
+                                                          "010"),
                                           testing::Values(Window{1136, 640}, Window{1024, 768}, Window{1680, 720})),
                          [](const auto& info) {
                              return fmt::format("{}_{}x{}", std::get<0>(info.param), std::get<1>(info.param).width,

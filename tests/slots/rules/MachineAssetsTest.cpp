@@ -23,24 +23,33 @@ struct Needed {
     std::string name;
 };
 
+constexpr int SYMBOLS = 12;
+constexpr int REAL_MONEY_SYMBOLS = 11;
+
 /// What the lobby card, the loading screen, the machine screen and its bonus game take from a machine's skin. The
-/// mini-game's own pictures are checked where each game is played.
+/// mini-game's own pictures are checked where each game is played. A real-money machine has no bonus game, nor its
+/// symbol, and is never offered for an early unlock.
 std::vector<Needed> picturesOf(const MachineDefinition& machine) {
     const std::string& skin = machine.getAssetsGroup();
+    const bool isRealMoney = machine.isBetable();
+    const std::string cards =
+        isRealMoney ? ResourceConstants::GROUP_LOBBY_LOADING_BETABLE : ResourceConstants::GROUP_LOBBY_LOADING;
     std::vector<Needed> needed{
         {skin, "slots_bg"},
         {skin, "logo"},
         {machine.getBackgroundGroup(), "bg"},
         {machine.getButtonGroup(), "btn_spin_auto"},
-        {ResourceConstants::GROUP_LOBBY_LOADING, machine.getLogo() + "00"},
-        {ResourceConstants::GROUP_LOBBY_LOADING, skin},
+        {cards, machine.getLogo() + "00"},
+        {cards, skin},
         {ResourceConstants::GROUP_LOADING_ICONS, skin + "_loading"},
-        {ResourceConstants::GROUP_LOBBY, "character_blocked_" + skin},
         {ResourceConstants::GROUP_COMMON, "logo_" + skin},
-        {machine.getMinigameGroup(), "icon_bonus"},
     };
-    for (int figure = 0; figure < 12; ++figure)
+    for (int figure = 0; figure < (isRealMoney ? REAL_MONEY_SYMBOLS : SYMBOLS); ++figure)
         needed.push_back({skin, fmt::format("figure_{:02}", figure)});
+    if (isRealMoney)
+        return needed;
+    needed.push_back({ResourceConstants::GROUP_LOBBY, "character_blocked_" + skin});
+    needed.push_back({machine.getMinigameGroup(), "icon_bonus"});
     for (const char* side : {"left", "right"}) {
         for (const char* pose : {"intro", "ending"})
             needed.push_back({machine.getMinigameGroup(), fmt::format("character_{}_{}", side, pose)});
@@ -49,10 +58,14 @@ std::vector<Needed> picturesOf(const MachineDefinition& machine) {
 }
 
 /// The sounds that a visit to the machine plays from its own group.
-std::vector<std::string> soundsOf() {
-    return {"music_ambient",     "music_spin",          "music_spin_fast",   "music_minigame",
-            "fx_reel_stop",      "fx_prize_small",      "fx_minigame_start", "fx_minigame_good",
-            "fx_minigame_wrong", "fx_minigame_success", "fx_minigame_end"};
+std::vector<std::string> soundsOf(const MachineDefinition& machine) {
+    std::vector<std::string> sounds{"music_ambient", "music_spin", "music_spin_fast", "fx_reel_stop", "fx_prize_small"};
+    if (!machine.isBetable()) {
+        for (const char* bonus : {"music_minigame", "fx_minigame_start", "fx_minigame_good", "fx_minigame_wrong",
+                                  "fx_minigame_success", "fx_minigame_end"})
+            sounds.emplace_back(bonus);
+    }
+    return sounds;
 }
 
 struct Screen {
@@ -69,11 +82,11 @@ protected:
         resources.setDisplayResolution(GetParam().width, GetParam().height);
     }
 
-    /// The machines that a player of this build can enter.
+    /// The machines that a player of this build can enter, the real-money one with its service switched on.
     static std::vector<std::shared_ptr<const MachineDefinition>> shippedMachines() {
         std::vector<std::shared_ptr<const MachineDefinition>> machines;
         for (const auto& machine : rules<MachineDefinitionMng>().getDefs()) {
-            if (machine->getTargetPlatform() != MachineDefinition::TARGET_PLATFORM_WEB && !machine->isBetable())
+            if (machine->getTargetPlatform() != MachineDefinition::TARGET_PLATFORM_WEB)
                 machines.push_back(machine);
         }
         return machines;
@@ -89,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(BothResolutions, MachineAssets, testing::Values(Screen{
 
 TEST_P(MachineAssets, EveryShippedMachineHasItsPicturesAtTheScreensScaleAndItsSounds) {
     const auto machines = shippedMachines();
-    ASSERT_EQ(machines.size(), 8u);
+    ASSERT_EQ(machines.size(), 9u);
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine->getSku() + " " + machine->getAssetsGroup());
         const std::vector<Needed> pictures = picturesOf(*machine);
@@ -104,7 +117,7 @@ TEST_P(MachineAssets, EveryShippedMachineHasItsPicturesAtTheScreensScaleAndItsSo
             const TexturePtr texture = resources.getTexture(picture.name, picture.group);
             EXPECT_EQ(texture ? texture->scale() : 0, GetParam().scale) << picture.group << ": " << picture.name;
         }
-        for (const std::string& sound : soundsOf())
+        for (const std::string& sound : soundsOf(*machine))
             EXPECT_NE(resources.getSound(sound, machine->getSoundGroup()), nullptr) << sound;
         for (const std::string& group : groups)
             resources.unload(group);
