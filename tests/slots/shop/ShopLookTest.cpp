@@ -1,12 +1,17 @@
 #include "ShopGame.h"
 
+#include "base/Geometry.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/PopupTabs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,17 +27,20 @@ struct DrawnText {
     Rect area;
 };
 
+/// Where the field's letters are drawn, in the space of `page`.
+Rect drawnText(const TextField& field, const DisplayObject& page) {
+    const Rect drawn = field.textBounds();
+    const Point from = page.globalToLocal(field.localToGlobal(drawn.topLeft()));
+    const Point to = page.globalToLocal(field.localToGlobal(drawn.topLeft() + Point{drawn.width, drawn.height}));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void collectTexts(const DisplayObject& object, const DisplayObject& page, std::vector<DrawnText>& texts) {
     if (!object.visible() || object.alpha() == 0)
         return;
     if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (!field->text().empty()) {
-            const Rect drawn = field->textBounds();
-            const Point from = page.globalToLocal(field->localToGlobal(drawn.topLeft()));
-            const Point to =
-                page.globalToLocal(field->localToGlobal(drawn.topLeft() + Point{drawn.width, drawn.height}));
-            texts.push_back({field, Rect{from.x, from.y, to.x - from.x, to.y - from.y}});
-        }
+        if (!field->text().empty())
+            texts.push_back({field, drawnText(*field, page)});
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : sprite->children())
             collectTexts(*child, page, texts);
@@ -59,6 +67,55 @@ void expectTidyTexts(const DisplayObject& page) {
     }
 }
 
+/// Every picture that a layout places keeps its shape; the pieces of a stretchable frame have no names.
+void expectUnstretchedPictures(const DisplayObject& object) {
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        if (!image->name().empty()) {
+            EXPECT_DOUBLE_EQ(std::abs(image->scaleX()), std::abs(image->scaleY())) << image->name();
+        }
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children())
+            expectUnstretchedPictures(*child);
+    }
+}
+
+/// A coin package's figures, however long in the language, stand beside its picture and not over it.
+void expectFiguresBesidePictures(const Sprite& packages) {
+    for (const auto& child : packages.children()) {
+        const auto& package = dynamic_cast<const Sprite&>(*child);
+        const auto picture = package.childByName("icon_coins");
+        ASSERT_NE(picture, nullptr) << package.name();
+        const Rect drawn = picture->boundsIn(package);
+        for (const char* figure : {"text_value", "text_value_free"}) {
+            if (const auto field = package.childByName<TextField>(figure)) {
+                EXPECT_GE(drawnText(*field, package).x, drawn.right()) << field->text();
+            }
+        }
+    }
+}
+
+/// A sticker, between its beats, lies on its own card and not over the next one's edge.
+void expectStickersOnTheirCards(const Sprite& packs) {
+    int stickers = 0;
+    for (const auto& child : packs.children()) {
+        const auto& pack = dynamic_cast<const Sprite&>(*child);
+        const auto sticker = pack.childByName("sticker_free");
+        if (!sticker)
+            continue;
+        ++stickers;
+        // The sticker beats about its middle, so at rest it is its beating bounds shrunk about that middle.
+        const Rect beating = sticker->boundsIn(pack);
+        const double beat = sticker->scaleX();
+        const Point middle = beating.center();
+        const Rect rest{middle.x - beating.width / beat / 2, middle.y - beating.height / beat / 2, beating.width / beat,
+                        beating.height / beat};
+        // The card's own background is the first thing on it.
+        const Rect card = pack.children().front()->boundsIn(pack);
+        EXPECT_EQ(card.united(rest), card) << pack.name();
+    }
+    EXPECT_GT(stickers, 0);
+}
+
 class ShopLook : public testing::TestWithParam<const char*> {};
 
 /// Leaves build/shots/shop_*.png for English and German.
@@ -74,8 +131,12 @@ TEST_P(ShopLook, EveryTextFitsAndKeepsClear) {
 
     game.openShop();
     look("PopupShopPowerups", "powerups");
+    expectStickersOnTheirCards(*game.get<Sprite>("powerup_packs"));
+    expectUnstretchedPictures(*game.get("PopupShopPowerups"));
     game.turnToTab(ShopTab::COINS);
     look("PopupShopCoins", "coins");
+    expectFiguresBesidePictures(*game.get<Sprite>("coin_packages"));
+    expectUnstretchedPictures(*game.get("PopupShopCoins"));
     expectTidyTexts(*game.get("shop_coins"));
 }
 
