@@ -19,6 +19,7 @@
 #include "texts/shop.h"
 #include "texts/social.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vespry {
@@ -105,7 +106,8 @@ void PopupProfileTabStats::refreshData() {
     showFigure("coins_balance", amountText(player->getCoins()));
     showFigure("highest_win", amountText(player->getMaxWinning()));
     showFigure("total_wins", amountText(player->getXP()));
-    showFigure("max_coins_balance", amountText(player->getMaxCoinsBalance()));
+    // The server's figure is the one of the login; coins won since then may already have passed it.
+    showFigure("max_coins_balance", amountText(std::max(player->getMaxCoinsBalance(), player->getCoins())));
     showFigure("powerups", amountText(player->getPowerupsTotal()));
     showFigure("powerups_used", amountText(player->getPowerupsUsed()));
 }

@@ -4,6 +4,7 @@
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/resources/CResourceMng.h"
 #include "engine/display/Image.h"
+#include "server/accounts/Player.h"
 #include "services/page/HostPage.h"
 #include "services/social/LocalSocialSdk.h"
 #include "slots/flow/PopupTabs.h"
@@ -111,6 +112,20 @@ TEST(ProfilePopup, ShowsTheFiguresOfEachOpeningAndOfEachAnswer) {
     EXPECT_EQ(game.text("text_coins_balance_value"), "5");
     EXPECT_THAT(experienceAt(999'999), testing::MatchesRegex("1,000K / [0-9.]+M"));
     EXPECT_EQ(experienceAt(2e12), "2T"); // There is no next level.
+}
+
+/// The most coins ever held are never fewer than the coins held now, also once the balance outgrows the figure that
+/// the server gave at login.
+TEST(ProfilePopup, TheMostCoinsKeepUpWithTheBalance) {
+    SocialLobby game({.coins = 50'000, .editPlayer = [](server::Player& player) { player.maxCoins = 80'000; }});
+    game.openProfile();
+    EXPECT_EQ(game.text("text_max_coins_balance_value"), "80,000");
+    game.goBack();
+
+    game.player().addCoins(40'000);
+    game.openProfile();
+    EXPECT_EQ(game.text("text_coins_balance_value"), "90,000");
+    EXPECT_EQ(game.text("text_max_coins_balance_value"), "90,000");
 }
 
 class RecordingPage : public HostPage {
