@@ -37,6 +37,7 @@
 #include "slots/online/connector/ExternalConnectorOffline.h"
 #include "slots/online/connector/ExternalConnectorOnline.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/popups/PopupSocialConnect.h"
 #include "slots/popups/PopupWarning.h"
 #include "slots/reminders/DevicePushNotificationMngImpl.h"
 #include "slots/reminders/SlotsIngameNotificationsMng.h"
@@ -131,6 +132,7 @@ void wireGame(Runtime& runtime) {
     factories.inviteFriendsPopup = builtPopup<PopupInviteFriends, bool>;
     factories.profilePopup = builtPopup<PopupProfile>;
     factories.socialPopup = builtPopup<PopupSocial>;
+    factories.socialConnectPopup = builtPopup<PopupSocialConnect>;
 
     // Tutorial, notifications and tracking
     factories.tutorial.ACTION_DEMO = [](const std::string& entry) {

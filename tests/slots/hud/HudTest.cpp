@@ -23,6 +23,8 @@
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/PowerupPackDefinitionMng.h"
 #include "slots/rules/PowerupPackItemDefinition.h"
+#include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,22 @@ TEST(LobbyHud, ItsButtonsOpenItsPopupsUnlessLocked) {
     EXPECT_TRUE(game.canTap("btn_shop_compact"));
     EXPECT_FALSE(game.canTap("btn_profile"));
     EXPECT_FALSE(game.get("hudCoinsBalance")->touchable());
+}
+
+/// As the game is wired, with no stand-ins: each button of the lobby's HUD opens a popup of the game, and a guest's
+/// social button the invitation to connect the social account.
+TEST(LobbyHud, AsWiredEachButtonOpensAPopupOfTheGame) {
+    GameDriver game(LobbyWalk::skippingGreetings({}));
+    LobbyWalk::logIn(game);
+    game.wait(1);
+    for (const auto& [button, popup] : {std::pair{"btn_preferences", "PopupPreferences"},
+                                        {"btn_profile", "PopupProfile"},
+                                        {"btn_social", "SocialConnect"},
+                                        {"btn_shop_compact", "PopupShop"}}) {
+        game.tap(std::string("hud_bar/") + button);
+        game.waitForPopup(popup)->onClose();
+        game.wait(1);
+    }
 }
 
 TEST(LobbyHud, OfflineTheSocialButtonNeedsNoConnection) {
