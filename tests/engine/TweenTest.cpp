@@ -113,6 +113,27 @@ TEST_F(TweenTest, RestartedFromItsOwnCompletionItStaysOnTheClock) {
     EXPECT_THAT(events, ElementsAre("second 20"));
 }
 
+TEST_F(TweenTest, SetUpAnewFromItsOwnSetterItLetsGoOfWhatTheOldSetupHeld) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    double counted = 0;
+    auto& tween = clock.tween(sprite, 1);
+    tween.run(0, 10, [&, held = std::move(held)](double) {
+        tween.reset(sprite, 1).run(100, 200, [&](double value) { counted = value; }).xTo(50);
+    });
+
+    clock.advanceTime(0.5);
+    EXPECT_TRUE(watched.expired());
+    clock.advanceTime(0.5);
+    EXPECT_EQ(counted, 150);
+    EXPECT_EQ(sprite->x(), 25);
+
+    tween.reset(sprite, 1).xTo(0);
+    clock.advanceTime(1);
+    EXPECT_EQ(sprite->x(), 0);
+    EXPECT_EQ(counted, 150) << "a property of an earlier setup stays still";
+}
+
 TEST_F(TweenTest, RunsByHandWithoutAClock) {
     const auto tween = create<Tween>(sprite, 1, Easing::IN);
     tween->xTo(8).onComplete(owner, record("complete"));

@@ -36,15 +36,30 @@ Tween& Tween::reset(TweenTarget target, double seconds, Easing easing) {
     mRunsDone = 0;
     ++mResets;
     mOptions = {};
-    mProperties.clear();
+    // Those that no update is calling are filled again by the next setup, so that a tween set up anew makes nothing.
+    // What their functions hold is let go at once.
+    for (std::shared_ptr<Property>& property : liveProperties()) {
+        if (property.use_count() > 1)
+            property = nullptr;
+        else
+            *property = {};
+    }
+    mLiveProperties = 0;
     return *this;
 }
 
 Tween& Tween::animate(Getter get, Setter set, double to) {
-    if (mTarget.watch.alive()) {
-        const double from = mState == State::RUNNING ? get() : 0;
-        mProperties.push_back(std::make_shared<Property>(Property{std::move(get), std::move(set), from, to}));
-    }
+    if (!mTarget.watch.alive())
+        return *this;
+    const double from = mState == State::RUNNING ? get() : 0;
+    Property property{std::move(get), std::move(set), from, to};
+    if (mLiveProperties == mProperties.size())
+        mProperties.push_back(nullptr);
+    std::shared_ptr<Property>& slot = mProperties[mLiveProperties++];
+    if (slot)
+        *slot = std::move(property);
+    else
+        slot = std::make_shared<Property>(std::move(property));
     return *this;
 }
 
@@ -183,7 +198,7 @@ bool Tween::start() {
     if (!call(mOptions.onStart))
         return false;
     if (mTarget.watch.alive()) {
-        for (const auto& property : mProperties)
+        for (const auto& property : liveProperties())
             property->from = property->get();
     }
     return true;
@@ -194,7 +209,7 @@ bool Tween::update(double ratio) {
     mProgress = ease(mEasing, backwards ? 1 - ratio : ratio);
 
     const unsigned resets = mResets;
-    for (std::size_t i = 0; i < mProperties.size() && mTarget.watch.alive(); ++i) {
+    for (std::size_t i = 0; i < mLiveProperties && mTarget.watch.alive(); ++i) {
         const auto property = mProperties[i];
         const double value = std::lerp(property->from, property->to, mProgress);
         property->set(mOptions.roundToWhole ? std::floor(value + 0.5) : value);

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vespry {
@@ -120,6 +121,7 @@ private:
     bool call(Hook hook);
     bool start();
     bool update(double ratio);
+    std::span<std::shared_ptr<Property>> liveProperties() { return std::span(mProperties).first(mLiveProperties); }
 
     TweenTarget mTarget;
     Easing mEasing = Easing::LINEAR;
@@ -131,7 +133,9 @@ private:
     int mRunsDone = 0;
     unsigned mResets = 0;
     Options mOptions;
+    /// The first `mLiveProperties` are animated; the rest are left from an earlier setup, to be filled again.
     std::vector<std::shared_ptr<Property>> mProperties;
+    std::size_t mLiveProperties = 0;
 };
 
 } // namespace vespry

@@ -24,29 +24,39 @@ CNumberField::CNumberField(double width, double height, double value, double tim
     : TextField(width, height, PKStringUtils::numberFormat(value), fontName, fontSize, color, bold),
       mTargetValue(value),
       mValue(value),
-      mTime(time) {}
+      mTime(time),
+      mTween(create<Tween>()) {
+    // Set up once, it serves every count, which then makes nothing new: jackpots count up every few seconds.
+    countOn(*mTween, value);
+}
 
 void CNumberField::set(double value, bool animate, double time, bool decimals) {
     mTargetValue = value;
     mUseDecimal = decimals;
     AnimationClock& clock = Engine::current().clock();
-    clock.remove(mTween);
-    mTween = nullptr;
-    if (!animate) {
+    if (!animate || !mTween) {
+        clock.remove(mTween);
         show(value);
         return;
     }
-    mTween = sharedFrom(&clock.tween(this, time == 0 ? mTime : time, Easing::OUT));
-    mTween->run(mValue, value, [this](double counted) { show(counted); });
-    mTween->onComplete(lifetime(), [this] { mTween = nullptr; });
+    countOn(mTween->reset(this, time == 0 ? mTime : time, Easing::OUT), value);
+    clock.add(*mTween);
+}
+
+void CNumberField::countOn(Tween& tween, double value) {
+    tween.run(mValue, value, [this](double counted) { show(counted); });
+}
+
+bool CNumberField::isCounting() const {
+    return mTween && Engine::current().clock().contains(*mTween);
 }
 
 double CNumberField::getRemainingAnimTime() const {
-    return mTween ? mTween->totalTime() - mTween->currentTime() : 0;
+    return isCounting() ? mTween->totalTime() - mTween->currentTime() : 0;
 }
 
 void CNumberField::forceAnimEnd() {
-    if (mTween)
+    if (isCounting())
         mTween->finish();
 }
 

@@ -35,6 +35,10 @@ public:
     void dispose() override;
 
 private:
+    /// From the value shown to `value`.
+    void countOn(Tween& tween, double value);
+    /// Whether the tween is on the clock and not yet complete.
+    bool isCounting() const;
     void show(double value);
     void refreshText();
     std::string fullText() const;

@@ -65,8 +65,15 @@ TEST_F(NumberFieldTest, AnImmediateValueEndsTheCount) {
     field->set(500, true);
     driver.step(5);
     field->set(7);
+    EXPECT_EQ(field->getRemainingAnimTime(), 0);
     driver.wait(1.5);
     EXPECT_EQ(field->text(), "7");
+
+    field->set(20, true);
+    driver.skip(0.5);
+    EXPECT_EQ(field->text(), "18") << "a count after an immediate value runs as the first did";
+    field->forceAnimEnd();
+    EXPECT_EQ(field->text(), "20");
 }
 
 TEST_F(NumberFieldTest, ADisposedFieldCountsNoFurther) {
