@@ -168,9 +168,38 @@ TEST_F(Rendering, PlainQuadsJoinTheBatchOfAPageThatHasWhite) {
     EXPECT_EQ(engine.renderer().drawCalls(), 1);
     EXPECT_EQ(engine.renderer().vertices(), 16);
 
+    // The blue quad goes back past the page without white, which it does not overlap, to join the red one.
     image->setTexture(PlainArt::texture(4, 4, GREEN));
     EXPECT_THAT(areaOf(BLUE), IsRect(70, 0, 10, 10));
+    EXPECT_EQ(engine.renderer().drawCalls(), 2);
+    image->setPosition(72, 2);
+    EXPECT_THAT(areaOf(BLUE), IsRect(70, 0, 10, 10)) << "drawn before the blue quad, the image stays beneath it";
     EXPECT_EQ(engine.renderer().drawCalls(), 3);
+}
+
+TEST_F(Rendering, AQuadJoinsAnEarlierBatchOfItsPageOnlyPastWhatItDoesNotOverlap) {
+    const auto back = PlainArt::texture(10, 10, RED);
+    const auto front = PlainArt::texture(6, 6, GREEN);
+    for (int card = 0; card < 3; ++card) {
+        driver.show(create<Image>(back))->setX(20 * card);
+        driver.show(create<Image>(front))->setPosition(20 * card + 2, 2);
+    }
+    EXPECT_THAT(pixel(44, 4), IsColor(GREEN));
+    EXPECT_THAT(pixel(41, 1), IsColor(RED));
+    EXPECT_EQ(engine.renderer().drawCalls(), 2);
+
+    driver.show(create<Image>(back))->setPosition(5, 5);
+    EXPECT_THAT(pixel(3, 3), IsColor(GREEN));
+    EXPECT_THAT(pixel(6, 6), IsColor(RED)) << "laid over a front, a back comes after it";
+    EXPECT_THAT(pixel(24, 4), IsColor(GREEN));
+    EXPECT_EQ(engine.renderer().drawCalls(), 3);
+
+    const auto clipped = driver.show(create<ClippedSprite>());
+    clipped->setClipRect(Rect{60, 0, 10, 10});
+    clipped->addChild(create<Image>(back))->setPosition(60, 0);
+    clipped->addChild(create<Image>(front))->setPosition(62, 2);
+    EXPECT_THAT(pixel(64, 4), IsColor(GREEN));
+    EXPECT_EQ(engine.renderer().drawCalls(), 5) << "a clip of its own keeps a batch apart";
 }
 
 TEST_F(Rendering, ARenderTextureKeepsItsDrawingThroughErasingAndALostDevice) {

@@ -11,7 +11,10 @@ namespace vespry {
 
 namespace {
 
-constexpr std::size_t INITIAL_VERTICES = 4096;
+constexpr std::size_t INITIAL_QUADS = 1024;
+constexpr std::size_t INITIAL_BATCHES = 64;
+/// A quad looks for a batch to join among the last so many, which keeps the search short.
+constexpr std::size_t BATCHES_LOOKED_BACK = 16;
 /// Far beyond any target, yet safe to add and subtract as whole numbers.
 constexpr double FARTHEST_PIXEL = 1 << 20;
 
@@ -65,10 +68,7 @@ void Renderer::drawObject(DisplayObject& object, const RenderState& parentState)
 }
 
 void Renderer::drawRect(const RenderState& state, const Rect& area, const CornerColors& colors) {
-    if (!continuesBatch(state) || (mBatchPage && !mBatchPage->white))
-        beginBatch(state, nullptr, true);
-    const PageCoords white = mBatchPage ? *mBatchPage->white : PageCoords{};
-    appendQuad(state.matrix, area, {white, white, white, white}, colors);
+    addQuad(state, nullptr, true, area, {}, colors);
 }
 
 void Renderer::drawTexture(const RenderState& state, const Texture& texture, const Rect& area, Rgba color) {
@@ -83,22 +83,8 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, con
 void Renderer::drawRegion(const RenderState& state, const Texture& texture, const Rect& area,
                           const CornerCoords& coords, const CornerColors& colors, bool smooth) {
     const TexturePage& page = texture.page();
-    if (!page.gpu)
-        return;
-    const bool continues = continuesBatch(state);
-    if (continues && !mBatchPage && page.white) {
-        // The plain quads collected so far can come from this page too.
-        for (Vertex& vertex : std::span(mVertices).first(mBatchSize)) {
-            vertex.u = page.white->u;
-            vertex.v = page.white->v;
-        }
-        mBatchPage = &page;
-        mBatch.texture = page.gpu.get();
-        mBatch.smooth = smooth;
-    } else if (!continues || mBatchPage != &page || mBatch.smooth != smooth) {
-        beginBatch(state, &page, smooth);
-    }
-    appendQuad(state.matrix, area, coords, colors);
+    if (page.gpu)
+        addQuad(state, &page, smooth, area, coords, colors);
 }
 
 void Renderer::setTarget(GpuTexture* target) {
@@ -108,38 +94,107 @@ void Renderer::setTarget(GpuTexture* target) {
 }
 
 void Renderer::flush() {
-    if (mBatchSize == 0)
+    if (mQuadCount == 0)
         return;
-    const auto batch = std::span(mVertices).first(std::exchange(mBatchSize, 0));
-    ++mDrawCalls;
-    mVertexTotal += static_cast<int>(batch.size());
-    mDevice.drawQuads(mBatch, batch);
-    batchDrawn.emit(mBatch, batch);
+    const auto batches = std::span(mBatches).first(std::exchange(mBatchCount, 0));
+    const auto quads = std::span(mQuads).first(std::exchange(mQuadCount, 0));
+    std::size_t first = 0;
+    for (Batch& batch : batches) {
+        batch.first = first;
+        first += std::exchange(batch.quads, 0);
+    }
+    if (mOrdered.size() < mVertices.size())
+        mOrdered.resize(mVertices.size());
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        Batch& batch = batches[quads[index].batch];
+        const auto from = mVertices.begin() + static_cast<std::ptrdiff_t>(index * VERTICES_PER_QUAD);
+        const auto to =
+            mOrdered.begin() + static_cast<std::ptrdiff_t>((batch.first + batch.quads++) * VERTICES_PER_QUAD);
+        std::copy_n(from, VERTICES_PER_QUAD, to);
+        if (quads[index].plain && batch.page) {
+            for (Vertex& vertex : std::span(to, VERTICES_PER_QUAD)) {
+                vertex.u = batch.page->white->u;
+                vertex.v = batch.page->white->v;
+            }
+        }
+    }
+    for (const Batch& batch : batches) {
+        const auto vertices =
+            std::span(mOrdered).subspan(batch.first * VERTICES_PER_QUAD, batch.quads * VERTICES_PER_QUAD);
+        ++mDrawCalls;
+        mVertexTotal += static_cast<int>(vertices.size());
+        mDevice.drawQuads(batch.state, vertices);
+        batchDrawn.emit(batch.state, vertices);
+    }
 }
 
-bool Renderer::continuesBatch(const RenderState& state) const {
-    return mBatchSize > 0 && mBatch.blend == state.blend && mBatch.clip == state.clip;
+bool Renderer::Bounds::overlaps(const Bounds& other) const {
+    return left < other.right + 1 && other.left < right + 1 && top < other.bottom + 1 && other.top < bottom + 1;
 }
 
-void Renderer::beginBatch(const RenderState& state, const TexturePage* page, bool smooth) {
-    flush();
-    mBatchPage = page;
-    mBatch = {page ? page->gpu.get() : nullptr, state.blend, smooth, state.clip};
+void Renderer::Bounds::add(const Bounds& other) {
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
 }
 
-void Renderer::appendQuad(const Matrix& matrix, const Rect& area, const CornerCoords& coords,
-                          const CornerColors& colors) {
-    if (mBatchSize == mVertices.size())
-        mVertices.resize(std::max(INITIAL_VERTICES, 2 * mBatchSize));
-
+void Renderer::addQuad(const RenderState& state, const TexturePage* page, bool smooth, const Rect& area,
+                       const CornerCoords& coords, const CornerColors& colors) {
+    if (mQuadCount == mQuads.size()) {
+        mQuads.resize(std::max(INITIAL_QUADS, 2 * mQuadCount));
+        mVertices.resize(mQuads.size() * VERTICES_PER_QUAD);
+    }
+    const auto vertices = std::span(mVertices).subspan(mQuadCount * VERTICES_PER_QUAD, VERTICES_PER_QUAD);
     const std::array corners = {area.topLeft(), Point{area.right(), area.y}, Point{area.x, area.bottom()},
                                 Point{area.right(), area.bottom()}};
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const Point pixel = matrix.apply(corners[corner]);
-        mVertices[mBatchSize + corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), colors[corner],
-                                          coords[corner].u, coords[corner].v};
+        const Point pixel = state.matrix.apply(corners[corner]);
+        vertices[corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), colors[corner], coords[corner].u,
+                            coords[corner].v};
     }
-    mBatchSize += VERTICES_PER_QUAD;
+
+    Bounds bounds{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+    for (const Vertex& vertex : vertices)
+        bounds.add({vertex.x, vertex.y, vertex.x, vertex.y});
+    if (const auto& clip = state.clip) {
+        bounds.left = std::max(bounds.left, static_cast<float>(clip->x));
+        bounds.top = std::max(bounds.top, static_cast<float>(clip->y));
+        bounds.right = std::min(bounds.right, static_cast<float>(clip->x + clip->width));
+        bounds.bottom = std::min(bounds.bottom, static_cast<float>(clip->y + clip->height));
+    }
+    mQuads[mQuadCount++] = {batchFor(state, page, smooth, bounds), page == nullptr};
+}
+
+std::size_t Renderer::batchFor(const RenderState& state, const TexturePage* page, bool smooth, const Bounds& bounds) {
+    const auto takes = [&](const Batch& batch) {
+        if (batch.state.blend != state.blend || batch.state.clip != state.clip)
+            return false;
+        if (!page)
+            return !batch.page || batch.page->white;
+        return batch.page == page ? batch.state.smooth == smooth : !batch.page && page->white;
+    };
+    const std::size_t oldest = mBatchCount > BATCHES_LOOKED_BACK ? mBatchCount - BATCHES_LOOKED_BACK : 0;
+    for (std::size_t index = mBatchCount; index-- > oldest;) {
+        Batch& batch = mBatches[index];
+        if (takes(batch)) {
+            if (page && !batch.page) {
+                // The plain quads collected so far can come from this page too.
+                batch.page = page;
+                batch.state.texture = page->gpu.get();
+                batch.state.smooth = smooth;
+            }
+            batch.bounds.add(bounds);
+            ++batch.quads;
+            return index;
+        }
+        if (batch.bounds.overlaps(bounds))
+            break;
+    }
+    if (mBatchCount == mBatches.size())
+        mBatches.resize(std::max(INITIAL_BATCHES, 2 * mBatchCount));
+    mBatches[mBatchCount] = {{page ? page->gpu.get() : nullptr, state.blend, smooth, state.clip}, page, bounds, 1};
+    return mBatchCount++;
 }
 
 } // namespace vespry

@@ -27,8 +27,10 @@ struct RenderState {
     RenderState clippedTo(const Rect& local) const;
 };
 
-/// Collects quads and hands them to the GPU in as few draw calls as it can: a batch lasts until the texture's page, the
-/// blend, the smoothing or the clip changes. Plain quads join the batch of any page that has a white pixel.
+/// Collects quads and hands them to the GPU in as few draw calls as it can. A batch holds quads of one texture page,
+/// blend, smoothing and clip; plain quads join the batch of any page that has a white pixel. A quad joins the latest
+/// batch that can take it, also one a few batches back, as long as nothing drawn in between overlaps it: the picture
+/// stays the same, though eight cards side by side, each drawn from the same four pages, need four draw calls in all.
 class Renderer {
 public:
     explicit Renderer(GpuDevice& device) : mDevice(device) {}
@@ -64,17 +66,47 @@ public:
     Signal<const DrawState&, std::span<const Vertex>> batchDrawn;
 
 private:
-    bool continuesBatch(const RenderState& state) const;
-    void beginBatch(const RenderState& state, const TexturePage* page, bool smooth);
-    void appendQuad(const Matrix& matrix, const Rect& area, const CornerCoords& coords, const CornerColors& colors);
+    /// Where a batch's quads lie, in pixels of the target; pixels that a quad merely touches count as covered.
+    struct Bounds {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+
+        bool overlaps(const Bounds& other) const;
+        void add(const Bounds& other);
+    };
+
+    struct Batch {
+        DrawState state;
+        /// None while it holds plain quads only.
+        const TexturePage* page = nullptr;
+        Bounds bounds;
+        std::size_t quads = 0;
+        /// Its first quad in `mOrdered` while it is handed over.
+        std::size_t first = 0;
+    };
+
+    struct Quad {
+        std::size_t batch = 0;
+        /// Drawn from the white pixel of whatever page the batch ends up with.
+        bool plain = false;
+    };
+
+    void addQuad(const RenderState& state, const TexturePage* page, bool smooth, const Rect& area,
+                 const CornerCoords& coords, const CornerColors& colors);
+    std::size_t batchFor(const RenderState& state, const TexturePage* page, bool smooth, const Bounds& bounds);
 
     GpuDevice& mDevice;
     GpuTexture* mTarget = nullptr;
-    DrawState mBatch;
-    const TexturePage* mBatchPage = nullptr;
-    /// Only grows; the batch is its first `mBatchSize` entries.
+    /// These only grow; what is collected is their first `mQuadCount` quads and `mBatchCount` batches.
+    std::vector<Batch> mBatches;
+    std::vector<Quad> mQuads;
     std::vector<Vertex> mVertices;
-    std::size_t mBatchSize = 0;
+    /// The vertices again, batch after batch, as they are handed over.
+    std::vector<Vertex> mOrdered;
+    std::size_t mBatchCount = 0;
+    std::size_t mQuadCount = 0;
     int mDrawCalls = 0;
     int mVertexTotal = 0;
 };
