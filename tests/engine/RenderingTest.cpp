@@ -97,6 +97,28 @@ TEST_F(Rendering, EachBlendModeIsInheritedAndGivesItsColour) {
     }
 }
 
+TEST_F(Rendering, OnTheWindowAddedQuadsShareABatchWithThoseDrawnOverAndIntoATextureTheyAddAlphaToo) {
+    stage.setColor(0x404000);
+    const auto texture = PlainArt::texture(10, 10, 0x200040);
+    for (const BlendMode mode : {BlendMode::Normal, BlendMode::Add, BlendMode::Normal}) {
+        const auto image = driver.show(create<Image>(texture));
+        image->setBlendMode(mode);
+        image->setX(5 * (stage.numChildren() - 1));
+    }
+    EXPECT_THAT(pixel(2, 5), IsColor(0x200040));
+    EXPECT_THAT(pixel(7, 5), IsColor(0x400080));
+    EXPECT_THAT(pixel(12, 5), IsColor(0x200040));
+    EXPECT_THAT(pixel(17, 5), IsColor(0x200040));
+    EXPECT_EQ(engine.renderer().drawCalls(), 1);
+
+    const auto canvas = std::make_shared<RenderTexture>(10, 10, 1);
+    canvas->clear();
+    const auto added = create<Quad>(10, 10, RED);
+    added->setBlendMode(BlendMode::Add);
+    canvas->draw(*added, {}, 0.5);
+    EXPECT_THAT(canvas->toBitmap().pixel(5, 5), IsColor(RED, 128));
+}
+
 TEST_F(Rendering, ClipsNestInTheirOwnSpacesAndEndWithTheirSprite) {
     const auto outer = driver.show(create<ClippedSprite>());
     outer->setPosition(10, 10);

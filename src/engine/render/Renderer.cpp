@@ -11,6 +11,8 @@ namespace vespry {
 
 namespace {
 
+constexpr Blend DRAWING_OVER{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
+constexpr Blend ADDING{BlendFactor::One, BlendFactor::One};
 constexpr std::size_t INITIAL_QUADS = 1024;
 constexpr std::size_t INITIAL_BATCHES = 64;
 /// A quad looks for a batch to join among the last so many, which keeps the search short.
@@ -23,9 +25,9 @@ Blend blendOf(BlendMode mode, Blend inherited) {
     case BlendMode::Inherit:
         break;
     case BlendMode::Normal:
-        return {BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
+        return DRAWING_OVER;
     case BlendMode::Add:
-        return {BlendFactor::One, BlendFactor::One};
+        return ADDING;
     case BlendMode::Screen:
         return {BlendFactor::One, BlendFactor::OneMinusSourceColor};
     case BlendMode::Erase:
@@ -145,12 +147,18 @@ void Renderer::addQuad(const RenderState& state, const TexturePage* page, bool s
         mQuads.resize(std::max(INITIAL_QUADS, 2 * mQuadCount));
         mVertices.resize(mQuads.size() * VERTICES_PER_QUAD);
     }
+    // Colours are premultiplied, so adding one is drawing it over with no alpha of its own; only the alpha that is
+    // left differs, and on the window nobody sees that. There added quads share the batches of those drawn over.
+    const bool addedOver = !mTarget && state.blend == ADDING;
     const auto vertices = std::span(mVertices).subspan(mQuadCount * VERTICES_PER_QUAD, VERTICES_PER_QUAD);
     const std::array corners = {area.topLeft(), Point{area.right(), area.y}, Point{area.x, area.bottom()},
                                 Point{area.right(), area.bottom()}};
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Point pixel = state.matrix.apply(corners[corner]);
-        vertices[corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), colors[corner], coords[corner].u,
+        Rgba color = colors[corner];
+        if (addedOver)
+            color.alpha = 0;
+        vertices[corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), color, coords[corner].u,
                             coords[corner].v};
     }
 
@@ -163,12 +171,14 @@ void Renderer::addQuad(const RenderState& state, const TexturePage* page, bool s
         bounds.right = std::min(bounds.right, static_cast<float>(clip->x + clip->width));
         bounds.bottom = std::min(bounds.bottom, static_cast<float>(clip->y + clip->height));
     }
-    mQuads[mQuadCount++] = {batchFor(state, page, smooth, bounds), page == nullptr};
+    const std::size_t batch = batchFor(addedOver ? DRAWING_OVER : state.blend, state.clip, page, smooth, bounds);
+    mQuads[mQuadCount++] = {batch, page == nullptr};
 }
 
-std::size_t Renderer::batchFor(const RenderState& state, const TexturePage* page, bool smooth, const Bounds& bounds) {
+std::size_t Renderer::batchFor(Blend blend, const std::optional<PixelRect>& clip, const TexturePage* page, bool smooth,
+                               const Bounds& bounds) {
     const auto takes = [&](const Batch& batch) {
-        if (batch.state.blend != state.blend || batch.state.clip != state.clip)
+        if (batch.state.blend != blend || batch.state.clip != clip)
             return false;
         if (!page)
             return !batch.page || batch.page->white;
@@ -193,7 +203,7 @@ std::size_t Renderer::batchFor(const RenderState& state, const TexturePage* page
     }
     if (mBatchCount == mBatches.size())
         mBatches.resize(std::max(INITIAL_BATCHES, 2 * mBatchCount));
-    mBatches[mBatchCount] = {{page ? page->gpu.get() : nullptr, state.blend, smooth, state.clip}, page, bounds, 1};
+    mBatches[mBatchCount] = {{page ? page->gpu.get() : nullptr, blend, smooth, clip}, page, bounds, 1};
     return mBatchCount++;
 }
 

@@ -95,7 +95,8 @@ private:
 
     void addQuad(const RenderState& state, const TexturePage* page, bool smooth, const Rect& area,
                  const CornerCoords& coords, const CornerColors& colors);
-    std::size_t batchFor(const RenderState& state, const TexturePage* page, bool smooth, const Bounds& bounds);
+    std::size_t batchFor(Blend blend, const std::optional<PixelRect>& clip, const TexturePage* page, bool smooth,
+                         const Bounds& bounds);
 
     GpuDevice& mDevice;
     GpuTexture* mTarget = nullptr;
