@@ -37,7 +37,7 @@ GameOptions richPlayer() {
 
 /// One scene of the real game, at 1136x640 against its local server, from the moment `begin` has brought it there:
 /// the counters of `measureFrames` over its drawn frames, and then "game_seconds_per_second", the game time that the
-/// same game runs through in a second without drawing.
+/// same game runs through in a second of its own without drawing, and "server_ms", the time the server took meanwhile.
 void measureScene(benchmark::State& state, GameDriver& game, const std::function<void()>& begin = {}) {
     game.setDrawing(true);
     game.wait(SETTLE_SECONDS);
@@ -52,10 +52,15 @@ void measureScene(benchmark::State& state, GameDriver& game, const std::function
     measureFrames(state, game.engine(), [&] { game.step(); });
 
     game.setDrawing(false);
+    const auto serverBefore = game.network().serverTime();
     const auto start = std::chrono::steady_clock::now();
     game.wait(SIMULATED_SECONDS);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    state.counters["game_seconds_per_second"] = SIMULATED_SECONDS / wall.count();
+    // In play the game never waits for the server: its requests run beside the frames. The test network carries each
+    // out between two frames, to its end, so the time that the server takes is the server's and is counted apart.
+    const auto server = game.network().serverTime() - serverBefore;
+    state.counters["game_seconds_per_second"] = SIMULATED_SECONDS / (wall - server).count();
+    state.counters["server_ms"] = server.count() * 1000;
 }
 
 void lobby(benchmark::State& state) {

@@ -21,6 +21,13 @@ TestNetwork::TestNetwork(const Clock& clock) : mClock(clock) {}
 TestNetwork::~TestNetwork() = default;
 
 HttpResponse TestNetwork::forward(const HttpRequest& request) {
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse response = carryOut(request);
+    mServerTime += std::chrono::steady_clock::now() - start;
+    return response;
+}
+
+HttpResponse TestNetwork::carryOut(const HttpRequest& request) {
     if (!request.url.starts_with("http://127.0.0.1:") && !request.url.starts_with("http://localhost:"))
         return HttpResponse::failure("tests reach only loopback servers");
     if (!mCurl)

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransport.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     void intercept(Interceptor interceptor) { mInterceptor = std::move(interceptor); }
     /// Really sends the request, and waits for its response.
     HttpResponse forward(const HttpRequest& request);
+    /// The real time spent so far in `forward`, waiting for servers.
+    std::chrono::duration<double> serverTime() const { return mServerTime; }
 
     /// Every request so far, oldest first.
     const std::vector<HttpRequest>& requests() const { return mRequests; }
@@ -62,11 +65,14 @@ private:
         std::optional<Verdict> verdict;
     };
 
+    HttpResponse carryOut(const HttpRequest& request);
+
     const Clock& mClock;
     Interceptor mInterceptor;
     std::unique_ptr<CurlTransport> mCurl;
     std::vector<HttpRequest> mRequests;
     std::vector<Exchange> mExchanges;
+    std::chrono::duration<double> mServerTime{};
 };
 
 } // namespace vespry
