@@ -1,6 +1,8 @@
+#include "base/Lifetime.h"
 #include "core/popup/CPopup.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
+#include "support/AllocationCounter.h"
 #include "support/Driver.h"
 #include "support/FrameCost.h"
 #include "support/OwnProcess.h"
@@ -13,8 +15,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 namespace {
@@ -36,8 +40,9 @@ GameOptions richPlayer() {
 }
 
 /// One scene of the real game, at 1136x640 against its local server, from the moment `begin` has brought it there:
-/// the counters of `measureFrames` over its drawn frames, and then "game_seconds_per_second", the game time that the
-/// same game runs through in a second of its own without drawing, and "server_ms", the time the server took meanwhile.
+/// the counters of `measureFrames` over its drawn frames, and then, without drawing: "game_seconds_per_second", the
+/// game time that the same game runs through in a second of its own, "server_ms", the time the server took meanwhile,
+/// "with_server", the game seconds a second of both, and "allocating_frames", how many of those frames allocated.
 void measureScene(benchmark::State& state, GameDriver& game, const std::function<void()>& begin = {}) {
     game.setDrawing(true);
     game.wait(SETTLE_SECONDS);
@@ -52,6 +57,16 @@ void measureScene(benchmark::State& state, GameDriver& game, const std::function
     measureFrames(state, game.engine(), [&] { game.step(); });
 
     game.setDrawing(false);
+    // Over a longer time the scene also sends and receives messages and looks at the network, which allocate.
+    const AllocationCounter allocations;
+    std::int64_t allocatingFrames = 0;
+    std::int64_t counted = 0;
+    const Lifetime counting;
+    game.stepped.connect(counting, [&](double) {
+        if (allocations.count() != std::exchange(counted, allocations.count()))
+            ++allocatingFrames;
+    });
+    counted = allocations.count();
     const auto serverBefore = game.network().serverTime();
     const auto start = std::chrono::steady_clock::now();
     game.wait(SIMULATED_SECONDS);
@@ -60,7 +75,9 @@ void measureScene(benchmark::State& state, GameDriver& game, const std::function
     // out between two frames, to its end, so the time that the server takes is the server's and is counted apart.
     const auto server = game.network().serverTime() - serverBefore;
     state.counters["game_seconds_per_second"] = SIMULATED_SECONDS / (wall - server).count();
+    state.counters["with_server"] = SIMULATED_SECONDS / wall.count();
     state.counters["server_ms"] = server.count() * 1000;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
 }
 
 void lobby(benchmark::State& state) {
