@@ -4,6 +4,8 @@
 #include "core/net/platform/Platform.h"
 #include "core/net/router/Network.h"
 #include "core/popup/CPopup.h"
+#include "core/resources/CResourceConstants.h"
+#include "core/resources/CResourceMng.h"
 #include "core/utils/CTextMng.h"
 #include "platform/Runtime.h"
 #include "slots/flow/Factories.h"
@@ -15,6 +17,8 @@
 #include "slots/rules/MachineDefinition.h"
 #include "texts/common.h"
 #include "texts/flow.h"
+
+#include <utility>
 
 namespace vespry {
 
@@ -39,6 +43,10 @@ void openStorePage(CPopup&) {
                                                                          : applePage + Config::APP_ID_APPLE);
 }
 
+bool popupArtLoaded() {
+    return CResourceMng::getInstance().isGroupLoaded(CResourceConstants::GROUP_POPUPS);
+}
+
 } // namespace
 
 void FlowPopups::showForcedLogout(const CNotificationData& logout) {
@@ -48,12 +56,29 @@ void FlowPopups::showForcedLogout(const CNotificationData& logout) {
         mPopupOoS->destroy();
         mPopupOoS.reset();
     }
-    if (logout["type"].toInt() == Network::ERROR_VERSION)
-        showUpdate(logout["title"].toText(), logout["text"].toText());
-    else if (!mPopupOoS)
-        showOutOfSync(logout["text"].toText());
+    const ForcedLogout asked{.update = logout["type"].toInt() == Network::ERROR_VERSION,
+                             .title = logout["title"].toText(),
+                             .text = logout["text"].toText()};
+    if (asked.update || (!mPopupOoS && !mWaitingLogout)) {
+        if (popupArtLoaded())
+            showConnectionPopup(asked);
+        else
+            mWaitingLogout = asked;
+    }
     // The lock of an earlier Reload lies above the popups and would swallow their touches.
     mFlow.send(SCREEN_LOCK_HIDE);
+}
+
+void FlowPopups::update() {
+    if (mWaitingLogout && popupArtLoaded())
+        showConnectionPopup(*std::exchange(mWaitingLogout, std::nullopt));
+}
+
+void FlowPopups::showConnectionPopup(const ForcedLogout& logout) {
+    if (logout.update)
+        showUpdate(logout.title, logout.text);
+    else
+        showOutOfSync(logout.text);
 }
 
 void FlowPopups::showUpdate(const std::string& title, const std::string& body) {
@@ -93,12 +118,12 @@ void FlowPopups::onReload(CPopup& popup) {
 }
 
 void FlowPopups::dismissForcedLogout() {
-    if (!mPopupOoS)
+    if (!mPopupOoS && !std::exchange(mWaitingLogout, std::nullopt))
         return;
     mFlow.send(SCREEN_LOCK_HIDE);
     mFlow.unpause();
     // As a rule its button has closed it already, and closing again would leave it half closed for good.
-    if (mPopupOoS->getState() < CPopup::STATE_CLOSING)
+    if (mPopupOoS && mPopupOoS->getState() < CPopup::STATE_CLOSING)
         mPopupOoS->onClose();
 }
 

@@ -144,6 +144,7 @@ void SlotsFlow::addNotificationAnchor() {
 
 void SlotsFlow::extendedUpdate(int dt) {
     CApplication::extendedUpdate(dt);
+    mPopups->update();
     if (!Config::BROWSER && !mStatistics.quality(INTENDED_FRAME_RATE))
         PersistenceFacade::getInstance().setQuality(false);
 }

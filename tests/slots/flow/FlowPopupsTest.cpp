@@ -1,4 +1,6 @@
 #include "core/config/Config.h"
+#include "core/resources/CResourceConstants.h"
+#include "core/resources/CResourceMng.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/profile/ProfileMng.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -137,6 +139,22 @@ TEST_F(FlowPopupsTest, IdlenessShowsNothingInTheTutorialOrWithFriendsToInvite) {
     EXPECT_THAT(made(), IsEmpty());
     EXPECT_EQ(game.tasks().count(ACTION_OPEN_POPUP_INVITE_FRIENDS), 1);
     EXPECT_THROW(game.send(APPLICATION_CREATE_INACTIVITY_TIMER, {{"inactivityInterval", -1}}), std::invalid_argument);
+}
+
+TEST(ForcedLogoutTest, ALogoutWhileAReloadBringsTheArtBackWaitsForItsPopup) {
+    GameDriver game;
+    game.enterLobby();
+    game.send(SERVER_LOG_OUT, {{"type", 0}, {"text", "Lost"}});
+    game.waitFor("btn_large");
+    game.wait(1);
+    game.tap("btn_large");
+    game.waitForTask(SERVER_LOG_IN_RESPONSE);
+    // The Reload's loading phase has forgotten every group and loads them anew.
+    ASSERT_FALSE(CResourceMng::getInstance().isGroupLoaded(CResourceConstants::GROUP_POPUPS));
+    game.send(SERVER_LOG_OUT_RESPONSE, {{"type", 2}, {"text", "Lost again"}});
+    game.send(SERVER_LOG_OUT_RESPONSE, {{"type", 2}, {"text", "And again"}});
+    EXPECT_TRUE(game.waitUntil([&] { return game.showsText("Lost again"); }));
+    EXPECT_FALSE(game.showsText("And again")) << "one connection popup at a time";
 }
 
 TEST(LostConnectionTest, IsReportedInASystemAlertAtStart) {
