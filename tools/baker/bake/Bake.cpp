@@ -118,8 +118,8 @@ void Bake::makeEverything() {
 }
 
 void Bake::deliver(const std::vector<std::string>& groups, const std::string& id, const std::string& name,
-                   const Path& source) {
-    blaming(source, [&] { mQueue.add(groups, id, name); });
+                   const Path& source, const std::string& type) {
+    blaming(source, [&] { mQueue.add(groups, id, name, type); });
     mOutput.copy(name, source);
 }
 
@@ -164,7 +164,8 @@ void Bake::listFonts() {
     for (const auto& [sheet, entry] : mFonts) {
         const std::string size = std::to_string(sheet.size());
         const std::string name = fmt::format("assets/fonts/{}_{}", replaceAll(sheet.face(), " ", "_"), size);
-        deliver({"fonts", sheet.face(), "texture"}, size, name + ".png", entry / FontSheet::PAGE_FILE);
+        // As the file, not decoded: the game decodes a page when a text first draws with it.
+        deliver({"fonts", sheet.face(), "texture"}, size, name + ".png", entry / FontSheet::PAGE_FILE, "BYTES");
         deliver({"fonts", sheet.face(), "atlas"}, size, name + ".xml", entry / FontSheet::DESCRIPTION_FILE);
         if (sheet.embeddedName().empty())
             continue;
