@@ -180,7 +180,7 @@ TEST_F(CResourceMngTest, NamesTheFontOfTheNextSizeUp) {
 // the page, which is red at size 16 and blue at size 32.
 TEST_F(CResourceMngTest, AFontPageThatComesAsAFileIsDecodedWhenATextFirstDrawsWithIt) {
     constexpr int PAGE_SIDE = 8;
-    const auto face = [this](const std::string& name, const std::string& type) {
+    const auto face = [&](const std::string& name, const std::string& type) {
         std::string pages;
         std::string descriptions;
         for (const auto& [size, color] : {std::pair{16, Rgba{255, 0, 0, 255}}, std::pair{32, Rgba{0, 0, 255, 255}}}) {

@@ -12,12 +12,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace vespry::baker {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Raised whenever the baker writes its output differently, so that a folder baked before is baked again. The cache's
+/// own version would also make every cached picture again.
+constexpr std::string_view OUTPUT_VERSION = "2";
 
 /// Changes when a file is added, removed or saved; far cheaper than reading them all.
 std::string fingerprintOf(const Path& assets, const Path& data) {
@@ -28,7 +33,7 @@ std::string fingerprintOf(const Path& assets, const Path& data) {
     for (const Path& folder : folders)
         std::ranges::copy(filesBelow(folder), std::back_inserter(files));
 
-    std::string listing(Cache::VERSION);
+    std::string listing = fmt::format("{} {}\n", Cache::VERSION, OUTPUT_VERSION);
     for (const Path& file : files)
         listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
                                fs::last_write_time(file).time_since_epoch().count());
