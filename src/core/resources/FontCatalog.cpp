@@ -1,12 +1,18 @@
 #include "core/resources/FontCatalog.h"
 
 #include "base/Numbers.h"
+#include "base/Xml.h"
+#include "core/resources/AssetData.h"
 #include "core/resources/CLoaderMng.h"
 #include "core/resources/GroupCatalog.h"
+#include "core/utils/PKDebug.h"
 #include "engine/Engine.h"
 #include "engine/text/FontRegistry.h"
+#include "platform/gpu/Bitmap.h"
 
 #include <fmt/core.h>
+
+#include <exception>
 
 namespace vespry {
 namespace {
@@ -15,6 +21,28 @@ constexpr char FONTS_GROUP[] = "fonts";
 
 std::string fontName(const std::string& face, int size) {
     return fmt::format("{} {}", face, size);
+}
+
+/// A page that comes as a file, with its size in its description, is decoded and uploaded only when a text first draws
+/// with it: a face brings sizes for every screen, and most of them never show on this one.
+TexturePtr pageOf(const AssetData* page, const XmlNode& description, const std::string& fileName) {
+    if (!page || page->type != AssetType::Bytes)
+        return GroupCatalog::makeTexture(page, nullptr, 1);
+    const XmlNode* common = description.child("common");
+    const int width = common ? toInt(common->number("scaleW")) : 0;
+    const int height = common ? toInt(common->number("scaleH")) : 0;
+    const auto decode = [fileName, bytes = page->bytes] {
+        try {
+            return Bitmap::decode(bytes, fileName);
+        } catch (const std::exception& error) {
+            PKDebug::log(PKDebug::CHANNEL_ERROR, "{}", error.what());
+            return Bitmap();
+        }
+    };
+    if (width > 0 && height > 0)
+        return Texture::deferred(width, height, decode);
+    const Bitmap pixels = decode();
+    return pixels.empty() ? nullptr : Texture::fromBitmap(pixels);
 }
 
 } // namespace
@@ -33,6 +61,7 @@ std::optional<std::string> FontCatalog::find(const std::string& face, int size, 
 }
 
 // All sizes at once: on a sharp screen the engine draws a text with a larger one than its size in points asks for.
+// Their pages still wait until they are drawn from.
 void FontCatalog::registerFace(const QueueGroup& face) {
     const QueueGroup* pages = face.loadedGroup(GroupCatalog::TEXTURE);
     const QueueGroup* descriptions = face.loadedGroup(GroupCatalog::ATLAS);
@@ -48,8 +77,9 @@ void FontCatalog::registerFace(const QueueGroup& face) {
         const AssetData* description = descriptions->loadedAsset(page->id());
         if (fonts.has(name) || !description || !description->xml)
             continue;
-        if (TexturePtr texture = GroupCatalog::makeTexture(pages->loadedAsset(page->id()), nullptr, 1))
-            fonts.add(std::make_shared<BitmapFont>(texture, *description->xml, "font " + name), name);
+        const std::string fileName = "font " + name;
+        if (TexturePtr texture = pageOf(pages->loadedAsset(page->id()), *description->xml, fileName))
+            fonts.add(std::make_shared<BitmapFont>(texture, *description->xml, fileName), name);
     }
 }
 

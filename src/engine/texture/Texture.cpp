@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 
@@ -44,6 +45,13 @@ TexturePtr Texture::fromBitmap(const Bitmap& bitmap, double scale) {
     return texture;
 }
 
+TexturePtr Texture::deferred(int width, int height, std::function<Bitmap()> pixels, double scale) {
+    if (width <= 0 || height <= 0 || !pixels)
+        throw std::invalid_argument("A texture needs at least one pixel");
+    return TexturePtr(new Texture(
+        std::make_shared<TexturePage>(TexturePage{nullptr, width, height, std::nullopt, std::move(pixels)}), scale));
+}
+
 TexturePtr Texture::fromRegion(const Texture& parent, const Rect& region) {
     return fromRegion(parent, region, {}, region.width, region.height);
 }
@@ -54,7 +62,11 @@ TexturePtr Texture::fromRegion(const Texture& parent, const Rect& region, Point 
 }
 
 Texture::Texture(std::shared_ptr<GpuTexture> gpu, double scale)
-    : mPage(std::make_shared<TexturePage>(TexturePage{gpu, gpu->size().width, gpu->size().height, std::nullopt})),
+    : Texture(std::make_shared<TexturePage>(TexturePage{gpu, gpu->size().width, gpu->size().height, std::nullopt, {}}),
+              scale) {}
+
+Texture::Texture(std::shared_ptr<TexturePage> page, double scale)
+    : mPage(std::move(page)),
       mOwnsPage(true),
       mScale(scale),
       mWidth(mPage->width / scale),
@@ -77,8 +89,21 @@ Texture::Texture(const Texture& parent, const Rect& region, Point offset, double
 }
 
 void Texture::dispose() {
-    if (mOwnsPage)
+    if (mOwnsPage) {
         mPage->gpu.reset();
+        mPage->pending = nullptr;
+    }
+}
+
+const TexturePage& Texture::page() const {
+    if (mPage->pending) {
+        const Bitmap bitmap = std::exchange(mPage->pending, nullptr)();
+        if (bitmap.width() == mPage->width && bitmap.height() == mPage->height) {
+            mPage->gpu = Engine::current().device().createTexture(bitmap);
+            mPage->white = findWhite(bitmap);
+        }
+    }
+    return *mPage;
 }
 
 PageCoords Texture::pageCoords(Point point) const {

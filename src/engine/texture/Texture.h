@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,8 @@ struct TexturePage {
     int height = 0;
     /// An opaque white pixel, if there is one: with it plain quads can be drawn from this page.
     std::optional<PageCoords> white;
+    /// Of a page that goes to the GPU only when it is first drawn: gives its pixels then.
+    std::function<Bitmap()> pending;
 };
 
 /// A picture that images can show: a whole page or a region of one. Its size is in points, which are its pixels divided
@@ -40,6 +43,9 @@ class Texture {
 public:
     /// Throws std::invalid_argument for an empty bitmap or a scale that is not positive.
     static TexturePtr fromBitmap(const Bitmap& bitmap, double scale = 1);
+    /// A page of that size in pixels whose pixels are made and uploaded only when something first draws from it, so
+    /// that pictures which may never show cost no memory. `pixels` must give a bitmap of exactly that size.
+    static TexturePtr deferred(int width, int height, std::function<Bitmap()> pixels, double scale = 1);
     /// A part of a texture that is not trimmed, in its points.
     static TexturePtr fromRegion(const Texture& parent, const Rect& region);
     /// A trimmed part: the region lies at `offset` inside a picture of the full size. All in points.
@@ -61,9 +67,12 @@ public:
     /// Frees the page at once; this texture and all cut from it then draw nothing. A region does not own its page, so
     /// there it does nothing. Without this call a page is freed with the last texture that uses it.
     void dispose();
-    bool isDisposed() const { return !mPage->gpu; }
+    bool isDisposed() const { return !mPage->gpu && !mPage->pending; }
+    /// False while a deferred page has not been drawn from yet.
+    bool isUploaded() const { return mPage->gpu != nullptr; }
 
-    const TexturePage& page() const { return *mPage; }
+    /// Uploads a deferred page first; a page whose pixels cannot be made then stays empty and draws nothing.
+    const TexturePage& page() const;
     /// The corners of the stored pixels on the page.
     const CornerCoords& pageCorners() const { return mPageCorners; }
     /// Where a point of the picture lies on the page, kept within the stored pixels.
@@ -72,6 +81,7 @@ public:
 protected:
     /// A whole page.
     Texture(std::shared_ptr<GpuTexture> gpu, double scale);
+    Texture(std::shared_ptr<TexturePage> page, double scale);
 
 private:
     Texture(const Texture& parent, const Rect& region, Point offset, double fullWidth, double fullHeight);

@@ -5,11 +5,18 @@
 #include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/FontRegistry.h"
+#include "engine/text/TextField.h"
+#include "engine/texture/Texture.h"
+#include "platform/gpu/Bitmap.h"
 #include "support/Driver.h"
 #include "support/game/ResourceFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace vespry {
 namespace {
@@ -167,6 +174,45 @@ TEST_F(CResourceMngTest, NamesTheFontOfTheNextSizeUp) {
     EXPECT_EQ(resources.getFont("Title", 17), "Title 32");
     EXPECT_EQ(resources.getFont("Title", 99), "Title 32");
     EXPECT_EQ(resources.getFont("Other", 16), "Plain");
+}
+
+// A face whose pages come as files, as the baked fonts do, against one whose pages come decoded. The glyph "A" fills
+// the page, which is red at size 16 and blue at size 32.
+TEST_F(CResourceMngTest, AFontPageThatComesAsAFileIsDecodedWhenATextFirstDrawsWithIt) {
+    constexpr int PAGE_SIDE = 8;
+    const auto face = [&](const std::string& name, const std::string& type) {
+        std::string pages;
+        std::string descriptions;
+        for (const auto& [size, color] : {std::pair{16, Rgba{255, 0, 0, 255}}, std::pair{32, Rgba{0, 0, 255, 255}}}) {
+            const std::string id = std::to_string(size);
+            pages += addPicture(id, PAGE_SIDE, PAGE_SIDE, color, type);
+            descriptions += addFile(id, name + id + ".xml",
+                                    fmt::format("<font><info face='{}' size='{}'/><common lineHeight='{}' base='{}' "
+                                                "scaleW='{}' scaleH='{}'/><chars><char id='65' x='0' y='0' "
+                                                "width='{}' height='{}' xadvance='{}'/></chars></font>",
+                                                name, size, PAGE_SIDE, PAGE_SIDE, PAGE_SIDE, PAGE_SIDE, PAGE_SIDE,
+                                                PAGE_SIDE, PAGE_SIDE));
+        }
+        return group(name, group("texture", pages) + group("atlas", descriptions));
+    };
+    serve(group("fonts", face("Eager", "AUTO") + face("Lazy", "BYTES")));
+    loadGroups(driver, {"fonts"});
+    const FontRegistry& fonts = driver.engine().fonts();
+    const auto uploaded = [&](const std::string& name) { return fonts.find(name)->page()->isUploaded(); };
+
+    ASSERT_EQ(resources.getFont("Eager", 16), "Eager 16");
+    ASSERT_EQ(resources.getFont("Lazy", 16), "Lazy 16");
+    EXPECT_FALSE(uploaded("Lazy 16") || uploaded("Lazy 32"));
+
+    const auto text = driver.show(create<TextField>(40, 20, "A", "Eager 16", 16));
+    const Bitmap eager = driver.screenshot();
+    text->setFontName("Lazy 16");
+    EXPECT_EQ(driver.screenshot(), eager);
+    EXPECT_TRUE(uploaded("Lazy 16"));
+    EXPECT_FALSE(uploaded("Lazy 32")) << "no text has drawn with it";
+    text->setFontSize(32);
+    EXPECT_NE(driver.screenshot(), eager);
+    EXPECT_TRUE(uploaded("Lazy 32"));
 }
 
 TEST_F(CResourceMngTest, TheShownProgressClimbsOnePercentInTenMilliseconds) {

@@ -30,9 +30,10 @@ std::string ResourceFolder::addFile(const std::string& id, const std::string& na
     return fmt::format(R"(<asset id="{}" src="{}" type="{}"/>)", id, name, type);
 }
 
-std::string ResourceFolder::addPicture(const std::string& id, int width, int height, Rgba color) {
+std::string ResourceFolder::addPicture(const std::string& id, int width, int height, Rgba color,
+                                       const std::string& type) {
     const std::string name = fmt::format("{}.png", ++mFileCount);
-    std::string entry = addFile(id, name, "");
+    std::string entry = addFile(id, name, "", type);
     Bitmap(width, height, color).savePng(mDirectory.path() / name);
     return entry;
 }

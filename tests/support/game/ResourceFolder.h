@@ -30,7 +30,8 @@ public:
 
     std::string addFile(const std::string& id, const std::string& name, const std::string& content,
                         const std::string& type = "AUTO") const;
-    std::string addPicture(const std::string& id, int width, int height, Rgba color = OPAQUE_WHITE);
+    std::string addPicture(const std::string& id, int width, int height, Rgba color = OPAQUE_WHITE,
+                           const std::string& type = "AUTO");
     std::string addAtlasDescription(const std::string& id, const std::vector<Frame>& frames);
     /// A complete "atlas" sub-group of one white atlas.
     std::string addAtlas(const std::vector<Frame>& frames);

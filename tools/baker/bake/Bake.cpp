@@ -12,12 +12,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace vespry::baker {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Raised whenever the baker writes its output differently, so that a folder baked before is baked again. The cache's
+/// own version would also make every cached picture again.
+constexpr std::string_view OUTPUT_VERSION = "2";
 
 /// Changes when a file is added, removed or saved; far cheaper than reading them all.
 std::string fingerprintOf(const Path& assets, const Path& data) {
@@ -28,7 +33,7 @@ std::string fingerprintOf(const Path& assets, const Path& data) {
     for (const Path& folder : folders)
         std::ranges::copy(filesBelow(folder), std::back_inserter(files));
 
-    std::string listing(Cache::VERSION);
+    std::string listing = fmt::format("{} {}\n", Cache::VERSION, OUTPUT_VERSION);
     for (const Path& file : files)
         listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
                                fs::last_write_time(file).time_since_epoch().count());
@@ -118,8 +123,8 @@ void Bake::makeEverything() {
 }
 
 void Bake::deliver(const std::vector<std::string>& groups, const std::string& id, const std::string& name,
-                   const Path& source) {
-    blaming(source, [&] { mQueue.add(groups, id, name); });
+                   const Path& source, const std::string& type) {
+    blaming(source, [&] { mQueue.add(groups, id, name, type); });
     mOutput.copy(name, source);
 }
 
@@ -164,7 +169,8 @@ void Bake::listFonts() {
     for (const auto& [sheet, entry] : mFonts) {
         const std::string size = std::to_string(sheet.size());
         const std::string name = fmt::format("assets/fonts/{}_{}", replaceAll(sheet.face(), " ", "_"), size);
-        deliver({"fonts", sheet.face(), "texture"}, size, name + ".png", entry / FontSheet::PAGE_FILE);
+        // As the file, not decoded: the game decodes a page when a text first draws with it.
+        deliver({"fonts", sheet.face(), "texture"}, size, name + ".png", entry / FontSheet::PAGE_FILE, "BYTES");
         deliver({"fonts", sheet.face(), "atlas"}, size, name + ".xml", entry / FontSheet::DESCRIPTION_FILE);
         if (sheet.embeddedName().empty())
             continue;

@@ -40,7 +40,7 @@ private:
 
     /// Copies `source` to the output as `name`, and lists that in the queue as `id` within `groups`.
     void deliver(const std::vector<std::string>& groups, const std::string& id, const std::string& name,
-                 const Path& source);
+                 const Path& source, const std::string& type = "");
 
     Workshop& mWorkshop;
     Output& mOutput;

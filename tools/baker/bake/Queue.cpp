@@ -35,7 +35,8 @@ Queue::Queue() {
     }
 }
 
-void Queue::add(const std::vector<std::string>& groups, const std::string& id, const Path& file) {
+void Queue::add(const std::vector<std::string>& groups, const std::string& id, const Path& file,
+                const std::string& type) {
     pugi::xml_node parent = mDocument.document_element();
     const auto append = [&parent](const char* kind, const std::string& childId) {
         if (parent.find_child_by_attribute("id", childId.c_str()))
@@ -50,8 +51,8 @@ void Queue::add(const std::vector<std::string>& groups, const std::string& id, c
     }
     const pugi::xml_node asset = append("asset", id);
     setAttribute(asset, "src", file);
-    if (const std::string type = typeOf(file); !type.empty())
-        setAttribute(asset, "type", type);
+    if (const std::string known = type.empty() ? typeOf(file) : type; !known.empty())
+        setAttribute(asset, "type", known);
 }
 
 std::string Queue::text() const {

@@ -26,7 +26,9 @@ public:
 
     /// Lists `file` under the nested `groups`, which are made as needed; with none, it stands at the root.
     /// Throws std::invalid_argument if the id is taken there.
-    void add(const std::vector<std::string>& groups, const std::string& id, const Path& file);
+    /// Without a `type` the loader tells it by the file's extension.
+    void add(const std::vector<std::string>& groups, const std::string& id, const Path& file,
+             const std::string& type = "");
 
     std::string text() const;
 

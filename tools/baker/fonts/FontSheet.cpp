@@ -61,13 +61,14 @@ FontSheet::FontSheet(const Drawing& font, int size) : mSource(font.source), mMar
 }
 
 Path FontSheet::bake(Renderer& renderer, Cache& cache) const {
-    const std::string recipe = fmt::format("font {} {} {} {} {} {} {}", mFace, mOnlyLetters, mIsAllCapitals, mSize,
-                                           mSpacing, mLineHeight, mMarkup);
+    const std::string recipe = fmt::format("font with page size {} {} {} {} {} {} {}", mFace, mOnlyLetters,
+                                           mIsAllCapitals, mSize, mSpacing, mLineHeight, mMarkup);
     return cache.fetch(recipe, [&](const Path& entry) {
         blaming(mSource, [&] {
             PaintedGlyphs glyphs = paintGlyphs(renderer);
-            arrange(glyphs).save(entry / PAGE_FILE);
-            writeFile(entry / DESCRIPTION_FILE, describe(glyphs, renderer.typeface()));
+            const Image page = arrange(glyphs);
+            page.save(entry / PAGE_FILE);
+            writeFile(entry / DESCRIPTION_FILE, describe(glyphs, renderer.typeface(), page));
         });
     });
 }
@@ -117,14 +118,16 @@ Image FontSheet::arrange(PaintedGlyphs& glyphs) {
     return page;
 }
 
-std::string FontSheet::describe(const PaintedGlyphs& glyphs, const Typeface& typeface) const {
+std::string FontSheet::describe(const PaintedGlyphs& glyphs, const Typeface& typeface, const Image& page) const {
     const int middle = toPixels(mLineHeight / 2 - LIFT_EMS);
     pugi::xml_document document;
     pugi::xml_node font = document.append_child("font");
     setAttribute(font.append_child("info"), "face", mFace);
     addNumbers(font.child("info"), {{"size", mSize}});
-    addNumbers(font.append_child("common"),
-               {{"lineHeight", toPixels(mLineHeight)}, {"base", middle + toPixels(typeface.capitalHeight() / 2)}});
+    addNumbers(font.append_child("common"), {{"lineHeight", toPixels(mLineHeight)},
+                                             {"base", middle + toPixels(typeface.capitalHeight() / 2)},
+                                             {"scaleW", page.width()},
+                                             {"scaleH", page.height()}});
 
     pugi::xml_node chars = font.append_child("chars");
     for (const auto& [letter, unused] : typeface.glyphs()) {

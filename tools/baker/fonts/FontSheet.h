@@ -46,7 +46,8 @@ private:
     char32_t shapeOf(char32_t letter) const;
     PaintedGlyphs paintGlyphs(Renderer& renderer) const;
     static Image arrange(PaintedGlyphs& glyphs);
-    std::string describe(const PaintedGlyphs& glyphs, const Typeface& typeface) const;
+    /// The page's size goes in too, so that the game can wait with decoding it until a text draws with it.
+    std::string describe(const PaintedGlyphs& glyphs, const Typeface& typeface, const Image& page) const;
     int toPixels(double ems) const;
 
     Path mSource;
