@@ -24,7 +24,7 @@ enum TraceType { TYPE_NORMAL, TYPE_ASSERT, TYPE_TODO, TYPE_ERROR };
 inline constexpr char CHANNEL_DEFAULT[] = "";
 inline constexpr char CHANNEL_ASSERT[] = "ASSERT";
 inline constexpr char CHANNEL_ERROR[] = "ERROR";
-inline constexpr char CHANNEL_TODO[] = "TODO";
+inline constexpr char CHANNEL_TODO[] = "TODO"; // traces of code paths this build never takes
 inline constexpr char CHANNEL_TOOLKIT[] = "Toolkit";
 inline constexpr char CHANNEL_LOADING[] = "Loading";
 inline constexpr char CHANNEL_EXTERNAL[] = "External";

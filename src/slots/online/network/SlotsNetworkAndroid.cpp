@@ -145,6 +145,7 @@ void SlotsNetworkAndroid::onLogout(const SessionEvent& event) {
     send(SERVER_LOG_OUT, {{"type", error.type}, {"text", error.text}});
 }
 
+// The device's social service has no open-graph actions: asking for one only leaves its trace for the developer.
 void SlotsNetworkAndroid::sendOpenGraphAction(const std::string&, const std::string&, const Value&,
                                               const std::string&) {
     PKDebug::trace("*** sendOpenGraphAction not implemented!!");
