@@ -111,7 +111,12 @@ std::shared_ptr<Image> GroupCatalog::recycleImage(const std::string& id, const T
 }
 
 std::shared_ptr<Image> GroupCatalog::addImage(const std::string& id, TexturePtr texture) {
-    return mImagesPool[id].emplace_back(create<Image>(std::move(texture)));
+    auto& pool = mImagesPool[id];
+    // One that only the pool still holds is on no display and in no one's hands: it could only be handed out again,
+    // and a pool whose images are asked for without recycling, in a group that stays loaded, would otherwise grow
+    // with every screen that is built.
+    std::erase_if(pool, [](const auto& image) { return image.use_count() == 1 || image->isDisposed(); });
+    return pool.emplace_back(create<Image>(std::move(texture)));
 }
 
 void GroupCatalog::dispose() {

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -124,6 +125,18 @@ TEST_F(CResourceMngTest, HandsOutIdleImagesAgainAsNew) {
     EXPECT_THAT([&] { resources.getImage("gem", "art"); },
                 testing::ThrowsMessage<std::runtime_error>(
                     R"(Error creating Image: Texture cannot be null. {id:"gem", group:"art"})"));
+}
+
+TEST_F(CResourceMngTest, ForgetsPooledImagesThatNoOneHoldsAnyMore) {
+    loadArt(addPicture("coin", 8, 8));
+    const std::weak_ptr<Image> dropped = resources.getImage("coin", "art", false);
+    const auto shown = driver.show(resources.getImage("coin", "art", false));
+    const auto held = resources.getImage("coin", "art", false);
+    EXPECT_TRUE(dropped.expired());
+
+    resources.unload("art");
+    EXPECT_TRUE(shown->isDisposed());
+    EXPECT_TRUE(held->isDisposed());
 }
 
 TEST_F(CResourceMngTest, UnloadingDisposesWhatIsStillShownAndAReloadDoesNot) {
