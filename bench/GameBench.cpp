@@ -154,6 +154,9 @@ void tripsBetweenLobbyAndMachines(benchmark::State& state) {
             drawAMoment(game);
             game.goTo(SlotsFlow::STATE_MENU);
             drawAMoment(game);
+            // What the driver writes down of the game's tasks and requests is the test's, not the game's.
+            game.tasks().clear();
+            game.network().forgetRequests();
             const double held = aboveEmpty(ProcessMemory::residentBytes());
             if (trip == 1)
                 firstTrip = held;

@@ -50,6 +50,8 @@ public:
     const std::vector<HttpRequest>& requests() const { return mRequests; }
     /// Those whose address holds `part`.
     std::vector<HttpRequest> requestsTo(std::string_view part) const;
+    /// Forgets the requests made so far, so that a long run does not keep them all.
+    void forgetRequests() { mRequests.clear(); }
     /// How many requests are under way, held ones included.
     std::size_t pending() const { return mExchanges.size(); }
 
