@@ -116,7 +116,11 @@ void SlotsSoundBox::retireTracksOtherThan(const std::string& name) {
     }
 }
 
+// A button without a click sound of its own still asks for one, with an empty name: that is silence, not a sound
+// that went missing.
 void SlotsSoundBox::onPlaySfx(const SoundNotificationData& request) {
+    if (request.soundName().empty())
+        return;
     const std::string name = registryName(request);
     addLibrarySound(soundOf(request), name, TYPE_SFX);
     playSound(name);

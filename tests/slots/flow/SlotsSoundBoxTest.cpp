@@ -98,6 +98,17 @@ TEST_F(SlotsSoundBoxTest, AnEffectAskedForTooEarlyPlaysOnceItsGroupIsThere) {
     EXPECT_THAT(audible(), ElementsAre("ambient"));
 }
 
+TEST_F(SlotsSoundBoxTest, AnEffectWithoutANameIsSilenceAndNoRecord) {
+    loadGroups(driver, {"sound"});
+    center.send(PLAY_SFX, {{"soundName", ""}, {"group", "sound"}});
+    center.send(PLAY_SFX, {{"soundName", ""}});
+    center.send(PLAY_SFX);
+    EXPECT_THAT(box->getSounds(), IsEmpty());
+
+    center.send(PLAY_SFX, {{"soundName", "click"}});
+    EXPECT_THAT(audible(), ElementsAre("click"));
+}
+
 // A machine's music belongs to its group: once the group is unloaded the sound box holds none of it, and finds it again
 // when the machine is entered anew.
 TEST_F(SlotsSoundBoxTest, ATrackIsFreedWithItsGroupAndFoundAgainWhenTheGroupIsBack) {
