@@ -4,10 +4,10 @@
 #include "core/popup/CPopupMng.h"
 #include "slots/flow/Factories.h"
 #include "slots/online/BetableMng.h"
-#include "slots/profile/BetableWallet.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/game/Balances.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -24,11 +24,6 @@ public:
     LoggedInService() { mIsAuthorized = true; }
 };
 
-void setWallet(const std::string& pounds) {
-    const std::string balance = R"({"balance":")" + pounds + R"("})";
-    BetableWallet::getInstance().text = R"({"sandbox":)" + balance + R"(,"real":)" + balance + "}";
-}
-
 /// The real-money controls by touch, over an ordinary machine (no real-money machine has its pictures yet), with the
 /// service switched on for them alone. Their spins reach no service: the test reads their requests.
 class RealMoneyControls : public testing::Test {
@@ -39,7 +34,7 @@ protected:
             Factories& factories = Factories::getInstance();
             factories.betableMng = creates<LoggedInService>;
             factories.screens.SLOTS_UI_SINGLE_PLAYER = factories.screens.SLOTS_UI_SINGLE_PLAYER_BETABLE;
-            setWallet("100");
+            setRealMoneyWallet("100");
         }};
     }
 
@@ -92,7 +87,7 @@ TEST_F(RealMoneyControls, ThePayTableOpensByItselfAndBetsAreShownInPenceAndPound
 TEST_F(RealMoneyControls, TheWalletInPoundsDecidesWhatABetInPenceMayBe) {
     game.closePopup();
     // A penny short of two pence on every line.
-    setWallet(pounds(2 * allLines - 1));
+    setRealMoneyWallet(pounds(2 * allLines - 1));
     bet(2, allLines);
     game.tasks().clear();
     game.tapReels();
@@ -104,7 +99,7 @@ TEST_F(RealMoneyControls, TheWalletInPoundsDecidesWhatABetInPenceMayBe) {
 
 TEST_F(RealMoneyControls, AnEmptyWalletOffersADepositAndAPullToHalfWaySpinsNothing) {
     game.closePopup();
-    setWallet("0");
+    setRealMoneyWallet("0");
     game.tasks().clear();
     game.tapReels();
     EXPECT_EQ(game.tasks().count(SPIN_START), 0);
@@ -116,7 +111,7 @@ TEST_F(RealMoneyControls, AnEmptyWalletOffersADepositAndAPullToHalfWaySpinsNothi
     if (CPopupMng::getPopupCnt() > 0)
         game.closePopup();
 
-    setWallet("100");
+    setRealMoneyWallet("100");
     const Point grip = game.pointOn(*game.get(ControlsGame::LEVER));
     const Rect area = game.get("area_spin")->boundsIn(nullptr);
     game.drag(grip, {grip.x, area.y + area.height / 2}, 1);

@@ -15,7 +15,6 @@
 #include "slots/hud/HudGame.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/online/BetableMng.h"
-#include "slots/profile/BetableWallet.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/profile/SpinOutcome.h"
@@ -23,6 +22,7 @@
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/PowerupPackDefinitionMng.h"
 #include "slots/rules/PowerupPackItemDefinition.h"
+#include "support/game/Balances.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 
@@ -264,11 +264,7 @@ TEST(RealMoneyHud, ShowsWalletAndClockAndLeadsToTheService) {
         factories.betableMng = creates<BetableMng>;
         factories.screens.HUD_SP = factories.screens.HUD_SP_BETABLE;
     }});
-    const auto setWallet = [](const std::string& pounds) {
-        const std::string balance = R"({"balance":")" + pounds + R"("})";
-        BetableWallet::getInstance().text = R"({"sandbox":)" + balance + R"(,"real":)" + balance + "}";
-    };
-    setWallet("12.5");
+    setRealMoneyWallet("12.5");
     game.enterLobby();
     CResourceMng::getInstance().load(ResourceConstants::GROUP_COMMON_MACHINE_BETABLE);
     game.enterMachine("000");
@@ -289,7 +285,7 @@ TEST(RealMoneyHud, ShowsWalletAndClockAndLeadsToTheService) {
     tellHud(game, SPIN_END);
     EXPECT_FALSE(hudButtonsEnabled(game, "btn_account"));
     visit.freeSpins = 0;
-    setWallet("14");
+    setRealMoneyWallet("14");
     tellHud(game, SPIN_END);
     game.wait(2.1);
     EXPECT_EQ(game.shown("hudCoinsBalance"), "14.00");
@@ -302,7 +298,7 @@ TEST(RealMoneyHud, ShowsWalletAndClockAndLeadsToTheService) {
     game.restore();
     game.wait(1);
     EXPECT_EQ(game.tasks().count(GET_BETABLE_WALLET), 1);
-    setWallet("34");
+    setRealMoneyWallet("34");
     game.wait(2.1);
     EXPECT_EQ(game.shown("hudCoinsBalance"), "34.00");
 

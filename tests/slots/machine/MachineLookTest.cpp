@@ -9,7 +9,9 @@
 #include "slots/machine/SlotsMachine.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/online/BetableMng.h"
+#include "slots/profile/MachinePersistence.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/game/Balances.h"
 #include "support/game/MachineGame.h"
 
 #include <fmt/core.h>
@@ -45,6 +47,11 @@ public:
     AuthorisedRealMoney() { mIsAuthorized = true; }
 };
 
+/// What the real-money player holds, and bets on every line: the controls let no spin start that the wallet can't
+/// cover, and this test starts its spin past them.
+constexpr char WALLET_POUNDS[] = "25";
+constexpr char REAL_MONEY_BET[] = "bet_2_betable";
+
 /// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest, while its reels spin and with its pay
 /// table open. The pictures that it leaves in build/shots/ are there to be put side by side and looked at. The
 /// real-money machine is played with its service switched on.
@@ -65,6 +72,7 @@ protected:
                                   return;
                               Config::USE_BETABLE = true;
                               Factories::getInstance().betableMng = creates<AuthorisedRealMoney>;
+                              setRealMoneyWallet(WALLET_POUNDS);
                           }}};
     const MachineDefinition& machine = *findDef<MachineDefinition>(sku());
 
@@ -103,6 +111,7 @@ TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     if (isRealMoney()) {
         game.tap("btn_back");
         game.wait(1);
+        game.setBet(REAL_MONEY_BET, machine.getAvailableLines());
     }
     expectWholeScreen();
     game.saveScreenshot(shot("rest"));
@@ -111,6 +120,11 @@ TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     game.wait(0.6);
     EXPECT_EQ(game.machine().getFsmState(), SlotsMachine::STATE_REELS_SPINNING);
     expectWholeScreen();
+    // The bet leaves the shown wallet as the reels start.
+    if (isRealMoney()) {
+        const double left = std::stod(WALLET_POUNDS) - game.visit().getBet() / 100;
+        EXPECT_EQ(game.text("hudCoinsBalance"), fmt::format("{:.2f}", left));
+    }
     game.saveScreenshot(shot("spin"));
     // The real-money service has placed no bet here, and the machine then stops on its fixed window.
     if (isRealMoney())

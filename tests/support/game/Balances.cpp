@@ -1,5 +1,6 @@
 #include "support/game/Balances.h"
 
+#include "slots/profile/BetableWallet.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/game/GameDriver.h"
 
@@ -52,6 +53,11 @@ std::string differencesFromServer(const GameDriver& game) {
                                    fmt::join(serverStock, ","));
     }
     return differences;
+}
+
+void setRealMoneyWallet(const std::string& pounds) {
+    const std::string balance = R"({"balance":")" + pounds + R"("})";
+    BetableWallet::getInstance().text = R"({"sandbox":)" + balance + R"(,"real":)" + balance + "}";
 }
 
 } // namespace vespry

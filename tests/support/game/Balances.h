@@ -16,4 +16,7 @@ std::int64_t shownNumber(const Driver& driver, std::string_view path);
 /// a sentence each; empty when the two sides agree. Throws when no player has logged in.
 std::string differencesFromServer(const GameDriver& game);
 
+/// Gives the real-money service a wallet of so many pounds, such as "12.5", in both of its economies.
+void setRealMoneyWallet(const std::string& pounds);
+
 } // namespace vespry
