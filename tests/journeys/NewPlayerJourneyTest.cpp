@@ -262,7 +262,8 @@ void takeAndReturnAGift(GameDriver& game) {
     const std::int64_t coins = coinsOf(game);
     game.tap(gift + "btn_accept");
     game.wait(SETTLING_SECONDS);
-    EXPECT_THAT(game.text(gift + "text_info"), testing::MatchesRegex("You have received [0-9]+ coins!"));
+    EXPECT_THAT(game.text(gift + "text_info"),
+                testing::MatchesRegex("You have received [0-9]{1,3}(,[0-9]{3})* coins!"));
     EXPECT_GT(coinsOf(game), coins);
     EXPECT_EQ(coinsOf(game), coins + shownNumber(game, gift + "text_info"));
     expectServerAgrees(game);

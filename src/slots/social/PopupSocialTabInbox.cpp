@@ -7,6 +7,7 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/resources/CResourceConstants.h"
 #include "core/utils/CTextMng.h"
+#include "core/utils/PKStringUtils.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
@@ -20,6 +21,7 @@
 #include "texts/social.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vespry {
@@ -61,6 +63,12 @@ std::string rewardWord(const GiftDefinition& gift) {
     else if (type == GiftDefinition::REWARD_TYPE_ITEM)
         word = TID_VESPRY_GIFT_REWARD_ITEMS;
     return CTextMng::getInstance().getText(word);
+}
+
+/// Grouped like every other amount of the game, or as the server wrote it when that is no number.
+std::string amountText(const Value& amount) {
+    const double number = amount.toNumber();
+    return std::isnan(number) ? amount.toText() : PKStringUtils::numberFormat(number);
 }
 
 std::shared_ptr<RequestContainer> requestRow(const InboxRequest& request, CLayoutComposer& layout,
@@ -142,7 +150,7 @@ void PopupSocialTabInbox::onGiftAccepted(const CNotificationData& data) {
         gift->accepted = true;
         if (const auto definition = findDef<GiftDefinition>(data["giftSku"].toText())) {
             gift->message = CTextMng::getInstance().getText(TID_GEN_GIFT_REQUEST_ACCEPTED_TITLE, "",
-                                                            data["amount"].toText(), rewardWord(*definition));
+                                                            amountText(data["amount"]), rewardWord(*definition));
         }
         if (const auto row = mScrollableContainer->getRequestContainer(requestId))
             offerGiftBack(*row, *gift);

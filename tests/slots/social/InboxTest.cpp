@@ -1,4 +1,5 @@
 #include "SocialLobby.h"
+#include "core/utils/PKStringUtils.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/profile/ProfilePlayer.h"
 
@@ -32,7 +33,10 @@ TEST(Inbox, RequestsAndGiftsAreAcceptedSkippedAndReturned) {
     game.tapAndWait("gift_amara/btn_accept");
     EXPECT_GT(game.player().getCoins(), coins);
     EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
-    EXPECT_THAT(game.text("gift_amara/text_info"), testing::MatchesRegex("You have received [0-9]+ coins!"));
+    const double gained = game.player().getCoins() - coins;
+    ASSERT_GE(gained, 1000) << "a gift large enough to group its digits";
+    EXPECT_EQ(game.text("gift_amara/text_info"),
+              "You have received " + PKStringUtils::numberFormat(gained) + " coins!");
 
     game.tapAndWait("gift_bruno/btn_skip");
     game.tap("gift_amara/btn_accept");
