@@ -102,6 +102,21 @@ TEST(SlotsFlowTest, CanStartInTheLobby) {
     EXPECT_THAT(game.journal, Not(Contains("LoginScreen.init")));
 }
 
+// A login answer may come while the login screen is still loading: that screen is finished and begun first, and the
+// lobby follows.
+TEST(SlotsFlowTest, ARequestWhileLoadingWaitsUntilTheScreenBeingLoadedHasBegun) {
+    StubGame game;
+    game.waitForState(SlotsFlow::STATE_LOADING);
+    ASSERT_TRUE(CResourceMng::getInstance().isLoading());
+    game.connector().logged = true;
+    game.send(SERVER_LOG_IN_RESPONSE);
+    ASSERT_TRUE(game.waitUntil([&] { return game.flow().state() != SlotsFlow::STATE_LOADING; }));
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_LOGIN);
+    EXPECT_THAT(game.journal, ElementsAre("LoginScreen.init", "LoginScreen.begin"));
+    EXPECT_EQ(game.tasks().count(FLOW_LOADING_END), 1);
+    game.waitForState(SlotsFlow::STATE_MENU);
+}
+
 TEST(SlotsFlowTest, AppliesTheLastRequestOfAFrameAndRefusesUnknownWays) {
     StubGame game;
     game.enterLobby();
