@@ -3,6 +3,7 @@
 #include "core/resources/CResourceMng.h"
 #include "engine/texture/Texture.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/flow/SlotsSoundList.h"
 #include "slots/rules/MachineDefinitionMng.h"
 #include "support/Driver.h"
 #include "support/game/LoadedRules.h"
@@ -122,6 +123,14 @@ TEST_P(MachineAssets, EveryShippedMachineHasItsPicturesAtTheScreensScaleAndItsSo
         for (const std::string& group : groups)
             resources.unload(group);
     }
+}
+
+TEST_P(MachineAssets, TheCommonSoundsHaveEveryEffectThatAMachinePlaysFromThem) {
+    using namespace SlotsSoundList;
+    loadGroups(driver, {DEFAULT_GROUP});
+    for (const char* sound : {FX_CLICK, FX_CLICK_MACHINE, FX_PRIZE_SMALL, FX_PRIZE_BIG, FX_SECRET, FX_POWERUP_ANCHOR,
+                              FX_POWERUP_QUAKE, FX_POWERUP_RANDOM, FX_POWERUP_TWIST, MUSIC_POWERUP_ACTIVE})
+        EXPECT_NE(resources.getSound(sound, DEFAULT_GROUP), nullptr) << sound;
 }
 
 } // namespace
