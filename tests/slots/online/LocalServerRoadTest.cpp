@@ -1,4 +1,6 @@
+#include "slots/flow/Factories.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
 #include "support/TempDirectory.h"
@@ -42,6 +44,20 @@ TEST(LocalServerRoad, AGuestLogsInSpinsAndFindsTheSameAccountAfterARestart) {
     EXPECT_EQ(game.player().getID(), account);
     EXPECT_EQ(game.player().getCoins(), balance);
     EXPECT_TRUE(game.network().requestsTo("generateid").empty());
+}
+
+TEST(LocalServerRoad, TheWelcomeThatTheServerSendsWithTheProfileGreetsInTheLobby) {
+    GameDriver game({.prepare = [](GameDriver& game) {
+        Factories& factories = Factories::getInstance();
+        const auto customizer = factories.customizerPopup;
+        LobbyWalk::withoutGreetings(game);
+        factories.customizerPopup = customizer;
+        game.controls().setCustomizer(
+            R"(<customizer><content type="1" display_on="init" title="Fresh from the server"/></customizer>)");
+    }});
+    game.enterLobby();
+    game.waitForPopup(SlotsComponentName::POPUP_CUSTOMIZER);
+    EXPECT_EQ(game.text("PopupCustomizer/area_header"), "Fresh from the server");
 }
 
 TEST(LocalServerRoad, ATutorialLeftBeforeItsSpinsLeavesBothSidesWithTheSameBalance) {
