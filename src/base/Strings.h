@@ -20,6 +20,9 @@ std::string replaceFirst(std::string text, std::string_view from, std::string_vi
 /// For keys and codes: only the letters A to Z change.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
+/// For texts that the player reads: the letters of the Latin alphabets as capitals, accented ones too ("ç" to "Ç").
+/// A letter without a capital of one character, such as "ß", stays as it is.
+std::string toCapitals(std::string_view text);
 
 /// Two lower-case digits a byte.
 std::string toHex(std::string_view bytes);

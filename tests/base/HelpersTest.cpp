@@ -43,6 +43,13 @@ TEST(StringsTest, SplitKeepsEmptyItemsAndReplacingIsOnePass) {
     EXPECT_THAT(split("", ","), ElementsAre(""));
     EXPECT_EQ(replaceAll("%U and %U", "%U", "%U%U"), "%U%U and %U%U");
     EXPECT_EQ(toUpper("de-ß_z"), "DE-ß_Z");
+    EXPECT_EQ(toUpper("reforço"), "REFORçO");
+}
+
+TEST(StringsTest, CapitalsTakeInTheAccentedLettersAndLeaveTheRest) {
+    EXPECT_EQ(toCapitals("Reforço à la crème, ÿ, ł, ő, ž"), "REFORÇO À LA CRÈME, Ÿ, Ł, Ő, Ž");
+    EXPECT_EQ(toCapitals("ß ÷ µ 1,000 € ÉTÉ"), "ß ÷ µ 1,000 € ÉTÉ");
+    EXPECT_EQ(toCapitals("a\xC3z"), "A\xC3Z");
 }
 
 TEST(Utf8Test, DecodesEveryLengthAndReplacesWhatIsMalformed) {

@@ -88,7 +88,7 @@ void HotMode::announce(const PowerupDefinition& powerup) {
     const CLayerMng& layers = CLayerMng::getInstance();
     const auto title =
         winningText(std::min(POWERUP_TITLE_BOX.width, layers.getStageWidth()), POWERUP_TITLE_BOX.height,
-                    toUpper(CTextMng::getInstance().getText(TextIDs::TID_GEN_POWERUP_TITLE)), POWERUP_TITLE_SIZE);
+                    toCapitals(CTextMng::getInstance().getText(TextIDs::TID_GEN_POWERUP_TITLE)), POWERUP_TITLE_SIZE);
     title->setScale(0);
     present(title, 0, Easing::OUT_BOUNCE, [](Tween& exit) { exit.scaleTo(0); }).scaleTo(1);
 

@@ -151,7 +151,7 @@ void LobbyCompact::buildScenery() {
 
 void LobbyCompact::buildPlayButtons() {
     const auto play = Lobby::createButton(*mComposer, "btn_play");
-    play->setText(toUpper(CTextMng::getInstance().getText(TextIDs::TID_VESPRY_PLAY)));
+    play->setText(toCapitals(CTextMng::getInstance().getText(TextIDs::TID_VESPRY_PLAY)));
     mHighlightParts.play = addPlayButton(play, [this] { launchGame(mCarousel->selectedMachine()); });
 
     if (Lobby::isRealMoneyApplicable()) {
