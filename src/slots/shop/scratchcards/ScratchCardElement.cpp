@@ -152,24 +152,41 @@ void ScratchCardElement::onStageTouch(const TouchEvent& event) {
 void ScratchCardElement::brush(Point point) {
     if (!mLastPosition)
         mLastPosition = mCurrentPosition = point;
-    eraseAt(point.x, point.y);
+    const int rows = static_cast<int>(mScratchedSectors.size());
+    const int columns = rows > 0 ? static_cast<int>(mScratchedSectors[0].size()) : 0;
+    const int column = static_cast<int>(std::trunc(point.x / mSectorWidth));
+    const int row = static_cast<int>(std::trunc(point.y / mSectorHeight));
+    const bool inGrid = row >= 0 && row < rows && column >= 0 && column < columns;
+    // The dust tells how worn the cover was before this stroke.
+    const int worn = inGrid ? mScratchedSectors[row][column] : 0;
 
+    // The pointer reports one place a frame, so a quick stroke comes as points far apart: the brush goes over the
+    // whole way between them, a sector at most at a time, or it would leave stripes of cover that it never counted.
+    const Point from = *mCurrentPosition;
+    const Point way = point - from;
+    const double reach = std::min(mSectorWidth, mSectorHeight);
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / reach)));
+    for (int step = 1; step <= steps; ++step)
+        rubAt(step == steps ? point : Point{from.x + way.x * step / steps, from.y + way.y * step / steps});
+
+    if (const Point step = point - *mLastPosition; std::hypot(step.x, step.y) > 0) {
+        if (inGrid)
+            throwDust(worn);
+        mLastPosition = mCurrentPosition;
+        mCurrentPosition = point;
+    }
+}
+
+void ScratchCardElement::rubAt(Point point) {
+    eraseAt(point.x, point.y);
     const int rows = static_cast<int>(mScratchedSectors.size());
     const int columns = rows > 0 ? static_cast<int>(mScratchedSectors[0].size()) : 0;
     // Cut toward zero, so that a point less than a sector before the cell still counts for its first one.
     const int column = static_cast<int>(std::trunc(point.x / mSectorWidth));
     const int row = static_cast<int>(std::trunc(point.y / mSectorHeight));
-    const auto inGrid = [&](int r, int c) { return r >= 0 && r < rows && c >= 0 && c < columns; };
-
-    if (const Point step = point - *mLastPosition; std::hypot(step.x, step.y) > 0) {
-        if (inGrid(row, column))
-            throwDust(mScratchedSectors[row][column]);
-        mLastPosition = mCurrentPosition;
-        mCurrentPosition = point;
-    }
-    for (int r = row - 1; r <= row + 1; ++r) {
-        for (int c = column - 1; c <= column + 1; ++c) {
-            if (inGrid(r, c) && mScratchedSectors[r][c] < SECTOR_CLEARED_VALUE)
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
+            if (mScratchedSectors[r][c] < SECTOR_CLEARED_VALUE)
                 ++mScratchedSectors[r][c];
         }
     }

@@ -60,6 +60,8 @@ private:
     };
 
     void onStageTouch(const TouchEvent& event);
+    /// Erases under the brush there and counts the sectors around it.
+    void rubAt(Point point);
     bool isShownInFrontPopup() const;
     void throwDust(int sectorValue);
     void spray(int sectorValue, Point direction);

@@ -106,6 +106,19 @@ TEST_F(ScratchCardElementTest, GrainsFlyHoldAndFadeOnlyAsTheCellIsUpdated) {
     EXPECT_EQ(grain->parent(), nullptr);
 }
 
+TEST_F(ScratchCardElementTest, AQuickStrokeRubsAndCountsTheWholeWayBetweenItsPoints) {
+    // One place a frame: a stroke across the cell may come as its two ends only.
+    const auto cell = makeCell();
+    cell->brush(sectorMiddle(5, 0));
+    cell->brush(sectorMiddle(5, 11));
+    for (int row = 4; row <= 6; ++row) {
+        for (int column = 0; column < 12; ++column)
+            EXPECT_GT(cell->sectors()[row][column], 0) << "row " << row << ", column " << column;
+    }
+    EXPECT_EQ(cell->sectors()[3][5], 0);
+    EXPECT_EQ(cell->sectors()[7][5], 0);
+}
+
 struct Edge {
     double x;
     /// The columns of row 5 that the point raises.
