@@ -34,7 +34,7 @@ Signal<std::string_view, std::string_view>& lineWritten() {
 }
 
 void trace(std::string_view text, TraceType type) {
-    constexpr const char* CHANNELS[] = {CHANNEL_DEFAULT, CHANNEL_ASSERT, CHANNEL_TODO, CHANNEL_ERROR};
+    constexpr const char* CHANNELS[] = {CHANNEL_DEFAULT, CHANNEL_ASSERT, CHANNEL_DORMANT, CHANNEL_ERROR};
     traceCh(CHANNELS[type], text);
 }
 

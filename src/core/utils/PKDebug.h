@@ -18,13 +18,13 @@ class Value;
 ///     PKDebug::log(PKDebug::CHANNEL_SERVER, "{} answered {}", path, status);
 namespace vespry::PKDebug {
 
-enum TraceType { TYPE_NORMAL, TYPE_ASSERT, TYPE_TODO, TYPE_ERROR };
+enum TraceType { TYPE_NORMAL, TYPE_ASSERT, TYPE_DORMANT, TYPE_ERROR };
 
 // A channel is any text; these are the shared ones.
 inline constexpr char CHANNEL_DEFAULT[] = "";
 inline constexpr char CHANNEL_ASSERT[] = "ASSERT";
 inline constexpr char CHANNEL_ERROR[] = "ERROR";
-inline constexpr char CHANNEL_TODO[] = "TODO"; // traces of code paths this build never takes
+inline constexpr char CHANNEL_DORMANT[] = "Dormant"; // traces of code paths this build never takes
 inline constexpr char CHANNEL_TOOLKIT[] = "Toolkit";
 inline constexpr char CHANNEL_LOADING[] = "Loading";
 inline constexpr char CHANNEL_EXTERNAL[] = "External";

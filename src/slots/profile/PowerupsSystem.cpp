@@ -13,7 +13,7 @@ namespace vespry {
 void PowerupsSystem::init() {
     if (Config::COMMUNICATION_WITH_SERVER)
         return;
-    PKDebug::traceCh(PKDebug::CHANNEL_TODO, "POWERUPS_SYSTEM::init()");
+    PKDebug::traceCh(PKDebug::CHANNEL_DORMANT, "POWERUPS_SYSTEM::init()");
     read(CResourceMng::getInstance().getXML("spins", ResourceConstants::GROUP_USERDATA));
 }
 

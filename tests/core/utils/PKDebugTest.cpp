@@ -45,7 +45,7 @@ TEST_F(PKDebugTest, SortsLinesAndTraceTasksIntoChannels) {
     listen();
     PKDebug::trace("plain");
     PKDebug::trace("bad", PKDebug::TYPE_ERROR);
-    PKDebug::trace("later", PKDebug::TYPE_TODO);
+    PKDebug::trace("later", PKDebug::TYPE_DORMANT);
     CMessageCenter center;
     const auto manager = create<CDebugMng>();
     manager->setMessageCenter(&center);
@@ -56,7 +56,8 @@ TEST_F(PKDebugTest, SortsLinesAndTraceTasksIntoChannels) {
     center.send(CNotificationTask::TRACE, line);
     line->set("channel", "Own");
     center.send(CNotificationTask::TRACE, line);
-    EXPECT_THAT(lines, ElementsAre("|plain", "ERROR|bad", "TODO|later", "Component|[Hud]: built", "Own|[Hud]: built"));
+    EXPECT_THAT(lines,
+                ElementsAre("|plain", "ERROR|bad", "Dormant|later", "Component|[Hud]: built", "Own|[Hud]: built"));
 }
 
 TEST_F(PKDebugTest, DumpsValuesThenMapsThenLists) {

@@ -145,10 +145,10 @@ void SlotsNetworkAndroid::onLogout(const SessionEvent& event) {
     send(SERVER_LOG_OUT, {{"type", error.type}, {"text", error.text}});
 }
 
-// The device's social service has no open-graph actions: asking for one only leaves its trace for the developer.
+// The device's social service tells no open-graph stories: asking for one only leaves a trace for the developer.
 void SlotsNetworkAndroid::sendOpenGraphAction(const std::string&, const std::string&, const Value&,
                                               const std::string&) {
-    PKDebug::trace("*** sendOpenGraphAction not implemented!!");
+    PKDebug::trace("*** sendOpenGraphAction: the device's social service tells no stories");
 }
 
 void SlotsNetworkAndroid::postFeed(const Value& feed) {
