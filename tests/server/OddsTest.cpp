@@ -30,6 +30,45 @@ TEST(OddsTest, ALinePaysItsRunOrItsLeadingWildsWhicheverIsMore) {
             << testing::PrintToString(symbols);
 }
 
+/// What the pay table and the tutorial tell the player: three or more bonus symbols, or scatters, anywhere on the
+/// reels are enough. They need neither a pay line, nor the first reel, nor reels side by side, nor one row.
+TEST(OddsTest, BonusSymbolsAndScattersCountOnAnyThreeReelsWhereverTheyStand) {
+    struct Case {
+        bool bonus;
+        PerReel<double> chances;
+        bool wins;
+    };
+    const std::vector<Case> cases{{true, {0, 1, 0, 1, 1}, true},  {true, {1, 0, 1, 0, 1}, true},
+                                  {true, {1, 1, 1, 1, 1}, true},  {true, {0, 1, 0, 0, 1}, false},
+                                  {false, {0, 1, 0, 1, 1}, true}, {false, {1, 0, 1, 0, 1}, true},
+                                  {false, {1, 0, 0, 0, 1}, false}};
+    for (const auto& [bonus, chances, wins] : cases) {
+        SCOPED_TRACE(testing::Message() << (bonus ? "bonus on " : "scatters on ") << testing::PrintToString(chances));
+        // Coral Cove, with the one special symbol on the chosen reels in every spin and nowhere else.
+        Machine machine = shippedRules().machines.get("002");
+        machine.wild.chances = machine.scatter.chances = machine.bonus.chances = {};
+        (bonus ? machine.bonus : machine.scatter).chances = chances;
+        SeededRandom random(7);
+        bool offEveryLine = false;
+        for (int spin = 0; spin < 40; ++spin) {
+            SpinState state;
+            const SpinResult result = playSpin(shippedRules(), {machine, {machine.lineCount(), 20}}, state, random);
+            const SpecialRows& shown = bonus ? result.window.bonus : result.window.scatters;
+            ASSERT_EQ(shown.count(), std::ranges::count(chances, 1.0));
+            EXPECT_EQ((bonus ? result.bonusPrize : result.freeSpinsWon) > 0, wins);
+            offEveryLine |= std::ranges::none_of(machine.lines, [&](const PayLine& line) {
+                for (int reel = 0; reel < REELS; ++reel) {
+                    if (shown.rows[reel] != SpecialRows::NONE && shown.rows[reel] != line.rows[reel])
+                        return false;
+                }
+                return true;
+            });
+        }
+        // Among the winning spins is one whose symbols lie on none of the lines.
+        EXPECT_TRUE(offEveryLine || !wins);
+    }
+}
+
 TEST(OddsTest, EveryMachineKeepsToTheTargets) {
     for (const auto& [sku, machine] : shippedRules().machines) {
         SCOPED_TRACE(sku);

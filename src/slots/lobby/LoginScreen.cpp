@@ -60,8 +60,9 @@ void LoginScreen::buildButtons() {
     const auto play = [this] { onPlay(); };
     const auto connect = [this] { onFacebook(); };
     mPlayButton = addButton("btn_large_skip", play, "", "text_skip", texts.getText(TID_GEN_PLAYNOW));
+    // Its own text: the shared Continue reads as a pager's Next in some languages, and this button logs in.
     mFacebookButton = addButton("btn_large_facebook", connect, "", "text_connect",
-                                texts.getText(TID_GEN_BUTTON_CONTINUE), "btn_fb_connect");
+                                texts.getText(TID_VESPRY_LOGIN_CONNECT_BUTTON), "btn_fb_connect");
     mPlayButton->setVisible(false);
     mFacebookButton->setVisible(false);
 

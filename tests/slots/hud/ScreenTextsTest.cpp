@@ -1,10 +1,14 @@
+#include "core/popup/CPopup.h"
 #include "core/resources/CResourceMng.h"
 #include "core/utils/CTextMng.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "support/LabelRows.h"
 #include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +46,8 @@ std::string strayWords(const DisplayObject& root, const TextTable& texts) {
             return;
         if (const auto* field = dynamic_cast<const TextField*>(&object)) {
             const std::string& shown = field->text();
-            static const std::regex figure(R"([0-9.,]*[0-9][KMB]?)");
-            if (!std::regex_match(shown, figure) &&
-                std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }) && !texts.has(shown))
+            if (!isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }) &&
+                !texts.has(shown))
                 stray += object.name() + "=\"" + shown + "\" ";
         }
         if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
@@ -83,6 +86,57 @@ TEST_P(ScreenTexts, TheHudsAndControlsShowOnlyTheLanguagesTexts) {
     game.wait(1);
     EXPECT_EQ(strayWords(*game.get("hud_bar"), texts), "") << "real money";
     game.saveScreenshot(std::string("hud_real_money_") + GetParam());
+}
+
+TEST_P(ScreenTexts, NoLabelOfARowOrBarIsSqueezedMuchMoreThanTheOthers) {
+    GameDriver game({.language = GetParam(), .level = 12, .prepare = LobbyWalk::withoutGreetings});
+    const auto expectEven = [&](const DisplayObject& root, const std::string& screen) {
+        EXPECT_EQ(squeezedRows(root), "") << screen;
+        game.saveScreenshot("labels_" + screen + "_" + GetParam());
+    };
+    LobbyWalk::waitForLoginButtons(game);
+    expectEven(game.stage(), "login");
+    LobbyWalk::logIn(game);
+    game.wait(1);
+    expectEven(game.stage(), "lobby");
+
+    const auto popup = [&](const char* button, const char* name, std::initializer_list<const char*> tabs) {
+        game.tap(button);
+        game.wait(1);
+        const auto shown = game.get<CPopup>(name);
+        expectEven(*shown, name);
+        for (const char* tab : tabs) {
+            game.tap(tab);
+            game.wait(1);
+            expectEven(*shown, std::string(name) + "_" + tab);
+        }
+        shown->onClose();
+        game.wait(1);
+    };
+    popup("btn_preferences", "PopupPreferences", {});
+    popup("btn_profile", "PopupProfile", {});
+    popup("btn_social", "SocialConnect", {});
+    popup("btn_shop_compact", "PopupShop", {"tab_0", "tab_1", "tab_2"});
+    game.send(SlotsNotificationTask::OPEN_POWERUP_INFO);
+    game.wait(1);
+    // The list of power-ups is a popup of the HUD's own, without a name.
+    DisplayObject* info = game.get("item_powerup_01").get();
+    while (dynamic_cast<CPopup*>(info) == nullptr)
+        info = info->parent();
+    expectEven(*info, "powerups");
+    dynamic_cast<CPopup*>(info)->onClose();
+    game.wait(1);
+
+    game.enterMachine("002");
+    game.wait(1);
+    expectEven(game.stage(), "machine");
+    game.tap("btn_pays");
+    game.wait(1);
+    for (const char* page : {"symbols", "lines", "bonus"}) {
+        expectEven(*game.get("PopupPayTable"), std::string("pays_") + page);
+        game.tap("btn_next");
+        game.wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, ScreenTexts, testing::Values("en", "es", "fr", "it", "de", "pt"),

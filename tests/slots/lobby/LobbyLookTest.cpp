@@ -1,7 +1,9 @@
+#include "core/utils/CTextMng.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyGame.h"
 #include "slots/popups/PopupSocialConnect.h"
+#include "texts/common.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,8 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     GameDriver game(options(false));
     LobbyWalk::waitForLoginButtons(game);
     look(game, "login", {"btn_large_skip", "btn_large_facebook"});
+    // The way in for the social account must not read as a pager's Next.
+    EXPECT_NE(game.text("btn_large_facebook"), CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_NEXT));
     game.tap("btn_large_skip");
     game.waitFor(SlotsComponentName::LOADING_SCREEN);
     look(game, "loading", {});

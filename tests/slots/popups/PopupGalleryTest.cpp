@@ -9,6 +9,7 @@
 #include "slots/popups/rewards/PopupTutorialMoreMachines.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/LabelRows.h"
 #include "support/game/LobbyWalk.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@ protected:
         mGame.wait(1);
         ASSERT_EQ(popup->getState(), CPopup::STATE_OPENED);
         EXPECT_THAT(mGame.texts(), testing::Each(testing::Not(testing::ContainsRegex("%[U0-9]|TID"))));
+        EXPECT_EQ(squeezedRows(*popup), "");
         mGame.saveScreenshot(std::string("gallery_") + GetParam() + "_" + name);
         popup->onClose();
         mGame.wait(PopupGame::EFFECT_SECONDS);

@@ -1,0 +1,98 @@
+#include "support/LabelRows.h"
+
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <regex>
+#include <vector>
+
+namespace vespry {
+
+bool isFigure(const std::string& shown) {
+    static const std::regex figure(R"([-+$]?[0-9.,]*[0-9][KMB]?( / [0-9.,]*[0-9][KMB]?)?)");
+    return std::regex_match(shown, figure);
+}
+
+namespace {
+
+/// A text field that shrinks its words to fit its box.
+struct Label {
+    std::string text;
+    /// The size drawn, as a share of the size that the layout asks for.
+    double shrink;
+    double size;
+    Rect box;
+    /// The bar of controls that it belongs to, if any.
+    std::string bar;
+};
+
+void collectLabels(const DisplayObject& object, std::string bar, std::vector<Label>& labels) {
+    if (!object.visible() || object.alpha() == 0)
+        return;
+    if (object.name() == "CONTROLS" || object.name() == "hud_bar")
+        bar = object.name();
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        const std::string& shown = field->text();
+        if (!isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }))
+            labels.push_back(
+                {shown, field->drawnFontSize() / field->fontSize(), field->fontSize(), field->boundsIn(nullptr), bar});
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children())
+            collectLabels(*child, bar, labels);
+    }
+}
+
+} // namespace
+
+std::string squeezedRows(const DisplayObject& root) {
+    // A fifth smaller than its neighbours is plain to see.
+    constexpr double LEAST_SHARE = 0.8;
+    constexpr double SIZES_ALIKE = 1.25;
+    std::vector<Label> labels;
+    collectLabels(root, "", labels);
+    std::vector<std::size_t> group(labels.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto find = [&](std::size_t i) {
+        while (group[i] != i)
+            i = group[i];
+        return i;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Label& a = labels[i];
+            const Label& b = labels[j];
+            const double overlap = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.y, b.box.y);
+            const bool row = overlap >= std::min(a.box.height, b.box.height) / 2 &&
+                             std::max(a.size, b.size) <= std::min(a.size, b.size) * SIZES_ALIKE;
+            const bool column =
+                std::abs(a.box.x - b.box.x) < 1 && std::abs(a.box.width - b.box.width) < 1 && a.size == b.size;
+            if (row || column || (!a.bar.empty() && a.bar == b.bar))
+                group[find(i)] = find(j);
+        }
+    }
+    std::string squeezed;
+    for (std::size_t leader = 0; leader < labels.size(); ++leader) {
+        std::vector<const Label*> members;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (find(i) == leader)
+                members.push_back(&labels[i]);
+        }
+        if (members.size() < 2)
+            continue;
+        const auto [least, most] = std::ranges::minmax(members, {}, &Label::shrink);
+        if (least->shrink >= most->shrink * LEAST_SHARE)
+            continue;
+        for (const Label* label : members)
+            squeezed += fmt::format("\"{}\" {}/{}  ", label->text, label->shrink * label->size, label->size);
+        squeezed += "\n";
+    }
+    return squeezed;
+}
+
+} // namespace vespry

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace vespry {
+
+class DisplayObject;
+
+/// Figures, also shortened ones such as "2.10M", and prices: what a text field may shrink as it likes.
+bool isFigure(const std::string& shown);
+
+/// The rows of labels under `root` of which one is drawn much smaller than the others, each label with its drawn and
+/// its asked size; empty when there are none. Labels side by side at about the same size, one under the other in a
+/// column, or on the same bar of controls are seen together, and a word squeezed far below its neighbours shows one
+/// too long for its place.
+std::string squeezedRows(const DisplayObject& root);
+
+} // namespace vespry
