@@ -61,6 +61,11 @@ void TestNetwork::cancel(HttpRequestId id) {
     std::erase_if(mExchanges, [id](const Exchange& exchange) { return exchange.id == id; });
 }
 
+int TestNetwork::statusSoFar(HttpRequestId id) const {
+    const auto exchange = std::ranges::find(mExchanges, id, &Exchange::id);
+    return exchange == mExchanges.end() || !exchange->verdict ? 0 : exchange->verdict->statusSoFar;
+}
+
 std::vector<HttpTransport::Finished> TestNetwork::poll() {
     std::vector<Finished> finished;
     for (Exchange& exchange : mExchanges) {
@@ -69,9 +74,9 @@ std::vector<HttpTransport::Finished> TestNetwork::poll() {
             const Interceptor interceptor = mInterceptor;
             exchange.verdict = interceptor ? interceptor(exchange.request) : Verdict{forward(exchange.request)};
         }
-        const auto& [response, delayMs] = *exchange.verdict;
-        if (response && static_cast<double>(mClock.nowMs() - exchange.startedMs) >= delayMs)
-            finished.push_back({exchange.id, *response});
+        const Verdict& verdict = *exchange.verdict;
+        if (verdict.response && static_cast<double>(mClock.nowMs() - exchange.startedMs) >= verdict.delayMs)
+            finished.push_back({exchange.id, *verdict.response});
     }
     for (const Finished& each : finished)
         cancel(each.id);

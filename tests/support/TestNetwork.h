@@ -32,6 +32,8 @@ public:
         std::optional<HttpResponse> response;
         /// On the test's clock.
         double delayMs = 0;
+        /// The status line that has come while the response is still awaited.
+        int statusSoFar = 0;
     };
 
     using Interceptor = std::function<Verdict(const HttpRequest&)>;
@@ -57,6 +59,7 @@ public:
 
     void start(HttpRequestId id, const HttpRequest& request) override;
     void cancel(HttpRequestId id) override;
+    int statusSoFar(HttpRequestId id) const override;
     std::vector<Finished> poll() override;
 
 private:

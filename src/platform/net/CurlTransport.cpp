@@ -72,13 +72,17 @@ public:
     HttpRequestId id() const { return mId; }
     CURL* easy() const { return mEasy; }
 
-    HttpResponse takeResponse(CURLcode result) {
+    int status() const {
         long status = 0;
         curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
+        return static_cast<int>(status);
+    }
+
+    HttpResponse takeResponse(CURLcode result) {
         if (result == CURLE_OK)
-            return HttpResponse::answer(static_cast<int>(status), std::move(mBody));
+            return HttpResponse::answer(status(), std::move(mBody));
         HttpResponse response = HttpResponse::failure(curl_easy_strerror(result));
-        response.status = static_cast<int>(status);
+        response.status = status();
         return response;
     }
 
@@ -119,6 +123,11 @@ void CurlTransport::start(HttpRequestId id, const HttpRequest& request) {
 
 void CurlTransport::cancel(HttpRequestId id) {
     std::erase_if(mTransfers, [id](const auto& transfer) { return transfer->id() == id; });
+}
+
+int CurlTransport::statusSoFar(HttpRequestId id) const {
+    const auto transfer = std::ranges::find(mTransfers, id, &Transfer::id);
+    return transfer == mTransfers.end() ? 0 : (*transfer)->status();
 }
 
 std::vector<HttpTransport::Finished> CurlTransport::poll() {

@@ -19,6 +19,7 @@ public:
 
     void start(HttpRequestId id, const HttpRequest& request) override;
     void cancel(HttpRequestId id) override;
+    int statusSoFar(HttpRequestId id) const override;
     std::vector<Finished> poll() override;
 
     /// Sleeps until `poll` has something to do, or for `limit` at most.

@@ -68,8 +68,12 @@ void HttpClient::poll() {
         if (pending.fault) {
             ended.push_back({pending.id, HttpResponse::failure(*pending.fault)});
         } else if (pending.deadlineMs <= nowMs) {
+            // A server may have sent its status and then stalled on the body.
+            const int status = mTransport->statusSoFar(pending.id);
             mTransport->cancel(pending.id);
-            ended.push_back({pending.id, {.outcome = HttpResponse::Outcome::TimedOut, .error = "no answer in time"}});
+            ended.push_back(
+                {pending.id,
+                 {.outcome = HttpResponse::Outcome::TimedOut, .status = status, .error = "no answer in time"}});
         }
     }
     for (const auto& [id, response] : ended)

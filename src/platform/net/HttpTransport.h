@@ -18,6 +18,8 @@ public:
 
     virtual void start(HttpRequestId id, const HttpRequest& request) = 0;
     virtual void cancel(HttpRequestId id) = 0;
+    /// The status of a request under way whose status line has come, 0 before it has.
+    virtual int statusSoFar(HttpRequestId id) const = 0;
     /// Moves the requests on and hands over those that have ended.
     virtual std::vector<Finished> poll() = 0;
 };

@@ -53,6 +53,15 @@ void CButtonExtended::flip(bool horizontal, bool vertical) {
     }
 }
 
+void CButtonExtended::setOverState(TexturePtr texture) {
+    if (!texture || texture == mOverState)
+        return;
+    mOverState = std::move(texture);
+    // A disabled button keeps its disabled look under the pointer, and a pressed one its pressed look.
+    if (mIsOver && mEnabled && !isDown())
+        mBackground->setTexture(mOverState);
+}
+
 void CButtonExtended::setDisabledState(TexturePtr texture) {
     if (!texture || texture == mDisabledState)
         return;

@@ -44,6 +44,8 @@ public:
     double scaleWhenOver() const { return mScaleWhenOver; }
     void setScaleWhenOver(double scale) { mScaleWhenOver = scale; }
     const TexturePtr& overState() const { return mOverState; }
+    /// Ignores null. Shows at once only while the pointer rests on the enabled button.
+    void setOverState(TexturePtr texture);
     const TexturePtr& disabledState() const { return mDisabledState; }
     /// Ignores null.
     void setDisabledState(TexturePtr texture);

@@ -23,6 +23,7 @@ std::string_view typeOf(const HttpResponse& response) {
 void URLConnection::open(const std::string& url) {
     close();
     mRequest = {.url = url, .timeoutMs = TIME_OUT};
+    mDataFormat = DATA_FORMAT_TEXT;
     mIsOpen = true;
 }
 

@@ -99,6 +99,37 @@ TEST_F(ExtendedButtonTest, ShowsTheTextureOfEachState) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(ExtendedButtonTest, ANewOverTextureShowsAtOnceOnlyWhileThePointerRestsOnTheEnabledButton) {
+    const auto button = show(up, down, over, disabled);
+    const auto face = [&] { return button->content()->texture(); };
+    const auto replaceOver = [&] {
+        auto texture = PlainArt::texture(100, 40);
+        button->setOverState(texture);
+        return texture;
+    };
+
+    button->setOverState(nullptr);
+    EXPECT_EQ(button->overState(), over);
+    const TexturePtr away = replaceOver();
+    EXPECT_EQ(face(), up);
+    driver.moveTo(ON_BUTTON);
+    EXPECT_EQ(face(), away);
+    const TexturePtr under = replaceOver();
+    EXPECT_EQ(face(), under);
+    driver.press(ON_BUTTON);
+    replaceOver();
+    EXPECT_EQ(face(), down);
+    driver.release();
+
+    button->setEnabled(false);
+    driver.moveTo(ON_BUTTON);
+    const TexturePtr whileDisabled = replaceOver();
+    EXPECT_EQ(face(), disabled);
+    button->setEnabled(true);
+    EXPECT_EQ(face(), whileDisabled);
+    EXPECT_EQ(button->width(), 100);
+}
+
 TEST_F(ExtendedButtonTest, IsDimmedWithoutADisabledTextureAndRecoversEvenIfItGetsOneMeanwhile) {
     const auto button = show(up);
     button->setEnabled(false);
