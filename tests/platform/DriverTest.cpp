@@ -1,11 +1,15 @@
 #include "support/Driver.h"
+#include "support/WindowEdges.h"
 
 #include "base/Singleton.h"
+#include "engine/display/ClippedSprite.h"
 #include "engine/display/Quad.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/text/FontRegistry.h"
 #include "engine/text/TextField.h"
 #include "platform/files/Files.h"
 #include "platform/gpu/Bitmap.h"
+#include "support/PlainArt.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +77,33 @@ TEST_F(DriverTest, AScreenshotShowsTheStageInWindowPixels) {
     const Bitmap shot = driver.screenshot();
     EXPECT_EQ(shot.pixel(201, 101).rgb(), 0xff0000U);
     EXPECT_EQ(shot.pixel(198, 98).rgb(), 0U);
+}
+
+TEST_F(DriverTest, TheWindowsEdgesCutWhatCanBeTouchedOrReadButNotAScrollingStripOrAClippedPart) {
+    Sprite& stage = driver.stage();
+    driver.engine().fonts().add(PlainArt::blockFont("Block", 10));
+    addTile(stage, "past_left", {-10, 0});
+    addTile(stage, "hidden", {-10, 50})->setVisible(false);
+    // By what they draw: 25 and 20 points wide in the middle of their boxes.
+    stage.addChild(create<TextField>(60, 20, "Hello", "Block", 10))->setPosition(170, 0);
+    stage.addChild(create<TextField>(60, 20, "Fits", "Block", 10))->setPosition(150, 20);
+    const auto pot = stage.addChild(create<Quad>(20, 20));
+    pot->setName("pot");
+    pot->setPosition(190, 80);
+
+    const auto strip = stage.addChild(create<Sprite>());
+    strip->setPosition(-100, 40);
+    strip->addChild(create<Quad>(400, 40));
+    strip->touched.connect(driver.lifetime(), [](TouchEvent&) {});
+    addTile(*strip, "card", {60, 0});
+    const auto window = stage.addChild(create<ClippedSprite>());
+    window->setPosition(150, 0);
+    window->setClipRect(Rect{0, 0, 50, 100});
+    addTile(*window, "reel", {30, 0});
+
+    EXPECT_THAT(WindowEdges::cut(driver, {"pot"}),
+                testing::UnorderedElementsAre(HasSubstr("past_left"), HasSubstr("\"Hello\""), HasSubstr("pot")));
+    EXPECT_THAT(WindowEdges::cut(driver), testing::SizeIs(2));
 }
 
 TEST(DriverFailureTest, AFailingTestLeavesTheLastScreen) {

@@ -127,6 +127,10 @@ std::string MachineContainer::getMachineDefSku() const {
 void MachineContainer::setLocked(bool locked) {
     mLocked = locked;
     mLogo->setColor(locked ? LOCKED_TINT : WHITE);
+    // The carousel fades a locked machine's logo as the ring turns, and a jump to the card leaves it as it was: a
+    // machine that opens shows whole, wherever its card stood when its lock came off.
+    if (!locked)
+        mLogo->setAlpha(1);
     if (!mUnlockImage)
         return;
     mUnlockImage->setVisible(locked);

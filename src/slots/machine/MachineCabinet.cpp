@@ -99,6 +99,7 @@ void MachineCabinet::addFrame(Sprite& canvas, SlotsLayoutComposer& composer) con
     const auto frame = canvas.addChild(composer.getTiledGameArea(
         SlotsMachine::AREA_FIGURES_BG, SlotsMachine::AREA_FIGURES, static_cast<int>(mVisit.reels.size()),
         ASSETS_AREA_FRAME, "", hasOwnFrame ? skin : GROUP_COMMON_MACHINE));
+    frame->setName(ASSETS_AREA_FRAME);
     frame->setPosition(mBackground->position());
 }
 

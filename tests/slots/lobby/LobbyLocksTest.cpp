@@ -4,9 +4,11 @@
 #include "core/purchases/CTransaction.h"
 #include "engine/display/Image.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/UIConstants.h"
 #include "slots/lobby/LobbyGame.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/game/GameDriver.h"
 #include "support/game/LoadedRules.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,36 @@ TEST(LobbyLocks, ACardSaysWhatOpensItAndAMachineWithoutASaleHasNoOffer) {
     EXPECT_EQ(textWithDaysLeft(0.1), "Days left: 1");
     game.wait(1);
     EXPECT_FALSE(game.isGrown("unlock_offer") || game.isGrown("btn_play"));
+}
+
+TEST(LobbyLocks, GoForItOnAMachineThatANewNeighbourOpensShowsItsCardWholeAndPlaysIt) {
+    // The simulated social account has four neighbours; the fifth opens this machine.
+    const std::string unlocked = "005";
+    constexpr double ONE_CARD = 120;
+    constexpr double ANIMATION_SECONDS = 1.5;
+    GameDriver game(LobbyWalk::skippingGreetings({.level = 2}));
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    // Turning the ring fades the logos of the machines that are locked.
+    LobbyWalk::dragCarousel(game, -ONE_CARD);
+    for (const char* button : {"btn_social", "request_elsie/btn_large", "btn_back"}) {
+        game.tap(button);
+        game.wait(ANIMATION_SECONDS);
+    }
+    const std::string popup = SlotsComponentName::POPUP_LEAGUE_UNLOCKED;
+    game.waitForPopup(popup);
+    game.tap(popup + "/btn_large");
+    game.waitUntilGone(popup);
+
+    EXPECT_EQ(LobbyWalk::selectedSku(game), unlocked);
+    const auto card = game.get<MachineContainer>(unlocked);
+    EXPECT_EQ(card->logo().alpha(), 1);
+    EXPECT_EQ(card->logo().color(), WHITE);
+    EXPECT_FALSE(game.isShown(unlocked + "/icon_machine_lock"));
+    // The jump leaves the spotlight and Play down until the ring is touched again.
+    LobbyWalk::dragCarousel(game, -ONE_CARD);
+    LobbyWalk::dragCarousel(game, ONE_CARD);
+    LobbyWalk::play(game, unlocked);
+    EXPECT_EQ(PersistenceFacade::getInstance().getGame()->getSku(), unlocked);
 }
 
 } // namespace

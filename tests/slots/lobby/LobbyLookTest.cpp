@@ -1,14 +1,18 @@
 #include "core/utils/CTextMng.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/SlotsComponentName.h"
+#include "slots/flow/UIConstants.h"
 #include "slots/lobby/LobbyGame.h"
 #include "slots/popups/PopupSocialConnect.h"
+#include "support/WindowEdges.h"
 #include "texts/common.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vespry {
 namespace {
+
+using testing::IsEmpty;
 
 struct Display {
     int width;
@@ -41,9 +45,11 @@ protected:
         }
     }
 
+    /// Nothing that can be touched or read leaves the window, and the controls named can be tapped.
     static void look(GameDriver& game, const std::string& name, std::initializer_list<const char*> controls) {
         game.saveScreenshot("entry_" + std::to_string(GetParam().width) + "_" + name);
         expectReadableText(game.stage());
+        EXPECT_THAT(WindowEdges::cut(game, {UIConstants::LOBBY_CAULDRON_COLLECT}), IsEmpty()) << name;
         const Rect screen{0, 0, double(game.stage().stageWidth()), double(game.stage().stageHeight())};
         for (const char* control : controls) {
             const Rect bounds = game.get(control)->boundsIn(nullptr);
@@ -71,6 +77,7 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     game.waitForState(SlotsFlow::STATE_MENU);
     game.wait(1);
     look(game, "lobby", {"btn_play", "btn_common", "002"});
+    EXPECT_TRUE(game.isShown(UIConstants::LOBBY_CAULDRON_COLLECT));
 
     game.send(PURCHASE_USER_NOT_ENOUGH_COINS);
     game.wait(1);
@@ -83,6 +90,9 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     ASSERT_TRUE(game.waitUntil([&] { return card->isHot(); }));
     LobbyWalk::turnTo(game, "006");
     look(game, "locked", {"btn_unlock", "btn_common"});
+    // The offer and the collect button share the bottom of the screen.
+    const Rect bubble = game.get("unlock_offer")->boundsIn(nullptr);
+    EXPECT_TRUE(bubble.intersection(game.get("btn_common")->boundsIn(nullptr)).empty());
 
     const auto invitation = create<PopupSocialConnect>();
     invitation->build();
@@ -104,7 +114,8 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyLook,
-                         testing::Values(Display{1136, 640, "en"}, Display{960, 640, "de"}, Display{1024, 768, "fr"}),
+                         testing::Values(Display{1136, 640, "en"}, Display{960, 640, "de"}, Display{1024, 768, "fr"},
+                                         Display{1680, 720, "es"}),
                          [](const auto& display) { return display.param.language; });
 
 } // namespace

@@ -11,17 +11,20 @@
 #include "slots/online/BetableMng.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/rules/MachineDefinition.h"
+#include "support/WindowEdges.h"
 #include "support/game/Balances.h"
 #include "support/game/MachineGame.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <tuple>
 
 namespace vespry {
 namespace {
+
+using testing::IsEmpty;
 
 struct Window {
     int width;
@@ -52,9 +55,9 @@ public:
 constexpr char WALLET_POUNDS[] = "25";
 constexpr char REAL_MONEY_BET[] = "bet_2_betable";
 
-/// Each machine's screen, drawn by the whole game from 4:3 to 21:9, at rest, while its reels spin and with its pay
-/// table open. The pictures that it leaves in build/shots/ are there to be put side by side and looked at. The
-/// real-money machine is played with its service switched on.
+/// Each machine's screen, drawn by the whole game from 4:3 to 21:9 with nothing to touch or read cut by the window, at
+/// rest, while its reels spin and with its pay table open. The pictures that it leaves in build/shots/ are there to be
+/// put side by side and looked at. The real-money machine is played with its service switched on.
 class MachineLook : public testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
     static std::string sku() { return std::get<0>(GetParam()); }
@@ -91,6 +94,7 @@ protected:
         }
         for (const char* control : {"lever_spin", "btn_pays"})
             EXPECT_TRUE(game.canTap(control)) << control;
+        EXPECT_THAT(WindowEdges::cut(game, {"frame_reels", "logo"}), IsEmpty());
         for (int reel = 0; reel < 5; ++reel)
             EXPECT_TRUE(game.isShown("reel_" + std::to_string(reel))) << reel;
 
@@ -140,17 +144,23 @@ TEST_P(MachineLook, TheScreenIsWholeAtRestWhileSpinningAndUnderItsPayTable) {
     // A real-money machine has no bonus symbol.
     for (int figure = 0; figure < 12; ++figure)
         EXPECT_EQ(game.isShown(fmt::format("figure_{:02}", figure)), figure < 11 || !isRealMoney()) << figure;
+    EXPECT_THAT(WindowEdges::cut(game), IsEmpty());
     game.saveScreenshot(shot("pay_table"));
+}
+
+std::string nameOf(const testing::TestParamInfo<MachineLook::ParamType>& info) {
+    const auto& [sku, window] = info.param;
+    return fmt::format("{}_{}x{}", sku, window.width, window.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineLook,
                          testing::Combine(testing::Values("000", "001", "002", "003", "004", "005", "006", "007",
                                                           "010"),
                                           testing::Values(Window{1136, 640}, Window{1024, 768}, Window{1680, 720})),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}x{}", std::get<0>(info.param), std::get<1>(info.param).width,
-                                                std::get<1>(info.param).height);
-                         });
+                         nameOf);
+// The master area's own shape, where a screen has no margin at any edge.
+INSTANTIATE_TEST_SUITE_P(OneMachine, MachineLook,
+                         testing::Combine(testing::Values("000"), testing::Values(Window{960, 640})), nameOf);
 
 } // namespace
 } // namespace vespry
