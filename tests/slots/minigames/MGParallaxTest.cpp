@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -87,14 +89,16 @@ public:
 
     /// `area` in the picture's points.
     bool showsIn(const Rect& area) const {
-        const auto texel = [this](double points, int highest) {
-            return std::clamp(static_cast<int>(std::floor(points * mTexelsPerPoint)), 0, highest);
-        };
         const int rows = static_cast<int>(mSums.size()) / mColumns - 1;
-        const int left = texel(area.x, mColumns - 1);
-        const int right = texel(std::ceil(area.x + area.width), mColumns - 1);
-        const int top = texel(area.y, rows);
-        const int bottom = texel(std::ceil(area.y + area.height), rows);
+        const auto texel = [this](double points, auto rounding, int highest) {
+            return std::clamp(static_cast<int>(rounding(points * mTexelsPerPoint)), 0, highest);
+        };
+        const auto down = [](double value) { return std::floor(value); };
+        const auto up = [](double value) { return std::ceil(value); };
+        const int left = texel(area.x, down, mColumns - 1);
+        const int right = texel(area.right(), up, mColumns - 1);
+        const int top = texel(area.y, down, rows);
+        const int bottom = texel(area.bottom(), up, rows);
         return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) > 0;
     }
 
@@ -260,14 +264,17 @@ TEST(MGParallax, ZoomsTowardsThePickedItemBehindACoverThatFillsEvenASmallWindow)
     EXPECT_NEAR(cover->boundsIn(nullptr).center().x, stageWidth / 2, 1);
 }
 
-struct Window {
+struct Dive {
     const char* sku;
     const char* group;
     int width;
     int height;
 };
 
-class ZoomingPictures : public testing::TestWithParam<Window> {};
+class ZoomingPictures : public testing::TestWithParam<Dive> {};
+
+/// Of the two seconds of a move: its start, its middle, and two as the cover thickens over it.
+constexpr std::array SHOT_FRAMES = {0, 60, 100, 117};
 
 // A picture that the move enlarges beyond its texels looks blurred; where it has left the screen, it may.
 TEST_P(ZoomingPictures, HoldATexelForEveryPixelUpToTheirLargestZoom) {
@@ -291,7 +298,7 @@ TEST_P(ZoomingPictures, HoldATexelForEveryPixelUpToTheirLargestZoom) {
         game.tap(game.middleOf(stage % MGParallax::STAGE_ELEMENTS_COUNT + 1));
         game.reach(MGParallax::STATE_GAME_MOVE_IN);
         for (int frame = 0; game.state() == MGParallax::STATE_GAME_MOVE_IN; ++frame) {
-            if (stage == 0 && (frame == 0 || frame == 60 || frame == 100 || frame == 117))
+            if (stage == 0 && std::ranges::find(SHOT_FRAMES, frame) != SHOT_FRAMES.end())
                 game.saveScreenshot(fmt::format("parallax_zoom_{}_{}x{}_{}", sku, width, height, frame));
             for (const DisplayObjectPtr& shown : game.allShown()) {
                 const auto image = std::dynamic_pointer_cast<Image>(shown);
@@ -320,11 +327,11 @@ TEST_P(ZoomingPictures, HoldATexelForEveryPixelUpToTheirLargestZoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromFourByThreeToTwentyOneByNine, ZoomingPictures,
-                         testing::Values(Window{CORAL_COVE, CORAL_COVE_PICTURES, 1136, 640},
-                                         Window{CORAL_COVE, CORAL_COVE_PICTURES, 1024, 768},
-                                         Window{CORAL_COVE, CORAL_COVE_PICTURES, 1680, 720},
-                                         Window{NEON_SEVENS, "classic_vegas_minigame", 1136, 640},
-                                         Window{NEON_SEVENS, "classic_vegas_minigame", 1024, 768}));
+                         testing::Values(Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1136, 640},
+                                         Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1024, 768},
+                                         Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1680, 720},
+                                         Dive{NEON_SEVENS, "classic_vegas_minigame", 1136, 640},
+                                         Dive{NEON_SEVENS, "classic_vegas_minigame", 1024, 768}));
 
 TEST(MGParallax, SurvivesTooSmallAPrizeAndAMissingMultiplier) {
     Journey game(NEON_SEVENS);
