@@ -19,6 +19,7 @@ TEST(BakeTest, TheQueueListsEveryKindOfSourceWhereTheLoaderLooksForIt) {
     const Project project;
     project.write("assets/art/shop/small/coin.svg", COIN);
     project.write("assets/art/shop/brush.svg", R"(<svg size="8 6" single="yes"><coin/></svg>)");
+    project.write("assets/art/shop/map.svg", R"(<svg size="20" zoom="3" trim="no"><coin at="10 10"/></svg>)");
     project.write("assets/art/shop/sparks.pex", "<config/>");
     project.write("assets/sounds/sound/fx_beep.sox", "synth 0.1 sine 440");
     project.write("assets/fonts/f.svg", R"(<svg><font face="Big One" sizes="12" only="A"><glyph/></font></svg>)");
@@ -41,6 +42,13 @@ TEST(BakeTest, TheQueueListsEveryKindOfSourceWhereTheLoaderLooksForIt) {
     EXPECT_EQ(Image::load(file(asset({"shop_HD", "atlas", "texture", "atlas0"}))).width(),
               2 * Image::load(file(asset({"shop", "atlas", "texture", "atlas0"}))).width());
     EXPECT_EQ(Image::load(file(asset({"shop", "brush"}))).bounds(), (Box{0, 0, 8, 6}));
+    EXPECT_STREQ(asset({"shop_HD", "atlas", "texture", "zoomed0"}).attribute("type").value(), "BYTES");
+    // Drawn with three times the pixels, and measured in them.
+    for (const auto& [variant, size] :
+         {std::pair{"shop", R"(width="60" height="60")"}, std::pair{"shop_HD", R"(width="120" height="120")"}}) {
+        EXPECT_THAT(readFile(file(asset({variant, "atlas", "atlas", "zoomed0"}))),
+                    AllOf(HasSubstr(R"(<atlas zoom="3" width=")"), HasSubstr(size)));
+    }
     EXPECT_STREQ(asset({"shop_HD", "sparks"}).attribute("type").value(), "TEXT");
     EXPECT_STREQ(asset({"sound", "fx_beep"}).attribute("type").value(), "SOUND");
     EXPECT_TRUE(readFile(file(asset({"sound", "fx_beep"}))).starts_with("OggS"));
@@ -88,6 +96,8 @@ TEST(BakeTest, ABadSourceFailsEveryBakeAndIsNamed) {
         {"assets/art/shop/x.svg", R"(<svg size="9"><rect fill="@golden"/></svg>)", "\"golden\""},
         {"assets/art/shop/x.svg", R"(<svg size="9"><label>Ж</label></svg>)", "has no \"Ж\""},
         {"assets/art/shop/x.svg", R"(<svg size="9.5"/>)", "whole points"},
+        {"assets/art/shop/x.svg", R"(<svg size="9" zoom=".5"/>)", "zoomed from 1"},
+        {"assets/art/shop/x.svg", R"(<svg size="9" zoom="2" single="yes"/>)", "neither single nor tiled"},
         {"assets/art/shop/x.svg", R"(<svg size="9"><coin at="1 1"></svg>)", "mismatch"},
         {"assets/art/shop/x.svg", R"(<svg><coin/></svg>)", "outside any <picture>"},
         {"assets/art/shop/x.svg", R"(<svg size="9" uses="reef"/>)", "reef.svg"},

@@ -5,14 +5,10 @@
 #include "core/resources/AssetData.h"
 #include "core/resources/CLoaderMng.h"
 #include "core/resources/GroupCatalog.h"
-#include "core/utils/PKDebug.h"
 #include "engine/Engine.h"
 #include "engine/text/FontRegistry.h"
-#include "platform/gpu/Bitmap.h"
 
 #include <fmt/core.h>
-
-#include <exception>
 
 namespace vespry {
 namespace {
@@ -31,18 +27,7 @@ TexturePtr pageOf(const AssetData* page, const XmlNode& description, const std::
     const XmlNode* common = description.child("common");
     const int width = common ? toInt(common->number("scaleW")) : 0;
     const int height = common ? toInt(common->number("scaleH")) : 0;
-    const auto decode = [fileName, bytes = page->bytes] {
-        try {
-            return Bitmap::decode(bytes, fileName);
-        } catch (const std::exception& error) {
-            PKDebug::log(PKDebug::CHANNEL_ERROR, "{}", error.what());
-            return Bitmap();
-        }
-    };
-    if (width > 0 && height > 0)
-        return Texture::deferred(width, height, decode);
-    const Bitmap pixels = decode();
-    return pixels.empty() ? nullptr : Texture::fromBitmap(pixels);
+    return GroupCatalog::filePage(*page, width, height, 1, fileName);
 }
 
 } // namespace

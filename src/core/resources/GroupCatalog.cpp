@@ -1,5 +1,7 @@
 #include "core/resources/GroupCatalog.h"
 
+#include "base/Numbers.h"
+#include "base/Xml.h"
 #include "core/resources/AssetData.h"
 #include "core/resources/QueueGroup.h"
 #include "core/utils/PKDebug.h"
@@ -7,6 +9,7 @@
 #include "platform/gpu/Bitmap.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace vespry {
@@ -38,6 +41,22 @@ TexturePtr GroupCatalog::makeTexture(const AssetData* image, const AssetData* ma
     if (mask && mask->bitmap)
         pixels.copyChannel(std::exchange(*mask->bitmap, {}), Channel::Red, Channel::Alpha);
     return Texture::fromBitmap(pixels, scale);
+}
+
+TexturePtr GroupCatalog::filePage(const AssetData& file, int width, int height, double scale,
+                                  const std::string& fileName) {
+    const auto decode = [fileName, bytes = file.bytes] {
+        try {
+            return Bitmap::decode(bytes, fileName);
+        } catch (const std::exception& error) {
+            PKDebug::log(PKDebug::CHANNEL_ERROR, "{}", error.what());
+            return Bitmap();
+        }
+    };
+    if (width > 0 && height > 0)
+        return Texture::deferred(width, height, decode, scale);
+    const Bitmap pixels = decode();
+    return pixels.empty() ? nullptr : Texture::fromBitmap(pixels, scale);
 }
 
 GroupCatalog::GroupCatalog(std::string group) : mGroup(std::move(group)) {}
@@ -89,11 +108,17 @@ bool GroupCatalog::buildNextTextureAtlas(const AtlasSource& source) {
     const AssetData* image = pages->loadedAsset(id);
     const AssetData* mask = assetIn(*source.files, std::string(TEXTURE) + ALPHA_MASK_EXT, id);
     const AssetData* description = assetIn(*source.files, ATLAS, id);
-    const TexturePtr page = image && image->type == AssetType::Bytes
-                                ? Texture::fromBitmap(Bitmap::decode(image->bytes, fileName), source.scale)
-                                : makeTexture(image, mask, source.scale);
-    if (!page || !description || !description->xml)
+    if (!image || !description || !description->xml)
         throw XmlError(fileName + " lacks its picture or its description");
+    // A page of zoomed pictures has that many times the pixels a point of the group's; it comes as a file, to be
+    // decoded when something first draws from it.
+    const XmlNode& about = *description->xml;
+    const double scale = source.scale * about.number("zoom", 1);
+    const TexturePtr page = image->type == AssetType::Bytes ? filePage(*image, toInt(about.number("width")),
+                                                                       toInt(about.number("height")), scale, fileName)
+                                                            : makeTexture(image, mask, scale);
+    if (!page)
+        throw XmlError(fileName + " lacks its picture");
     mAtlases.set(id, std::make_unique<TextureAtlas>(page, *description->xml, fileName));
     return true;
 }

@@ -31,6 +31,9 @@ public:
 
     /// Uploads an image asset, taking its alpha from the red of `mask` when there is one. Null for other assets.
     static TexturePtr makeTexture(const AssetData* image, const AssetData* mask, double scale);
+    /// A page that came as a file's bytes. Given its size in pixels, it is decoded and uploaded only when something
+    /// first draws from it; a file that cannot be decoded then draws nothing. Null when it cannot be decoded at once.
+    static TexturePtr filePage(const AssetData& file, int width, int height, double scale, const std::string& fileName);
 
     explicit GroupCatalog(std::string group);
 

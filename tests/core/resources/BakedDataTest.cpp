@@ -33,9 +33,12 @@ protected:
 
     void expectFramesAtScale(const XmlNode& atlases, const std::string& group, double scale) {
         for (const XmlNode& file : subGroup(atlases, "atlas")->children) {
-            for (const XmlNode& frame : read(Config::BASE_URL + file.attribute("src")).children) {
+            const XmlNode page = read(Config::BASE_URL + file.attribute("src"));
+            // Pictures that the game enlarges are drawn that many times sharper.
+            const double zoom = page.number("zoom", 1);
+            for (const XmlNode& frame : page.children) {
                 const TexturePtr texture = resources.getTexture(frame.attribute("name"), group);
-                EXPECT_EQ(texture ? texture->scale() : 0, scale) << group << ": " << frame.attribute("name");
+                EXPECT_EQ(texture ? texture->scale() : 0, scale * zoom) << group << ": " << frame.attribute("name");
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/resources/CResourceMng.h"
 #include "engine/display/Image.h"
+#include "engine/texture/RenderTexture.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsSoundList.h"
 #include "slots/minigames/BonusGame.h"
@@ -13,6 +14,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace vespry {
 namespace {
 
@@ -20,6 +26,7 @@ using namespace SlotsNotificationTask;
 
 constexpr auto CORAL_COVE = "002";
 constexpr auto NEON_SEVENS = "004";
+constexpr auto CORAL_COVE_PICTURES = "big_blue_minigame";
 
 GameOptions withBothMachinesOpen(GameOptions options) {
     options.level = 7;
@@ -63,6 +70,71 @@ public:
         return lit;
     }
 };
+
+/// Which texels of a picture show: answers for any part of it, at once, whether something there is more than faint.
+class Coverage {
+public:
+    explicit Coverage(const TexturePtr& texture)
+        : mTexelsPerPoint(texture->scale()), mWidth(texture->width()), mHeight(texture->height()) {
+        const auto canvas = std::make_shared<RenderTexture>(mWidth, mHeight, mTexelsPerPoint);
+        canvas->draw(*create<Image>(texture));
+        const Bitmap texels = canvas->toBitmap();
+        mColumns = texels.width() + 1;
+        mSums.assign(static_cast<std::size_t>(mColumns) * (texels.height() + 1), 0);
+        for (int y = 0; y < texels.height(); ++y) {
+            for (int x = 0; x < texels.width(); ++x)
+                sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) + (texels.pixel(x, y).alpha > FAINT);
+        }
+    }
+
+    /// `area` in the picture's points.
+    bool showsIn(const Rect& area) const {
+        const int rows = static_cast<int>(mSums.size()) / mColumns - 1;
+        const auto texel = [this](double points, auto rounding, int highest) {
+            return std::clamp(static_cast<int>(rounding(points * mTexelsPerPoint)), 0, highest);
+        };
+        const auto down = [](double value) { return std::floor(value); };
+        const auto up = [](double value) { return std::ceil(value); };
+        const int left = texel(area.x, down, mColumns - 1);
+        const int right = texel(area.right(), up, mColumns - 1);
+        const int top = texel(area.y, down, rows);
+        const int bottom = texel(area.bottom(), up, rows);
+        return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) > 0;
+    }
+
+    double width() const { return mWidth; }
+    double height() const { return mHeight; }
+    double texelsPerPoint() const { return mTexelsPerPoint; }
+
+private:
+    static constexpr int FAINT = 32;
+
+    int& sum(int x, int y) { return mSums[static_cast<std::size_t>(y) * mColumns + x]; }
+    int sum(int x, int y) const { return mSums[static_cast<std::size_t>(y) * mColumns + x]; }
+
+    double mTexelsPerPoint;
+    double mWidth;
+    double mHeight;
+    int mColumns = 0;
+    std::vector<int> mSums;
+};
+
+/// The pixels a point of the sharpest art, for which the zooming pictures must hold enough texels.
+constexpr double SHARPEST_DENSITY = 2;
+
+/// Whether the picture shows anything on the screen, and if so how many screen pixels of the sharpest art a texel of it
+/// spreads over.
+std::optional<double> magnificationOnScreen(const Image& image, const Coverage& coverage, const Rect& screen) {
+    const Rect area = *image.extent({});
+    const Matrix toScreen = Matrix{area.width / coverage.width(), 0, 0, area.height / coverage.height(), 0, 0}.then(
+        image.transformTo(nullptr));
+    const Rect seen =
+        toScreen.inverted().value_or(Matrix{}).apply(screen).intersection({0, 0, coverage.width(), coverage.height()});
+    if (seen.width <= 0 || seen.height <= 0 || !coverage.showsIn(seen))
+        return std::nullopt;
+    const double pointsAPoint = std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d));
+    return pointsAPoint * SHARPEST_DENSITY / coverage.texelsPerPoint();
+}
 
 class ParallaxMachine : public testing::TestWithParam<const char*> {};
 
@@ -192,6 +264,75 @@ TEST(MGParallax, ZoomsTowardsThePickedItemBehindACoverThatFillsEvenASmallWindow)
     EXPECT_NEAR(cover->boundsIn(nullptr).center().x, stageWidth / 2, 1);
 }
 
+struct Dive {
+    const char* sku;
+    const char* group;
+    int width;
+    int height;
+};
+
+class ZoomingPictures : public testing::TestWithParam<Dive> {};
+
+/// Of the two seconds of a move: its start, its middle, and two as the cover thickens over it.
+constexpr std::array SHOT_FRAMES = {0, 60, 100, 117};
+
+// A picture that the move enlarges beyond its texels looks blurred; where it has left the screen, it may.
+TEST_P(ZoomingPictures, HoldATexelForEveryPixelUpToTheirLargestZoom) {
+    const auto [sku, group, width, height] = GetParam();
+    Journey game(sku, {.width = width, .height = height});
+    // Kept as a file until the bonus game first draws it, as the view dives towards it at three times the size.
+    const TexturePtr landscape = CResourceMng::getInstance().getTexture("landscape_1", group);
+    EXPECT_FALSE(landscape->isUploaded());
+    EXPECT_EQ(landscape->width(), 150);
+    EXPECT_EQ(landscape->height(), 168);
+    game.begin({{"prize", 2800}, {"playablestages", 7}});
+    const Rect viewport = game.engine().viewport();
+    const Point corner = game.engine().windowToStage({viewport.x, viewport.y});
+    const Point opposite = game.engine().windowToStage({viewport.x + viewport.width, viewport.y + viewport.height});
+    const Rect screen = {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+
+    std::map<const Texture*, Coverage> coverages;
+    std::map<std::string, double> largest;
+    for (int stage = 0; stage < MGParallax::STAGE_COUNT; ++stage) {
+        game.reach(MGParallax::STATE_GAME_PICK);
+        game.tap(game.middleOf(stage % MGParallax::STAGE_ELEMENTS_COUNT + 1));
+        game.reach(MGParallax::STATE_GAME_MOVE_IN);
+        for (int frame = 0; game.state() == MGParallax::STATE_GAME_MOVE_IN; ++frame) {
+            if (stage == 0 && std::ranges::find(SHOT_FRAMES, frame) != SHOT_FRAMES.end())
+                game.saveScreenshot(fmt::format("parallax_zoom_{}_{}x{}_{}", sku, width, height, frame));
+            for (const DisplayObjectPtr& shown : game.allShown()) {
+                const auto image = std::dynamic_pointer_cast<Image>(shown);
+                const DisplayObject* layer = image ? image->parent() : nullptr;
+                while (layer && !layer->name().starts_with("layer_"))
+                    layer = layer->parent();
+                if (!layer)
+                    continue;
+                const Coverage& coverage =
+                    coverages.try_emplace(image->texture().get(), image->texture()).first->second;
+                if (const auto magnified = magnificationOnScreen(*image, coverage, screen)) {
+                    double& most =
+                        largest[fmt::format("stage {} {}/{}", stage + 1, layer->name(),
+                                            image->name().empty() ? image->parent()->name() : image->name())];
+                    most = std::max(most, *magnified);
+                }
+            }
+            game.step();
+        }
+    }
+    // About one: a stopper that fades out as the move begins grows by a hair first.
+    constexpr double MAGNIFIED_AT_MOST = 1.05;
+    ASSERT_FALSE(largest.empty());
+    for (const auto& [picture, magnified] : largest)
+        EXPECT_LE(magnified, MAGNIFIED_AT_MOST) << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFourByThreeToTwentyOneByNine, ZoomingPictures,
+                         testing::Values(Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1136, 640},
+                                         Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1024, 768},
+                                         Dive{CORAL_COVE, CORAL_COVE_PICTURES, 1680, 720},
+                                         Dive{NEON_SEVENS, "classic_vegas_minigame", 1136, 640},
+                                         Dive{NEON_SEVENS, "classic_vegas_minigame", 1024, 768}));
+
 TEST(MGParallax, SurvivesTooSmallAPrizeAndAMissingMultiplier) {
     Journey game(NEON_SEVENS);
     game.begin({{"prize", 2}, {"playablestages", 7}, {"bonus", 0}});
@@ -238,7 +379,7 @@ TEST(MGHorizontalParallax, MixesThePicturesAndSlidesThemAwayWithoutZooming) {
         for (int item = 1; item <= 3; ++item) {
             for (int n = 1; n <= 4; ++n) {
                 if (game.item(item)->childByName<Image>("picture")->texture() ==
-                    CResourceMng::getInstance().getTexture(fmt::format("landscape_{}", n), "big_blue_minigame"))
+                    CResourceMng::getInstance().getTexture(fmt::format("landscape_{}", n), CORAL_COVE_PICTURES))
                     numbers += std::to_string(n);
             }
         }

@@ -17,6 +17,8 @@ namespace vespry::baker {
 namespace {
 
 constexpr int MAX_SIDE = 2040;
+/// A page holds no more than 4096 pixels a side.
+constexpr double MAX_ZOOMED_SIDE = 2040;
 constexpr char IMAGE_FILE[] = "picture.png";
 
 std::pair<int, int> toWholePoints(const std::string& text) {
@@ -43,6 +45,12 @@ void Picture::readAttributes(Attributes attributes) {
         throw std::invalid_argument("a picture needs a name and a size");
     mIsSingle = isTrue(take(attributes, "single"));
     mIsTrimmed = isTrue(take(attributes, "trim", "yes"));
+    mZoom = std::stod(take(attributes, "zoom", "1"));
+    if (!(mZoom >= 1) || std::max(mWidth, mHeight) * mZoom > MAX_ZOOMED_SIDE)
+        throw std::invalid_argument(
+            fmt::format("\"{}\" can be zoomed from 1 to {} times", mName, MAX_ZOOMED_SIDE / std::max(mWidth, mHeight)));
+    if (mZoom > 1 && (mIsSingle || attributes.contains("tiles")))
+        throw std::invalid_argument("\"" + mName + "\" is zoomed, so it can be neither single nor tiled");
     if (attributes.contains("tiles")) {
         const auto [width, height] = toWholePoints(take(attributes, "tiles"));
         if (mIsSingle || 2 * width >= mWidth || 2 * height >= mHeight)
@@ -54,19 +62,21 @@ void Picture::readAttributes(Attributes attributes) {
 }
 
 std::string Picture::recipe(int density) const {
-    return fmt::format("picture {} {} {} {}", mWidth, mHeight, density, mMarkup);
+    return fmt::format("picture {} {} {} {}", mWidth, mHeight, density * mZoom, mMarkup);
 }
 
 std::string Picture::fingerprint() const {
     const Tiles tiles = mTiles.value_or(Tiles());
-    return fmt::format("{} {} {} {} {} {} {} {}\n", mName, mIsSingle, mIsTrimmed, mTiles.has_value(), tiles.cornerWidth,
-                       tiles.cornerHeight, tiles.suffix, digestOf(recipe(HD_DENSITY)));
+    return fmt::format("{} {} {} {} {} {} {} zoom {} {}\n", mName, mIsSingle, mIsTrimmed, mTiles.has_value(),
+                       tiles.cornerWidth, tiles.cornerHeight, tiles.suffix, mZoom, digestOf(recipe(HD_DENSITY)));
 }
 
 Path Picture::render(Renderer& renderer, Cache& cache, int density) const {
     const auto draw = [&](const Path& entry) {
-        const Box area{0, 0, mWidth * density, mHeight * density};
-        blaming(mSource, [&] { return renderer.render(mMarkup, area, density); }).save(entry / IMAGE_FILE);
+        // In whole points of the zoomed picture, so that the plain density is still half the sharp one.
+        const auto pixels = [&](int points) { return static_cast<int>(std::lround(points * mZoom)) * density; };
+        const Box area{0, 0, pixels(mWidth), pixels(mHeight)};
+        blaming(mSource, [&] { return renderer.render(mMarkup, area, density * mZoom); }).save(entry / IMAGE_FILE);
     };
     return cache.fetch(recipe(density), draw) / IMAGE_FILE;
 }
@@ -74,7 +84,9 @@ Path Picture::render(Renderer& renderer, Cache& cache, int density) const {
 std::vector<Frame> Picture::framesOf(const Image& rendered) const {
     if (mTiles)
         return mTiles->cut(mName, rendered);
-    return {mIsTrimmed ? Frame::trimmed(mName, rendered) : Frame::whole(mName, rendered)};
+    Frame frame = mIsTrimmed ? Frame::trimmed(mName, rendered) : Frame::whole(mName, rendered);
+    frame.zoom = mZoom;
+    return {std::move(frame)};
 }
 
 } // namespace vespry::baker

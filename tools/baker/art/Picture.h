@@ -26,6 +26,8 @@ public:
 
     /// Whether it is an image file of its own instead of a part of an atlas.
     bool isSingle() const { return mIsSingle; }
+    /// How many times its size the game may show it: it is drawn with that many times the pixels of the others.
+    double zoom() const { return mZoom; }
 
     /// Changes whenever the picture's frames would.
     std::string fingerprint() const;
@@ -46,6 +48,7 @@ private:
     int mHeight = 0;
     bool mIsSingle = false;
     bool mIsTrimmed = true;
+    double mZoom = 1;
     std::optional<Tiles> mTiles;
 };
 

@@ -81,14 +81,15 @@ void ArtGroup::packInto(const Path& entry) const {
         }
     }
 
-    int number = 0;
+    std::map<bool, int> numbers;
     for (const Atlas& atlas : Atlas::build(frames)) {
+        const int number = numbers[atlas.isZoomed()]++;
         for (const int density : {1, HD_DENSITY}) {
-            Path file = pagesFolder(entry, density) / fmt::format("atlas{}.png", number);
+            Path file =
+                pagesFolder(entry, density) / fmt::format("{}{}.png", atlas.isZoomed() ? ZOOMED_PAGE : "atlas", number);
             saveAtDensity(atlas.image(), density, file);
             writeFile(file.replace_extension(".xml"), atlas.description(density));
         }
-        ++number;
     }
 }
 

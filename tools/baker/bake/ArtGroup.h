@@ -3,6 +3,7 @@
 #include "baker/art/Picture.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vespry::baker {
@@ -15,6 +16,9 @@ struct Workshop;
 class ArtGroup {
 public:
     enum class Storage { ATLASES, SINGLE_IMAGES };
+    /// The name of the pages of zoomed pictures begins with this; the game keeps them as files until it first draws
+    /// from them, as most of what is zoomed shows only in a bonus game.
+    static constexpr std::string_view ZOOMED_PAGE = "zoomed";
 
     ArtGroup(Path folder, Storage storage, Workshop& workshop);
 

@@ -22,7 +22,7 @@ namespace {
 
 /// Raised whenever the baker writes its output differently, so that a folder baked before is baked again. The cache's
 /// own version would also make every cached picture again.
-constexpr std::string_view OUTPUT_VERSION = "2";
+constexpr std::string_view OUTPUT_VERSION = "3";
 
 /// Changes when a file is added, removed or saved; far cheaper than reading them all.
 std::string fingerprintOf(const Path& assets, const Path& data) {
@@ -132,12 +132,15 @@ void Bake::listArt(const ArtGroup& group) {
     const Path folder = Path("assets") / group.name();
     for (const auto& [extension, density] : RESOLUTIONS) {
         const std::string variant = group.name() + extension;
-        const auto deliverVariant = [&, extension = extension](const std::vector<std::string>& groups,
-                                                               const Path& file) {
-            deliver(groups, file.stem(), folder / (file.stem() += extension) += file.extension(), file);
+        const auto deliverVariant = [&, extension = extension](const std::vector<std::string>& groups, const Path& file,
+                                                               const std::string& type = "") {
+            deliver(groups, file.stem(), folder / (file.stem() += extension) += file.extension(), file, type);
         };
-        for (const Path& file : group.pages(density))
-            deliverVariant({variant, "atlas", file.extension() == ".png" ? "texture" : "atlas"}, file);
+        for (const Path& file : group.pages(density)) {
+            const bool isPicture = file.extension() == ".png";
+            const bool isKeptAsFile = isPicture && file.stem().string().starts_with(ArtGroup::ZOOMED_PAGE);
+            deliverVariant({variant, "atlas", isPicture ? "texture" : "atlas"}, file, isKeptAsFile ? "BYTES" : "");
+        }
         for (const Path& file : group.images(density))
             deliverVariant({variant}, file);
         for (const Path& file : group.plainFiles())

@@ -3,7 +3,10 @@
 #include "baker/common/XmlFile.h"
 #include "baker/image/Packing.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -37,9 +40,10 @@ long areaOf(const Frames& frames) {
 }
 
 std::vector<Frames> clipsByFallingArea(const std::vector<Frame>& frames) {
-    std::map<std::string, Frames> byPrefix;
+    // Pictures of different zooms are no clip, as a page has one.
+    std::map<std::pair<std::string, double>, Frames> byPrefix;
     for (const Frame& frame : frames)
-        byPrefix[frame.name.substr(0, frame.name.find_last_not_of("0123456789") + 1)].push_back(&frame);
+        byPrefix[{frame.name.substr(0, frame.name.find_last_not_of("0123456789") + 1), frame.zoom}].push_back(&frame);
     std::vector<Frames> clips;
     for (auto& [prefix, clip] : byPrefix)
         clips.push_back(std::move(clip));
@@ -48,6 +52,8 @@ std::vector<Frames> clipsByFallingArea(const std::vector<Frame>& frames) {
 }
 
 bool addIfItFits(Frames& page, const Frames& clip) {
+    if (page.front()->zoom != clip.front()->zoom)
+        return false;
     Frames both = page;
     both.insert(both.end(), clip.begin(), clip.end());
     if (!pack(sizesOf(both), PAGE_SIDE, PAGE_SIDE))
@@ -77,6 +83,7 @@ Atlas::Atlas(const Frames& frames) {
     if (!packing)
         throw std::invalid_argument("the frames that go with \"" + frames.front()->name + "\" fit on no page");
 
+    mZoom = frames.front()->zoom;
     mImage = Image(packing->width, packing->height);
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = *frames[i];
@@ -92,6 +99,11 @@ Atlas::Atlas(const Frames& frames) {
 std::string Atlas::description(int density) const {
     pugi::xml_document document;
     pugi::xml_node atlas = document.append_child("atlas");
+    if (isZoomed()) {
+        atlas.append_attribute("zoom") = fmt::format("{}", mZoom).c_str();
+        atlas.append_attribute("width") = mImage.width() * density / HD_DENSITY;
+        atlas.append_attribute("height") = mImage.height() * density / HD_DENSITY;
+    }
     for (const auto& [name, region, full] : mEntries) {
         pugi::xml_node frame = atlas.append_child("frame");
         frame.append_attribute("name") = name.c_str();
@@ -102,12 +114,17 @@ std::string Atlas::description(int density) const {
         measure("y", region.y);
         measure("width", region.width);
         measure("height", region.height);
-        if (full.width == region.width && full.height == region.height)
+        if (full.width == region.width && full.height == region.height && !isZoomed())
             continue;
         measure("trimX", full.x);
         measure("trimY", full.y);
-        measure("fullWidth", full.width);
-        measure("fullHeight", full.height);
+        // A zoomed picture is drawn on whole points of its own, a little larger than it is; it measures as it is.
+        const auto measureWhole = [&](const char* attribute, int pixels) {
+            const double points = std::round(pixels / (HD_DENSITY * mZoom));
+            frame.append_attribute(attribute) = fmt::format("{}", points * mZoom * density).c_str();
+        };
+        measureWhole("fullWidth", full.width);
+        measureWhole("fullHeight", full.height);
     }
     return toText(document);
 }

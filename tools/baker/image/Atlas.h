@@ -16,6 +16,9 @@ public:
 
     /// At the "_HD" density.
     const Image& image() const { return mImage; }
+    /// A zoomed page holds more pixels a point than the rest of its group, and says so in its description, with its
+    /// size, so that the game can leave it undecoded until it first draws from it.
+    bool isZoomed() const { return mZoom != 1; }
 
     /// The description of the page when it has `density` pixels a point.
     std::string description(int density) const;
@@ -30,6 +33,7 @@ private:
     explicit Atlas(const std::vector<const Frame*>& frames);
 
     Image mImage;
+    double mZoom = 1;
     std::vector<Entry> mEntries;
 };
 

@@ -11,6 +11,8 @@ struct Frame {
     std::string name;
     Image image;
     Box full; ///< The untrimmed picture: its size, and where in it `image` lies.
+    /// Times the pixels a point of the other frames; only frames of one zoom share a page.
+    double zoom = 1;
 
     static Frame whole(std::string name, Image image);
 
