@@ -137,6 +137,24 @@ TEST_F(Buttons, TriggerOnlyWhenReleasedOnThem) {
     EXPECT_EQ(triggers, 1);
 }
 
+TEST_F(Buttons, HeldWhenSomethingComesOverThemStayUnpressed) {
+    // A dialog's dimming opening over a held button: the hand lifted on the dimming does not reach the button.
+    driver.press({5, 5});
+    const auto cover = addQuad(stage, {0, 0, 40, 20});
+    driver.moveTo({6, 5});
+    EXPECT_FALSE(button->isDown());
+    driver.release();
+    EXPECT_EQ(triggers, 0);
+
+    cover->setTouchable(false);
+    driver.tap(Point{5, 5});
+    // Lifted a little beside it, the hand still presses it.
+    driver.press({5, 5});
+    driver.moveTo({42, 10});
+    driver.release();
+    EXPECT_EQ(triggers, 2);
+}
+
 TEST_F(Buttons, AreDimmedAndDeafWhileDisabled) {
     driver.moveTo({5, 5});
     EXPECT_EQ(engine.cursor().shape(), CursorShape::BUTTON);

@@ -1,12 +1,15 @@
 #include "journeys/Monkey.h"
 
+#include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/shop/scratchcards/ScratchCard.h"
 #include "support/game/Balances.h"
 #include "support/game/GameDriver.h"
+#include "support/game/ScratchHand.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +18,7 @@
 #include <numeric>
 #include <ranges>
 #include <span>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -50,9 +54,15 @@ const std::array<std::pair<const char*, Outcome>, 6> LUCK = {
 constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
                                "btn_close",      "btn_cancel",   "btn_common_l"};
 
-enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL };
+/// Longer than any popup's open or close effect, and than the lobby's own fade back in.
+constexpr double EFFECT_SECONDS = 2;
+constexpr double SCREEN_CHECK_SECONDS = 0.25;
+
+enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH };
 /// How often each action comes, against the others.
-constexpr std::array<int, KILL + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1};
+constexpr std::array<int, SCRATCH + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0};
+/// With scratch cards: a card is rubbed, left with Back or the game killed, and so dealt again, far more often.
+constexpr std::array<int, SCRATCH + 1> SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120};
 
 bool answersTouches(const DisplayObject& object) {
     if (const auto* button = dynamic_cast<const Button*>(&object))
@@ -111,10 +121,23 @@ void Monkey::startGame() {
                         .seed = mRandom.nextBits(),
                         .wallMs = mWallMs,
                         .firstTime = !mOptions.skipIntroductions};
+    if (mOptions.width > 0 && mOptions.height > 0) {
+        options.width = mOptions.width;
+        options.height = mOptions.height;
+    }
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
     mStuckSeconds = 0;
+    if (mOptions.scratchCards) {
+        const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
+        mGame->controls().prepareNewPlayers(cardWaits);
+        try {
+            mGame->controls().editPlayer(cardWaits);
+        } catch (const server::ServerError&) {
+            // No account has logged in yet; the new one gets its card from the preparation.
+        }
+    }
 }
 
 void Monkey::watchFrame(double seconds) {
@@ -130,6 +153,35 @@ void Monkey::watchFrame(double seconds) {
         mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather", isLocked() ? "locked" : "loading",
                               mStuckSeconds);
     }
+    if ((mScreenCheckSeconds += seconds) >= SCREEN_CHECK_SECONDS)
+        checkScreen(std::exchange(mScreenCheckSeconds, 0));
+}
+
+void Monkey::checkScreen(double seconds) {
+    // Nothing moves while the game is in the background, or under an alert of the system.
+    if (mMinimized || mGame->desktop().hasOpenAlert() || mGame->runtime().exitStatus()) {
+        mMovingPopupSeconds = mBareLobbySeconds = 0;
+        return;
+    }
+    // Only the topmost popup moves: one covered by another stands still until it is on top again.
+    const CPopup* top = nullptr;
+    for (const DisplayObjectPtr& object : mGame->allShown()) {
+        if (const auto* popup = dynamic_cast<const CPopup*>(object.get()))
+            top = popup;
+    }
+    const bool popupMoving =
+        top && (top->getState() == CPopup::STATE_OPENING || top->getState() == CPopup::STATE_CLOSING);
+    const bool bareLobby =
+        mGame->flow().state() == SlotsFlow::STATE_MENU && !top && !mGame->isShown(SlotsComponentName::LOBBY_SCREEN);
+    // Popups that follow each other, each closing and the next opening, move on.
+    const std::pair<const CPopup*, int> movement{top, top ? top->getState() : CPopup::STATE_INIT};
+    const bool stillMoving = popupMoving && std::exchange(mMovement, movement) == movement;
+    mMovingPopupSeconds = stillMoving ? mMovingPopupSeconds + seconds : 0;
+    mBareLobbySeconds = bareLobby ? mBareLobbySeconds + seconds : 0;
+    if (mMovingPopupSeconds > EFFECT_SECONDS && !mBroken)
+        mBroken = fmt::format("the top popup has been opening or closing for {:.1f} s", mMovingPopupSeconds);
+    if (mBareLobbySeconds > EFFECT_SECONDS && !mBroken)
+        mBroken = fmt::format("the lobby has been hidden with no popup over it for {:.1f} s", mBareLobbySeconds);
 }
 
 void Monkey::noteBalances() {
@@ -150,10 +202,11 @@ void Monkey::act() {
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
     } else {
-        int roll = mRandom.below(std::accumulate(WEIGHTS.begin(), WEIGHTS.end(), 0));
+        const auto& weights = mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
+        int roll = mRandom.below(std::accumulate(weights.begin(), weights.end(), 0));
         int action = 0;
-        while (roll >= WEIGHTS[action])
-            roll -= WEIGHTS[action++];
+        while (roll >= weights[action])
+            roll -= weights[action++];
         switch (action) {
         case TAP_NAMED:
             tapSomethingNamed();
@@ -187,6 +240,9 @@ void Monkey::act() {
             mGame->wait(seconds);
             break;
         }
+        case SCRATCH:
+            scratchACard();
+            break;
         default:
             restartGame("killed");
             return;
@@ -237,6 +293,19 @@ void Monkey::holdSomethingNamed() {
     mGame->press(point);
     mGame->wait(seconds);
     mGame->release();
+}
+
+void Monkey::scratchACard() {
+    const ScratchCard* card = nullptr;
+    for (const DisplayObjectPtr& object : mGame->allShown()) {
+        if ((card = dynamic_cast<const ScratchCard*>(object.get())))
+            break;
+    }
+    if (!card)
+        return tapSomethingNamed();
+    const int row = mRandom.below(ScratchCard::CARD_ROWS);
+    record(fmt::format("scratch row {}", row));
+    ScratchHand(*mGame).scratchRow(*card, row);
 }
 
 void Monkey::minimizeForAWhile() {

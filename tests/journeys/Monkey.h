@@ -11,10 +11,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vespry {
 
+class CPopup;
 class DisplayObject;
 class GameDriver;
 
@@ -26,6 +28,11 @@ struct MonkeyOptions {
     bool skipIntroductions = false;
     /// Stops before that step, leaving the game as it is for a closer look; 0 plays to the end.
     int stopBeforeStep = 0;
+    /// A free scratch card waits at every start, and the monkey rubs the cards it finds and presses Back more often.
+    bool scratchCards = false;
+    /// Of the window, in pixels, when given; the layout follows its shape.
+    int width = 0;
+    int height = 0;
 };
 
 /// What a monkey reports: the seed, the step and the broken rule, and how to play it again.
@@ -36,8 +43,9 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to three rules as it goes: nothing escapes, no screen stays locked or loading long once the network
-/// is well, and at rest the player's coins, experience and power-ups are those of the server.
+/// holds the game to four rules as it goes: nothing escapes, no screen stays locked or loading long once the network
+/// is well, no popup stops halfway and the lobby never leaves a bare screen, and at rest the player's coins,
+/// experience and power-ups are those of the server.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -69,10 +77,13 @@ private:
     void tapAnywhere();
     void dragFromSomethingNamed();
     void holdSomethingNamed();
+    void scratchACard();
     void minimizeForAWhile();
     void answerAlert();
     void restartGame(std::string_view why);
     void checkAtRest();
+    /// A popup half open or half closed, or the lobby gone with no popup over it, for longer than any effect lasts.
+    void checkScreen(double seconds);
     std::string balanceDifferences() const;
     bool isLocked() const;
     bool isLoading() const;
@@ -97,6 +108,11 @@ private:
     double mPlayedSeconds = 0;
     double mNextRestSeconds = 0;
     double mStuckSeconds = 0;
+    double mScreenCheckSeconds = 0;
+    double mMovingPopupSeconds = 0;
+    /// The top popup and its state at the last look at the screen.
+    std::pair<const CPopup*, int> mMovement;
+    double mBareLobbySeconds = 0;
     bool mMinimized = false;
     bool mResting = false;
     std::optional<std::string> mBroken;

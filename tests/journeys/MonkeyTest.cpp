@@ -37,8 +37,8 @@ private:
 };
 
 /// Even seeds begin after the introductions, odd ones in the tutorial, so that one number says all of a run.
-MonkeyOptions optionsOf(std::uint64_t seed, double minutes) {
-    return {.seed = seed, .minutes = minutes, .skipIntroductions = seed % 2 == 0};
+MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = false) {
+    return {.seed = seed, .minutes = minutes, .skipIntroductions = seed % 2 == 0, .scratchCards = scratchCards};
 }
 
 double numberOf(const char* variable, double otherwise) {
@@ -61,13 +61,28 @@ void playAndReport(const MonkeyOptions& options) {
 }
 
 // VESPRY_MONKEY_SEED picks the first seed, VESPRY_MONKEY_SEEDS how many follow it and VESPRY_MONKEY_MINUTES how long
-// each plays, for the long runs; VESPRY_MONKEY_TRACE prints what each did. Without them a few short seeds play.
+// each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
+// and left often; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each
+// did. Without them a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
     const double minutes = numberOf("VESPRY_MONKEY_MINUTES", 1.5);
-    for (std::uint64_t seed = first; seed < first + seeds && !HasFailure(); ++seed)
-        playAndReport(optionsOf(seed, minutes));
+    const bool scratchCards = numberOf("VESPRY_MONKEY_SCRATCH", 0) != 0;
+    for (std::uint64_t seed = first; seed < first + seeds && !HasFailure(); ++seed) {
+        MonkeyOptions options = optionsOf(seed, minutes, scratchCards);
+        options.width = static_cast<int>(numberOf("VESPRY_MONKEY_WIDTH", 0));
+        options.height = static_cast<int>(numberOf("VESPRY_MONKEY_HEIGHT", 0));
+        playAndReport(options);
+    }
+}
+
+// In a window of another shape than the usual one, for good measure.
+TEST(Monkey, KeepsTheRulesAmongScratchCards) {
+    MonkeyOptions options = optionsOf(2, 1.5, true);
+    options.width = 1024;
+    options.height = 768;
+    playAndReport(options);
 }
 
 TEST(Monkey, OneSeedGivesOneRun) {

@@ -1,5 +1,6 @@
 #include "engine/display/Button.h"
 
+#include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
 
 namespace vespry {
@@ -56,7 +57,7 @@ void Button::onTouch(TouchEvent& event) {
         if (touch->phase == TouchPhase::Began)
             press(touch->id);
     } else if (touch->id == mPressingTouch) {
-        const bool staysOn = stage() && isNear(touch->position);
+        const bool staysOn = stage() && isNear(touch->position) && !isCoveredAt(touch->position);
         const bool ended = touch->phase == TouchPhase::Ended;
         if (ended || !staysOn)
             release();
@@ -100,6 +101,14 @@ bool Button::isNear(Point stagePosition) const {
     return Rect{area.x - PRESS_TOLERANCE, area.y - PRESS_TOLERANCE, area.width + 2 * PRESS_TOLERANCE,
                 area.height + 2 * PRESS_TOLERANCE}
         .contains(stagePosition);
+}
+
+bool Button::isCoveredAt(Point stagePosition) const {
+    // Beside the button, within the tolerance, lies what is beneath it: only its own face can be covered.
+    if (!transformTo(nullptr).apply(localBounds()).contains(stagePosition))
+        return false;
+    const DisplayObject* hit = stage()->hitTest(stagePosition);
+    return !hit || !hit->isWithin(*this);
 }
 
 } // namespace vespry

@@ -66,6 +66,8 @@ private:
     void press(int touchId);
     void release();
     bool isNear(Point stagePosition) const;
+    /// Something that came over the button while it was held, as a dialog's dimming does, takes the touch from it.
+    bool isCoveredAt(Point stagePosition) const;
 
     Rect mTextBounds;
     Rect mPressArea;

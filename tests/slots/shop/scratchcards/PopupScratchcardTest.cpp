@@ -2,10 +2,13 @@
 #include "ScratchGame.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/popup/CPopupMng.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinition.h"
+#include "slots/rules/SettingsDef.h"
 #include "slots/shop/scratchcards/ScratchCardTutorial.h"
 #include "support/SystemEvents.h"
 #include "support/TempDirectory.h"
@@ -162,6 +165,29 @@ TEST_F(FreeScratchcard, AutoAndBackInOneFrameConsumeTheCardOnce) {
     EXPECT_EQ(prizeCredited(game, coinsBefore), shown);
     EXPECT_EQ(game.controls().player().coins, game.player().getCoins());
     EXPECT_EQ(game.controls().player().freeCardIndex, game.player().getScratchcardRewardIndex(FREE_CARD));
+}
+
+TEST_F(FreeScratchcard, BackHeldWhileAnotherPopupComesOverTheWonCardLeavesTheCardOpen) {
+    ScratchGame game({.editPlayer = freeCardDue(true)});
+    PopupScratchcard& popup = awaitCard(game);
+    game.tap("btn_common_l");
+    game.wait(ScratchGame::REVEAL_SECONDS);
+
+    // Held long enough, the game asks whether the player is still there, in a popup over the card.
+    game.press(game.pointOn(*game.get("btn_back")));
+    game.wait(PersistenceFacade::getInstance().getSettings()->getInactivityInterval() + 1);
+    ASSERT_EQ(CPopupMng::getPopupCnt(), 2);
+    game.release();
+    game.wait(ScratchGame::EFFECT_SECONDS);
+    EXPECT_EQ(popup.getState(), CPopup::STATE_OPENED);
+
+    game.tap("btn_close");
+    game.wait(ScratchGame::EFFECT_SECONDS);
+    game.tap("btn_back");
+    game.wait(ScratchGame::EFFECT_SECONDS);
+    EXPECT_EQ(popup.getState(), CPopup::STATE_CLOSED);
+    EXPECT_EQ(CPopupMng::getPopupCnt(), 0);
+    EXPECT_TRUE(game.isShown(SlotsComponentName::LOBBY_SCREEN));
 }
 
 } // namespace
