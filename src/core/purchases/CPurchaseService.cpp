@@ -51,7 +51,7 @@ CPurchaseService::CPurchaseService(std::string appID, std::unique_ptr<ILoadingIc
     on(RESIZE, [this] { resizeScreenLock(); });
     on(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, &CPurchaseService::onRequest);
     on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, &CPurchaseService::onServerConfirm);
-    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, [this] { onServerCancel(); });
+    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, &CPurchaseService::onServerCancel);
     on(SERVER_LOG_OUT, [this] { onLogout(); });
     on(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST, [this] { onRestoreRequest(); });
 }
@@ -266,13 +266,13 @@ void CPurchaseService::processAndCompletePurchase(const CNotificationData&) {
     completePurchase();
 }
 
-void CPurchaseService::onServerCancel() {
+void CPurchaseService::onServerCancel(const CNotificationData& data) {
     if (mCurrentTransaction && !mIsAtServer) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The cancellation is not for the purchase under way");
         return;
     }
     if (mCurrentTransaction && isRealMoney(*mCurrentTransaction))
-        endPurchase(false);
+        endPurchase(data[CREDITED_BEFORE].truthy());
     cancelPurchase();
 }
 

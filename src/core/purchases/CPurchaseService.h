@@ -44,6 +44,10 @@ public:
     /// server answers both while another purchase may be under way, so a confirmation that says which it answers
     /// completes only a transaction handed over that way.
     static constexpr char CONFIRMS_INGAME[] = "ingame";
+    /// In a server cancellation: true when the server had credited the receipt already, as it has when the game ended
+    /// after the credit and before the store was told. Nothing is credited now, but the store's purchase is finished,
+    /// or the store would report it at every start.
+    static constexpr char CREDITED_BEFORE[] = "creditedBefore";
 
     ~CPurchaseService() override;
 
@@ -59,7 +63,7 @@ protected:
     /// Starts the current real-money transaction at the store.
     virtual void beginPurchase() = 0;
     /// Closes the store's side of the current real-money transaction once the server has answered: `accepted` when it
-    /// has credited it, false when it refused or could not be asked, or at a logout.
+    /// has credited it, now or before, false when it refused or could not be asked, or at a logout.
     virtual void endPurchase(bool accepted) = 0;
     /// Sends the current transaction to the game server.
     virtual void beginInGamePurchase();
@@ -108,7 +112,7 @@ private:
 
     void onRequest(const CNotificationData& data);
     void onServerConfirm(const CNotificationData& data);
-    void onServerCancel();
+    void onServerCancel(const CNotificationData& data);
     void onLogout();
     void onRestoreRequest();
     void serveUserTransactions();

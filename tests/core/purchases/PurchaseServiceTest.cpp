@@ -200,6 +200,17 @@ TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheSt
     }
 }
 
+TEST(PurchaseService, AReceiptThatTheServerCreditedBeforeIsFinishedAtTheStoreAndCreditedNoMore) {
+    const auto store = std::make_shared<FakeStore>();
+    PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("credited"))); });
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1);
+    game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::CREDITED_BEFORE, true}});
+    game.wait(0.3);
+    EXPECT_THAT(game.store->finished, testing::ElementsAre(receiptOf("credited")));
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+    EXPECT_FALSE(game.service().getCurrentTransaction());
+}
+
 TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedAndAnnouncedWithWhatTheServerCredited) {
     const auto store = std::make_shared<FakeStore>();
     // Reported at the start, before the service begins.

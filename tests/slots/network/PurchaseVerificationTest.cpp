@@ -1,6 +1,7 @@
 #include "NetworkRig.h"
 #include "core/config/Config.h"
 #include "core/config/VelumarConfiguration.h"
+#include "core/purchases/CPurchaseService.h"
 #include "core/purchases/CTransaction.h"
 #include "core/utils/PKDebug.h"
 
@@ -49,20 +50,32 @@ TEST(PurchaseVerification, WaitsForTheLogin) {
     EXPECT_EQ(rig.calledRoutes().back(), VERIFY);
 }
 
-TEST(PurchaseVerification, CancelsOnAnyFailure) {
-    const std::pair<const char*, Verdict> cases[] = {
-        {VERIFY, status(403)},       {VERIFY, silence()},          {CONFIRM, noConnection()},
-        {CONFIRM, json(ValueMap{})}, {CONFIRM, status(200, "OK")}, {CONFIRM, json(ValueMap{{"status", 1}})},
+TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhetherTheServerCreditedItBefore) {
+    struct Case {
+        const char* route;
+        Verdict verdict;
+        bool isCreditedBefore = false;
     };
-    for (const auto& [route, verdict] : cases) {
+    const Case cases[] = {
+        {VERIFY, status(403)},
+        {VERIFY, silence()},
+        {CONFIRM, noConnection()},
+        {CONFIRM, json(ValueMap{})},
+        {CONFIRM, status(200, "OK")},
+        {CONFIRM, json(ValueMap{{"status", 1}})},
+        {CONFIRM, json(ValueMap{{"status", 2}}), true},
+    };
+    for (const Case& test : cases) {
         NetworkRig rig;
-        rig.reply(route, verdict);
+        rig.reply(test.route, test.verdict);
         ASSERT_TRUE(rig.logInAsGuest());
         handOverReceipt(rig);
-        rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        const Value cancel = rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
         rig.wait(1);
-        EXPECT_EQ(rig.calledRoutes().back(), route);
+        EXPECT_EQ(rig.calledRoutes().back(), test.route);
         EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0);
+        EXPECT_EQ(cancel[CPurchaseService::CREDITED_BEFORE].truthy(), test.isCreditedBefore)
+            << rig.calledRoutes().back();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/net/servlet/PurchaseCommands.h"
 #include "core/notification/CNotificationTask.h"
+#include "core/purchases/CPurchaseService.h"
 
 #include <utility>
 
@@ -42,18 +43,19 @@ URLListeners MobilePurchasePlugin::cancellingUnless(URLListener onCompleted) {
 }
 
 void MobilePurchasePlugin::onConfirmation(const URLEvent& event) {
-    if (event.getResponse()["status"].toText() != "0") {
-        cancel();
+    const std::string status = event.getResponse()["status"].toText();
+    if (status != std::to_string(ConfirmPurchaseCommand::ACCEPTED)) {
+        cancel(status == std::to_string(ConfirmPurchaseCommand::ALREADY_CREDITED));
         return;
     }
     jumpTo(STATE_IDLE);
     send(SERVER_ON_RESPONSE, {{"cmd", "purchaseCreditsStatus"}});
 }
 
-void MobilePurchasePlugin::cancel() {
+void MobilePurchasePlugin::cancel(bool isCreditedBefore) {
     // Idle at once: the purchase service may hand over its next receipt before the next update.
     jumpTo(STATE_IDLE);
-    send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::CREDITED_BEFORE, isCreditedBefore}});
 }
 
 } // namespace vespry

@@ -12,7 +12,7 @@ class CTransaction;
 class GameSettings;
 
 /// Has the game server verify and then confirm the store's receipt of a purchase. On acceptance the connector starts
-/// polling for the credit; any failure cancels the purchase.
+/// polling for the credit; any failure cancels the purchase, saying whether the server had credited it before.
 class MobilePurchasePlugin final : public StatePlugin {
 public:
     MobilePurchasePlugin(std::string validateServlet, std::string confirmServlet, const GameSettings& gameSettings);
@@ -26,7 +26,8 @@ private:
     void changeState(int state) override;
     void onStoreSuccess(const CNotificationData& data);
     void onConfirmation(const URLEvent& event);
-    void cancel();
+    /// `isCreditedBefore` when the server had credited the receipt already.
+    void cancel(bool isCreditedBefore = false);
     URLListeners cancellingUnless(URLListener onCompleted);
 
     std::string mValidateServlet;
