@@ -111,6 +111,7 @@ void Monkey::startGame() {
                         .seed = mRandom.nextBits(),
                         .wallMs = mWallMs,
                         .firstTime = !mOptions.skipIntroductions};
+    mLedger.watch(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
@@ -282,6 +283,8 @@ void Monkey::checkAtRest() {
                    mGame->network().pending() == 0) {
             differences = balanceDifferences();
             if (differences.empty())
+                differences = mLedger.differences(*mGame);
+            if (differences.empty())
                 break;
         } else {
             differences = fmt::format("the game never comes to rest: it stays in state {}{}{}", state,
@@ -303,8 +306,8 @@ void Monkey::checkAtRest() {
     if (!differences.empty())
         fail(fmt::format("at rest {}", differences));
     const ProfilePlayer& player = mGame->player();
-    record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups", player.getCoins(), player.getXP(),
-                       player.getPowerupsTotal()));
+    record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups, {} store purchases", player.getCoins(),
+                       player.getXP(), player.getPowerupsTotal(), mLedger.paidCount()));
 }
 
 std::string Monkey::balanceDifferences() const {

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Random.h"
+#include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
 
@@ -37,7 +38,8 @@ public:
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
 /// holds the game to three rules as it goes: nothing escapes, no screen stays locked or loading long once the network
-/// is well, and at rest the player's coins, experience and power-ups are those of the server.
+/// is well, and at rest the player's coins, experience and power-ups are those of the server, and every purchase paid
+/// at the store is finished there and credited once.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -91,6 +93,7 @@ private:
     MonkeyOptions mOptions;
     SeededRandom mRandom;
     Weather mWeather;
+    StoreLedger mLedger;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

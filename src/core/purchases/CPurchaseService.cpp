@@ -255,7 +255,7 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
         return;
     }
     if (isRealMoney(*mCurrentTransaction))
-        endPurchase(true);
+        endPurchase(Ending::CREDITED);
     if (answer.isMap() && answer.has("sku"))
         mCurrentTransaction->productSku = answer["sku"].toText();
     processAndCompletePurchase(data);
@@ -271,8 +271,13 @@ void CPurchaseService::onServerCancel(const CNotificationData& data) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The cancellation is not for the purchase under way");
         return;
     }
-    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction))
-        endPurchase(data[CREDITED_BEFORE].truthy());
+    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction)) {
+        const std::string verdict = data[RECEIPT_VERDICT].toText();
+        if (verdict == CREDITED_BEFORE)
+            endPurchase(Ending::CREDITED);
+        else
+            endPurchase(verdict == REFUSED ? Ending::REFUSED : Ending::UNANSWERED);
+    }
     cancelPurchase();
 }
 
@@ -280,7 +285,7 @@ void CPurchaseService::onLogout() {
     if (!mCurrentTransaction)
         return;
     if (isRealMoney(*mCurrentTransaction))
-        endPurchase(false);
+        endPurchase(Ending::UNANSWERED);
     cancelPurchase();
 }
 

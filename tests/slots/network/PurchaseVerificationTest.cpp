@@ -50,20 +50,22 @@ TEST(PurchaseVerification, WaitsForTheLogin) {
     EXPECT_EQ(rig.calledRoutes().back(), VERIFY);
 }
 
-TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhetherTheServerCreditedItBefore) {
+TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhatTheServerSaidOfTheReceipt) {
     struct Case {
         const char* route;
         Verdict verdict;
-        bool isCreditedBefore = false;
+        /// None when the server could not be asked.
+        Value said = {};
     };
     const Case cases[] = {
-        {VERIFY, status(403)},
+        {VERIFY, status(403), CPurchaseService::REFUSED},
+        {VERIFY, status(503)},
         {VERIFY, silence()},
         {CONFIRM, noConnection()},
         {CONFIRM, json(ValueMap{})},
         {CONFIRM, status(200, "OK")},
-        {CONFIRM, json(ValueMap{{"status", 1}})},
-        {CONFIRM, json(ValueMap{{"status", 2}}), true},
+        {CONFIRM, json(ValueMap{{"status", 1}}), CPurchaseService::REFUSED},
+        {CONFIRM, json(ValueMap{{"status", 2}}), CPurchaseService::CREDITED_BEFORE},
     };
     for (const Case& test : cases) {
         NetworkRig rig;
@@ -74,8 +76,7 @@ TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhetherTheServerCreditedItBe
         rig.wait(1);
         EXPECT_EQ(rig.calledRoutes().back(), test.route);
         EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0);
-        EXPECT_EQ(cancel[CPurchaseService::CREDITED_BEFORE].truthy(), test.isCreditedBefore)
-            << rig.calledRoutes().back();
+        EXPECT_EQ(cancel[CPurchaseService::RECEIPT_VERDICT], test.said) << rig.calledRoutes().back();
     }
 }
 

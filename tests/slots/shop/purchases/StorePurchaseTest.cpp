@@ -204,6 +204,41 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
     EXPECT_FALSE(game.isLocked());
 }
 
+TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutARestart) {
+    using server::Fault;
+    struct Case {
+        Fault fault;
+        /// The game offers to reload, and the player does.
+        bool losesTouch = false;
+    };
+    const Case cases[] = {
+        {{.kind = Fault::HTTP_ERROR, .route = "api/android/verify"}},
+        {{.kind = Fault::LOST_REPLY, .route = "api/android/confirm"}},
+        {{.kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS}, true},
+    };
+    constexpr double BACK_SECONDS = 40;
+    for (const Case& test : cases) {
+        const std::string what = test.fault.route + " " + test.fault.action;
+        StoreGame game({.coins = START_COINS});
+        const std::int64_t credited = START_COINS + packageCoins("coins_1");
+        game.controls().addFault(test.fault);
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        game.waitForUnlock();
+        game.controls().clearFaults();
+        if (test.losesTouch) {
+            game.waitFor("btn_large");
+            game.wait(1);
+            game.tap("btn_large");
+        }
+        game.wait(BACK_SECONDS);
+        EXPECT_EQ(game.serverCoins(), credited) << what;
+        EXPECT_EQ(game.player().getCoins(), credited) << what;
+        EXPECT_EQ(game.store().unfinishedCount(), 0u) << what;
+        EXPECT_FALSE(game.isLocked()) << what;
+    }
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
