@@ -110,6 +110,20 @@ std::vector<ActionRecord> Controls::actions() const {
         [](World& world) { return std::vector<ActionRecord>(world.recentActions.begin(), world.recentActions.end()); });
 }
 
+std::vector<StoreOrder> Controls::orders() const {
+    return mBackend.transact([](World& world) {
+        std::vector<StoreOrder> orders;
+        Rows rows = world.database.query("SELECT id, account, sku, delivered FROM orders ORDER BY rowid");
+        while (rows.next()) {
+            orders.push_back({.id = rows.text(0),
+                              .account = rows.integer(1),
+                              .sku = rows.text(2),
+                              .delivered = rows.integer(3) != 0});
+        }
+        return orders;
+    });
+}
+
 std::vector<Url::Variables> Controls::trackedEvents() const {
     return mBackend.transact([](World& world) { return Tracking::events(world); });
 }

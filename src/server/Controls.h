@@ -23,6 +23,14 @@ struct ActionRecord {
     Value result;
 };
 
+/// An order that a store receipt brought to an account.
+struct StoreOrder {
+    std::string id;
+    AccountId account = 0;
+    std::string sku;
+    bool delivered = false;
+};
+
 /// What a test may set and read behind the server's back. Every call is safe while requests are being answered.
 class Controls {
 public:
@@ -71,6 +79,8 @@ public:
 
     /// The latest actions, oldest first. A resent action is there once.
     std::vector<ActionRecord> actions() const;
+    /// Of every account, oldest first.
+    std::vector<StoreOrder> orders() const;
     /// The query variables of the well-signed tracking events, oldest first.
     std::vector<Url::Variables> trackedEvents() const;
 

@@ -125,6 +125,7 @@ void Monkey::startGame() {
         options.width = mOptions.width;
         options.height = mOptions.height;
     }
+    mLedger.watch(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
@@ -351,6 +352,8 @@ void Monkey::checkAtRest() {
                    mGame->network().pending() == 0) {
             differences = balanceDifferences();
             if (differences.empty())
+                differences = mLedger.differences(*mGame);
+            if (differences.empty())
                 break;
         } else {
             differences = fmt::format("the game never comes to rest: it stays in state {}{}{}", state,
@@ -372,8 +375,8 @@ void Monkey::checkAtRest() {
     if (!differences.empty())
         fail(fmt::format("at rest {}", differences));
     const ProfilePlayer& player = mGame->player();
-    record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups", player.getCoins(), player.getXP(),
-                       player.getPowerupsTotal()));
+    record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups, {} store purchases", player.getCoins(),
+                       player.getXP(), player.getPowerupsTotal(), mLedger.paidCount()));
 }
 
 std::string Monkey::balanceDifferences() const {

@@ -42,7 +42,8 @@ TEST_F(StoreTest, AReceiptPaysOnceAndWhenTheClientIsTold) {
 
     this->start();
     EXPECT_EQ(client.act("PendingTransaction"), Value(ValueMap{{"coins", 176000}, {"sku", "coins_1"}}));
-    EXPECT_EQ(confirm(purchase), 1);
+    // Credited, so that the store may be told to finish it: nothing pays twice.
+    EXPECT_EQ(confirm(purchase), 2);
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
     EXPECT_EQ(player().coins, start + 176000);
 }

@@ -23,6 +23,9 @@ namespace {
 
 constexpr char RESTORING_TRANSACTION[] = "restoring transaction";
 constexpr char STORE_NOT_AVAILABLE[] = "Store not Available";
+/// A paid purchase that the server could not be asked about is tried again after this long, rather than only at the
+/// next start, so that a player who paid while the network was down gets the purchase once it is back.
+constexpr int REPORT_AGAIN_MS = 30000;
 
 /// Only the order id is read from it, for the log; the server's verification decides on the purchase.
 std::optional<std::string> orderIdOf(const std::string& receipt) {
@@ -108,6 +111,7 @@ void AndroidPurchaseService::extendedUpdate(int dt) {
         }
         if (!mPendingRequestedProducts.empty())
             answerProductDetails();
+        reportAgainWhenDue(dt);
     } else {
         registerHandlers();
     }
@@ -129,15 +133,32 @@ void AndroidPurchaseService::beginPurchase() {
     mStore->purchase(productId);
 }
 
-void AndroidPurchaseService::endPurchase(bool accepted) {
+void AndroidPurchaseService::endPurchase(Ending ending) {
     const std::string& id = mCurrentTransaction->id;
     if (!mReady)
         trace("finishTransaction", STORE_NOT_AVAILABLE);
     else
         trace("finishTransaction", id.empty() ? "Transaction ID not valid" : "Transaction ID" + id);
-    // Only a credited purchase is finished: one that the server could not be asked about is reported again.
-    if (accepted && !mCurrentTransaction->receipt.empty())
+    if (mCurrentTransaction->receipt.empty())
+        return;
+    // Only a credited purchase is finished. The store keeps the others, and reports again at the next start those that
+    // the server could not be asked about; the game asks it sooner.
+    if (ending == Ending::CREDITED)
         mStore->finishPurchase(mCurrentTransaction->receipt);
+    else if (ending == Ending::UNANSWERED)
+        mReportAgainInMs = REPORT_AGAIN_MS;
+}
+
+void AndroidPurchaseService::reportAgainWhenDue(int dt) {
+    if (!mReportAgainInMs)
+        return;
+    *mReportAgainInMs -= dt;
+    // Its reports become restore transactions, verified as those of the start are.
+    if (*mReportAgainInMs <= 0 && mState == STATE_USER_TRANSACTIONS && !mCurrentTransaction) {
+        mReportAgainInMs.reset();
+        trace("update", "asking the store again for its unfinished purchases");
+        mStore->restorePurchases();
+    }
 }
 
 void AndroidPurchaseService::restorePurchases() {

@@ -38,7 +38,7 @@ public:
 
 protected:
     void beginPurchase() override;
-    void endPurchase(bool accepted) override;
+    void endPurchase(Ending ending) override;
     void restorePurchases() override;
     void extendedDestroy() override;
     void extendedUpdate(int dt) override;
@@ -52,6 +52,7 @@ private:
     void onPurchaseFailed(const StoreEvent& event);
     void onProductDetailsRequest(const CNotificationData& data);
     void answerProductDetails();
+    void reportAgainWhenDue(int dt);
     /// Whether the store's report is of the purchase under way.
     bool isCurrentPurchase(const StoreEvent& event) const;
     bool isKnownReceipt(const std::string& receipt) const;
@@ -60,6 +61,9 @@ private:
     bool mReady = false;
     std::map<std::string, std::shared_ptr<CProductDetails>> mProductCollection;
     std::vector<std::string> mPendingRequestedProducts;
+    /// Until the store is asked to report its unfinished purchases again, after one that the server could not be
+    /// asked about.
+    std::optional<int> mReportAgainInMs;
     Lifetime mHandlers;
 };
 

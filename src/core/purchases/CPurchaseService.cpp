@@ -51,7 +51,7 @@ CPurchaseService::CPurchaseService(std::string appID, std::unique_ptr<ILoadingIc
     on(RESIZE, [this] { resizeScreenLock(); });
     on(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, &CPurchaseService::onRequest);
     on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, &CPurchaseService::onServerConfirm);
-    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, [this] { onServerCancel(); });
+    on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, &CPurchaseService::onServerCancel);
     on(SERVER_LOG_OUT, [this] { onLogout(); });
     on(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST, [this] { onRestoreRequest(); });
 }
@@ -255,7 +255,7 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
         return;
     }
     if (isRealMoney(*mCurrentTransaction))
-        endPurchase(true);
+        endPurchase(Ending::CREDITED);
     if (answer.isMap() && answer.has("sku"))
         mCurrentTransaction->productSku = answer["sku"].toText();
     processAndCompletePurchase(data);
@@ -266,13 +266,18 @@ void CPurchaseService::processAndCompletePurchase(const CNotificationData&) {
     completePurchase();
 }
 
-void CPurchaseService::onServerCancel() {
+void CPurchaseService::onServerCancel(const CNotificationData& data) {
     if (mCurrentTransaction && !mIsAtServer) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The cancellation is not for the purchase under way");
         return;
     }
-    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction))
-        endPurchase(false);
+    if (mCurrentTransaction && isRealMoney(*mCurrentTransaction)) {
+        const std::string verdict = data[RECEIPT_VERDICT].toText();
+        if (verdict == CREDITED_BEFORE)
+            endPurchase(Ending::CREDITED);
+        else
+            endPurchase(verdict == REFUSED ? Ending::REFUSED : Ending::UNANSWERED);
+    }
     cancelPurchase();
 }
 
@@ -280,7 +285,7 @@ void CPurchaseService::onLogout() {
     if (!mCurrentTransaction)
         return;
     if (isRealMoney(*mCurrentTransaction))
-        endPurchase(false);
+        endPurchase(Ending::UNANSWERED);
     cancelPurchase();
 }
 

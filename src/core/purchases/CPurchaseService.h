@@ -44,6 +44,17 @@ public:
     /// server answers both while another purchase may be under way, so a confirmation that says which it answers
     /// completes only a transaction handed over that way.
     static constexpr char CONFIRMS_INGAME[] = "ingame";
+    /// In a server cancellation of a receipt: what the server said of it, one of the two below. Without it the server
+    /// could not be asked, and the store's purchase is tried again a little later.
+    static constexpr char RECEIPT_VERDICT[] = "receipt";
+    /// The server had credited it already, as it has when the game ended after the credit and before the store was
+    /// told. Nothing is credited now, but the store's purchase is finished, or the store would report it for good.
+    static constexpr char CREDITED_BEFORE[] = "creditedBefore";
+    /// The server looked at the receipt and will not credit it.
+    static constexpr char REFUSED[] = "refused";
+
+    /// How the server ended a real-money transaction.
+    enum class Ending { CREDITED, REFUSED, UNANSWERED };
 
     ~CPurchaseService() override;
 
@@ -58,9 +69,9 @@ protected:
 
     /// Starts the current real-money transaction at the store.
     virtual void beginPurchase() = 0;
-    /// Closes the store's side of the current real-money transaction once the server has answered: `accepted` when it
-    /// has credited it, false when it refused or could not be asked, or at a logout.
-    virtual void endPurchase(bool accepted) = 0;
+    /// Closes the store's side of the current real-money transaction once the server has answered, or at a logout,
+    /// which leaves it `UNANSWERED`. `CREDITED` covers a credit now or before.
+    virtual void endPurchase(Ending ending) = 0;
     /// Sends the current transaction to the game server.
     virtual void beginInGamePurchase();
     /// For a service that takes payments made outside the game: the transaction that the server's answer describes.
@@ -108,7 +119,7 @@ private:
 
     void onRequest(const CNotificationData& data);
     void onServerConfirm(const CNotificationData& data);
-    void onServerCancel();
+    void onServerCancel(const CNotificationData& data);
     void onLogout();
     void onRestoreRequest();
     void serveUserTransactions();

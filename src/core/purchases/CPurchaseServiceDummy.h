@@ -15,7 +15,7 @@ public:
 
 protected:
     void beginPurchase() override;
-    void endPurchase(bool) override {}
+    void endPurchase(Ending) override {}
     void beginInGamePurchase() override;
 
 private:

@@ -9,7 +9,11 @@ namespace vespry::server::Store {
 namespace {
 
 constexpr int ACCEPTED = 0;
+/// By another account, which has not had it yet.
 constexpr int ALREADY_USED = 1;
+/// The store reports a purchase again until the game tells it that it has been credited, and a game that ended in
+/// between never did: this answer lets the game do so, and credit nothing.
+constexpr int ALREADY_CREDITED = 2;
 
 struct Order {
     std::string id;
@@ -59,9 +63,14 @@ Response confirm(World& world, const Request& request) {
     const Order order = checkReceipt(world, request);
     world.database.run("INSERT OR IGNORE INTO orders (id, account, sku) VALUES (?, ?, ?)",
                        {order.id, account, order.sku});
-    const bool isWaiting = world.database.integer("SELECT 1 FROM orders WHERE id = ? AND account = ? AND delivered = 0",
-                                                  {order.id, account}) != 0;
-    return Response::json(ValueMap{{"status", isWaiting ? ACCEPTED : ALREADY_USED}});
+    Rows found = world.database.query("SELECT account, delivered FROM orders WHERE id = ?", {order.id});
+    found.next();
+    int status = ALREADY_USED;
+    if (found.integer(1) != 0)
+        status = ALREADY_CREDITED;
+    else if (found.integer(0) == account)
+        status = ACCEPTED;
+    return Response::json(ValueMap{{"status", status}});
 }
 
 } // namespace

@@ -200,6 +200,32 @@ TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheSt
     }
 }
 
+TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeKeptIfRefusedAndAskedForAgainIfUnanswered) {
+    struct Case {
+        const char* said;
+        bool isFinished;
+        int verifications;
+    };
+    constexpr double LATER_SECONDS = 31;
+    for (const Case& test : {Case{CPurchaseService::CREDITED_BEFORE, true, 1},
+                             Case{CPurchaseService::REFUSED, false, 1}, Case{"", false, 2}}) {
+        const auto store = std::make_shared<FakeStore>();
+        store->unfinished.push_back(paid(receiptOf("paid")));
+        PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("paid"))); });
+        ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1);
+        if (*test.said)
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::RECEIPT_VERDICT, test.said}});
+        else
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        game.wait(1);
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 1) << test.said;
+        game.wait(LATER_SECONDS);
+        EXPECT_EQ(game.store->finished.size(), test.isFinished ? 1u : 0u) << test.said;
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), test.verifications) << test.said;
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0) << test.said;
+    }
+}
+
 TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedAndAnnouncedWithWhatTheServerCredited) {
     const auto store = std::make_shared<FakeStore>();
     // Reported at the start, before the service begins.

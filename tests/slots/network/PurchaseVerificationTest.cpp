@@ -1,6 +1,7 @@
 #include "NetworkRig.h"
 #include "core/config/Config.h"
 #include "core/config/VelumarConfiguration.h"
+#include "core/purchases/CPurchaseService.h"
 #include "core/purchases/CTransaction.h"
 #include "core/utils/PKDebug.h"
 
@@ -49,20 +50,33 @@ TEST(PurchaseVerification, WaitsForTheLogin) {
     EXPECT_EQ(rig.calledRoutes().back(), VERIFY);
 }
 
-TEST(PurchaseVerification, CancelsOnAnyFailure) {
-    const std::pair<const char*, Verdict> cases[] = {
-        {VERIFY, status(403)},       {VERIFY, silence()},          {CONFIRM, noConnection()},
-        {CONFIRM, json(ValueMap{})}, {CONFIRM, status(200, "OK")}, {CONFIRM, json(ValueMap{{"status", 1}})},
+TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhatTheServerSaidOfTheReceipt) {
+    struct Case {
+        const char* route;
+        Verdict verdict;
+        /// None when the server could not be asked.
+        Value said = {};
     };
-    for (const auto& [route, verdict] : cases) {
+    const Case cases[] = {
+        {VERIFY, status(403), CPurchaseService::REFUSED},
+        {VERIFY, status(503)},
+        {VERIFY, silence()},
+        {CONFIRM, noConnection()},
+        {CONFIRM, json(ValueMap{})},
+        {CONFIRM, status(200, "OK")},
+        {CONFIRM, json(ValueMap{{"status", 1}}), CPurchaseService::REFUSED},
+        {CONFIRM, json(ValueMap{{"status", 2}}), CPurchaseService::CREDITED_BEFORE},
+    };
+    for (const Case& test : cases) {
         NetworkRig rig;
-        rig.reply(route, verdict);
+        rig.reply(test.route, test.verdict);
         ASSERT_TRUE(rig.logInAsGuest());
         handOverReceipt(rig);
-        rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        const Value cancel = rig.await(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
         rig.wait(1);
-        EXPECT_EQ(rig.calledRoutes().back(), route);
+        EXPECT_EQ(rig.calledRoutes().back(), test.route);
         EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0);
+        EXPECT_EQ(cancel[CPurchaseService::RECEIPT_VERDICT], test.said) << rig.calledRoutes().back();
     }
 }
 

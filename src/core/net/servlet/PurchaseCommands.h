@@ -24,9 +24,13 @@ struct ValidatePurchaseCommand final : ReceiptCommand {
     using ReceiptCommand::ReceiptCommand;
 };
 
-/// Gives {status: 0} when the purchase is accepted.
+/// Gives {status: ACCEPTED} when the purchase is accepted, and {status: ALREADY_CREDITED} when the server credited it
+/// before, which a store reports again when the game ended before it was told; any other answer refuses it.
 struct ConfirmPurchaseCommand final : ReceiptCommand {
     using ReceiptCommand::ReceiptCommand;
+
+    static constexpr int ACCEPTED = 0;
+    static constexpr int ALREADY_CREDITED = 2;
 };
 
 } // namespace vespry

@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -197,9 +198,95 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
     StoreGame game({.dataDir = storage.path()});
     game.wait(2);
     EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 2);
+    EXPECT_EQ(game.store().unfinishedCount(), 1u) << "the credited one is finished, the forged one is not";
     EXPECT_EQ(game.serverCoins(), credited);
     EXPECT_EQ(game.player().getCoins(), credited);
     EXPECT_FALSE(game.isLocked());
+}
+
+TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutARestart) {
+    using server::Fault;
+    struct Case {
+        Fault fault;
+        /// The game offers to reload, and the player does.
+        bool losesTouch = false;
+    };
+    const Case cases[] = {
+        {{.kind = Fault::HTTP_ERROR, .route = "api/android/verify"}},
+        {{.kind = Fault::LOST_REPLY, .route = "api/android/confirm"}},
+        {{.kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS}, true},
+    };
+    constexpr double BACK_SECONDS = 40;
+    for (const Case& test : cases) {
+        const std::string what = test.fault.route + " " + test.fault.action;
+        StoreGame game({.coins = START_COINS});
+        const std::int64_t credited = START_COINS + packageCoins("coins_1");
+        game.controls().addFault(test.fault);
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        game.waitForUnlock();
+        game.controls().clearFaults();
+        if (test.losesTouch) {
+            game.waitFor("btn_large");
+            game.wait(1);
+            game.tap("btn_large");
+        }
+        game.wait(BACK_SECONDS);
+        EXPECT_EQ(game.serverCoins(), credited) << what;
+        EXPECT_EQ(game.player().getCoins(), credited) << what;
+        EXPECT_EQ(game.store().unfinishedCount(), 0u) << what;
+        EXPECT_FALSE(game.isLocked()) << what;
+    }
+}
+
+TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
+    using server::Fault;
+    struct KillPoint {
+        const char* when;
+        /// Keeps the first game at that point.
+        std::vector<Fault> faults;
+        std::function<bool(StoreGame&)> reached;
+    };
+    const auto pollFault = [](Fault::Kind kind) {
+        return Fault{.kind = kind, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS};
+    };
+    const std::vector<KillPoint> points = {
+        {"the store has paid, and the server has not seen the receipt",
+         {},
+         [](StoreGame& game) { return game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) > 0; }},
+        {"the server has taken the order, and not credited it",
+         {pollFault(Fault::HTTP_ERROR)},
+         [](StoreGame& game) { return !game.controls().orders().empty(); }},
+        {"the server has credited it, and the store has not been told",
+         {pollFault(Fault::LOST_REPLY)},
+         [](StoreGame& game) { return game.serverCoins() > START_COINS; }},
+        {"the store has finished it", {}, [](StoreGame& game) { return game.successes() > 0; }},
+    };
+    for (const KillPoint& point : points) {
+        const TempDirectory storage;
+        std::int64_t credited = 0;
+        {
+            StoreGame game({.dataDir = storage.path(), .coins = START_COINS});
+            credited = START_COINS + packageCoins("coins_1");
+            for (const Fault& fault : point.faults)
+                game.controls().addFault(fault);
+            game.store().script(Outcome::SUCCEED);
+            game.buy("coins_1");
+            ASSERT_TRUE(game.waitUntil([&] { return point.reached(game); })) << point.when;
+            game.controls().clearFaults();
+        }
+        for (const char* start : {"the next start", "the start after"}) {
+            StoreGame game({.dataDir = storage.path()});
+            game.wait(2);
+            const auto orders = game.controls().orders();
+            ASSERT_EQ(orders.size(), 1u) << point.when << ", at " << start;
+            EXPECT_TRUE(orders[0].delivered) << point.when << ", at " << start;
+            EXPECT_EQ(game.serverCoins(), credited) << point.when << ", at " << start;
+            EXPECT_EQ(game.player().getCoins(), credited) << point.when << ", at " << start;
+            EXPECT_EQ(game.store().unfinishedCount(), 0u) << point.when << ", at " << start;
+            EXPECT_FALSE(game.isLocked()) << point.when << ", at " << start;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vespry {
 
@@ -12,7 +13,8 @@ class CTransaction;
 class GameSettings;
 
 /// Has the game server verify and then confirm the store's receipt of a purchase. On acceptance the connector starts
-/// polling for the credit; any failure cancels the purchase.
+/// polling for the credit; any failure cancels the purchase, saying whether the server refused the receipt or had
+/// credited it before.
 class MobilePurchasePlugin final : public StatePlugin {
 public:
     MobilePurchasePlugin(std::string validateServlet, std::string confirmServlet, const GameSettings& gameSettings);
@@ -26,7 +28,8 @@ private:
     void changeState(int state) override;
     void onStoreSuccess(const CNotificationData& data);
     void onConfirmation(const URLEvent& event);
-    void cancel();
+    /// With what the server said of the receipt, or none when it could not be asked.
+    void cancel(std::string_view verdict);
     URLListeners cancellingUnless(URLListener onCompleted);
 
     std::string mValidateServlet;

@@ -1,0 +1,67 @@
+#include "journeys/StoreLedger.h"
+
+#include "base/Json.h"
+#include "core/purchases/AndroidPurchaseService.h"
+#include "services/store/LocalStore.h"
+#include "slots/flow/Factories.h"
+#include "support/game/Checkout.h"
+#include "support/game/GameDriver.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace vespry {
+
+void StoreLedger::watch(GameOptions& options) {
+    options.prepare = [this, before = std::move(options.prepare)](GameDriver& game) {
+        if (before)
+            before(game);
+        // The store is made with the purchase service, and tells at its first frame what is still unfinished.
+        ComponentFactory& factory = Factories::getInstance().purchaseService;
+        factory = [this, &game, make = std::move(factory)] {
+            std::shared_ptr<CComponent> service = make();
+            if (const auto* withStore = dynamic_cast<const AndroidPurchaseService*>(service.get())) {
+                withStore->store().events.connect(game.lifetime(), [this](const StoreEvent& event) {
+                    if (event.kind == StoreEvent::Kind::PURCHASE_SUCCEEDED) {
+                        const Value receipt = Json::parse(event.receipt).value_or(Value());
+                        mPaid.insert(receipt["orders"][0]["orderId"].toText());
+                    }
+                });
+            }
+            return service;
+        };
+    };
+}
+
+std::string StoreLedger::differences(GameDriver& game) const {
+    std::vector<std::string> wrong;
+    const std::size_t unfinished = Checkout(game).store().unfinishedCount();
+    if (unfinished > 0)
+        wrong.push_back(fmt::format("the store holds {} unfinished purchases", unfinished));
+
+    std::map<std::string, bool> delivered;
+    for (const server::StoreOrder& order : game.controls().orders())
+        delivered[order.id] = order.delivered;
+    std::vector<std::string> uncredited;
+    std::vector<std::string> unpaid;
+    for (const std::string& order : mPaid) {
+        const auto found = delivered.find(order);
+        if (found == delivered.end() || !found->second)
+            uncredited.push_back(order);
+    }
+    for (const auto& [order, isDelivered] : delivered) {
+        if (!mPaid.contains(order))
+            unpaid.push_back(order);
+    }
+    if (!uncredited.empty())
+        wrong.push_back(fmt::format("the server has not credited the paid orders {}", uncredited));
+    if (!unpaid.empty())
+        wrong.push_back(fmt::format("the server has orders that the store never reported paid: {}", unpaid));
+    return fmt::format("{}", fmt::join(wrong, "; "));
+}
+
+} // namespace vespry

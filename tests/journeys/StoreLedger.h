@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace vespry {
+
+class GameDriver;
+struct GameOptions;
+
+/// Every order that the store reports paid, from one start of the game to the next, held against what the store and
+/// the server have once the game is at rest: each one finished at the store, and delivered by the server once.
+///
+///     ledger.watch(options);  // before each start
+///     const std::string wrong = ledger.differences(game);
+class StoreLedger {
+public:
+    /// Sees the reports of the store of the game that starts with these options, from its first frame on.
+    void watch(GameOptions& options);
+    /// Empty when the store and the server agree with what was paid.
+    std::string differences(GameDriver& game) const;
+
+    int paidCount() const { return static_cast<int>(mPaid.size()); }
+
+private:
+    /// Order ids.
+    std::set<std::string> mPaid;
+};
+
+} // namespace vespry
