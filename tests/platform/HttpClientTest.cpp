@@ -109,6 +109,27 @@ TEST_F(HttpClientTest, ASlowServerHoldsUpNeitherTheCallerNorOtherRequests) {
     EXPECT_THAT(order, testing::ElementsAre("quick", "slow"));
 }
 
+TEST_F(HttpClientTest, ATimeOutCarriesTheStatusThatCameBeforeTheBodyStalled) {
+    std::promise<void> release;
+    peer.reply("/stalled", {.status = 503, .body = "later", .bodyAfter = release.get_future().share()});
+    auto owned = std::make_unique<CurlTransport>();
+    CurlTransport& transport = *owned;
+    HttpClient client(clock(), std::move(owned));
+    const HttpRequestId id = client.send(lifetime(), {.url = peer.url("/stalled"), .timeoutMs = 1000},
+                                         [this](const HttpResponse& r) { responses.push_back(r); });
+    EXPECT_EQ(transport.statusSoFar(id), 0);
+    // Until the status line has come; the body never does before the time-out.
+    for (int turn = 0; turn < 500 && transport.statusSoFar(id) == 0; ++turn) {
+        transport.waitForActivity(std::chrono::milliseconds(10));
+        client.poll();
+    }
+    clock().advance(std::chrono::seconds(2));
+    client.poll();
+    release.set_value();
+    ASSERT_EQ(responses.size(), 1U);
+    EXPECT_THAT(responses[0], testing::FieldsAre(Outcome::TimedOut, 503, "", testing::Not("")));
+}
+
 TEST_F(HttpClientTest, AProbeTakesAnyAnswerAsReachable) {
     std::vector<bool> results;
     for (const std::string& url : {peer.url("/missing"), HttpPeer().url()})

@@ -1,6 +1,7 @@
 #include "support/HttpPeer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <httplib.h>
 #include <mutex>
 #include <thread>
@@ -35,6 +36,15 @@ struct HttpPeer::Server {
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             response.set_header(name, value);
+        if (reply.bodyAfter.valid()) {
+            response.set_content_provider(reply.body.size(), "text/plain",
+                                          [reply](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              reply.bodyAfter.wait_for(std::chrono::seconds(20));
+                                              sink.write(reply.body.data(), reply.body.size());
+                                              return true;
+                                          });
+            return;
+        }
         if (!reply.cutOff) {
             response.set_content(reply.body, "text/plain");
             return;

@@ -3,6 +3,7 @@
 #include "base/Url.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
         std::map<std::string, std::string> headers = {};
         /// Hangs up before the announced end of the body.
         bool cutOff = false;
+        /// When valid, the status line and headers go out at once and the body only once this is ready.
+        std::shared_future<void> bodyAfter = {};
     };
 
     /// Runs on a thread of the server.
