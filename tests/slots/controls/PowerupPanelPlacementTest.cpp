@@ -5,6 +5,7 @@
 #include "slots/rules/MachineDefinitionMng.h"
 #include "slots/rules/PowerupDefinition.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Screens.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@ namespace vespry {
 namespace {
 
 using namespace SlotsNotificationTask;
-
-struct Screen {
-    int width;
-    int height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 constexpr double PANEL_SCALE_SECONDS = 0.6;
 constexpr char PANEL[] = "FeedbackArea1";
@@ -81,9 +73,7 @@ TEST_P(PowerupPanelPlacement, CoversNothingOfAnyMachine) {
     EXPECT_GE(machines, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PowerupPanelPlacement,
-                         testing::Values(Screen{1024, 768}, Screen{1136, 640}, Screen{1512, 648}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, PowerupPanelPlacement, testing::ValuesIn(Screens::ALL), Screens::name);
 
 } // namespace
 } // namespace vespry

@@ -3,6 +3,7 @@
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/PowerupReminders.h"
 #include "support/game/MachineGame.h"
+#include "support/game/Screens.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ namespace vespry {
 namespace {
 
 using namespace SlotsNotificationTask;
-
-struct Screen {
-    int width;
-    int height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 constexpr char TOAST[] = "IngameNotification";
 constexpr char LOBBY[] = "hud_bar/btn_back";
@@ -95,9 +87,7 @@ TEST_P(ToastPresses, ReachWhatTheToastLeavesFreeWhileItComesStaysAndGoes) {
     game.waitForState(SlotsFlow::STATE_MENU, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ToastPresses,
-                         testing::Values(Screen{1024, 768}, Screen{1136, 640}, Screen{1512, 648}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, ToastPresses, testing::ValuesIn(Screens::ALL), Screens::name);
 
 } // namespace
 } // namespace vespry

@@ -7,6 +7,7 @@
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/NewPlayer.h"
+#include "support/game/Screens.h"
 #include "texts/tutorial.h"
 
 #include <fmt/format.h>
@@ -21,15 +22,6 @@ namespace {
 
 using namespace CNotificationTask;
 using namespace TextIDs;
-
-struct Screen {
-    int width;
-    int height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 /// What a hint must leave in sight: the controls it rings or names, and the things its words point at.
 struct Hint {
@@ -149,9 +141,7 @@ TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {
     EXPECT_EQ(seen.size(), HINTS.size()) << "every step's hint came";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement,
-                         testing::Values(Screen{1024, 768}, Screen{1136, 640}, Screen{1512, 648}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(Screens::ALL), Screens::name);
 
 } // namespace
 } // namespace vespry
