@@ -291,8 +291,13 @@ void LobbyCompact::onEarlyUnlock(const CNotificationData& data) {
 }
 
 void LobbyCompact::onKeyDown(const CNotificationData& key) {
-    if (key["keyCode"].toInt() == SKIP_TUTORIAL_KEY && flashVars().get("isVIP").toText() == "true")
-        send(TUTORIAL_END);
+    if (key["keyCode"].toInt() != SKIP_TUTORIAL_KEY || flashVars().get("isVIP").toText() != "true")
+        return;
+    send(TUTORIAL_END);
+    // The ending gives the controls back, but not the carousel and the machines: the lessons hold those until the
+    // player enters a machine or turns the carousel, and a skipped lesson never gets there.
+    mCarousel->setScrollDisabled(false);
+    mLockMachinesEntering = false;
 }
 
 void LobbyCompact::showElement(const std::string& name) {

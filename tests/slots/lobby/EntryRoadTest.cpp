@@ -58,5 +58,37 @@ INSTANTIATE_TEST_SUITE_P(, EntryRoad,
                                          Road{"Offline", Account::GUEST, true}),
                          [](const auto& road) { return road.param.name; });
 
+struct Lesson {
+    const char* name;
+    bool afterTheMachine;
+};
+
+class SkippedLesson : public testing::TestWithParam<Lesson> {};
+
+// The first lesson holds the carousel still, the second holds the machines shut; the key ends the tutorial in either.
+TEST_P(SkippedLesson, LeavesTheCarouselFreeToTurnAndTheCardToEnter) {
+    const TempDirectory data;
+    GameDriver game({.debug = true, .dataDir = data.path(), .firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    if (GetParam().afterTheMachine) {
+        LobbyWalk::play(game, "000");
+        game.goTo(SlotsFlow::STATE_MENU);
+        game.wait(1);
+    }
+    game.pressKey('T');
+    EXPECT_TRUE(game.player().mTutorialComplete);
+    // The hints that were up go out first.
+    game.wait(1);
+
+    LobbyWalk::dragCarousel(game, -120);
+    EXPECT_NE(LobbyWalk::selectedSku(game), "000");
+    LobbyWalk::turnTo(game, "000");
+    game.tap("000");
+    EXPECT_TRUE(game.waitUntil([&] { return game.flow().state() == SlotsFlow::STATE_GAME; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkippedLesson, testing::Values(Lesson{"First", false}, Lesson{"AfterTheMachine", true}),
+                         [](const auto& lesson) { return lesson.param.name; });
+
 } // namespace
 } // namespace vespry
