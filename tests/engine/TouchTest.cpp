@@ -153,6 +153,14 @@ TEST_F(Buttons, HeldWhenSomethingComesOverThemStayUnpressed) {
     driver.moveTo({42, 10});
     driver.release();
     EXPECT_EQ(triggers, 2);
+
+    // Nor is a part of its own that takes no touch, a glow or a badge reaching past its face, over it.
+    addQuad(*button, {30, 0, 30, 20})->setTouchable(false);
+    driver.press({5, 5});
+    driver.moveTo({50, 10});
+    EXPECT_TRUE(button->isDown());
+    driver.release();
+    EXPECT_EQ(triggers, 3);
 }
 
 TEST_F(Buttons, AreDimmedAndDeafWhileDisabled) {

@@ -103,9 +103,10 @@ bool Button::isNear(Point stagePosition) const {
         .contains(stagePosition);
 }
 
-bool Button::isCoveredAt(Point stagePosition) const {
-    // Beside the button, within the tolerance, lies what is beneath it: only its own face can be covered.
-    if (!transformTo(nullptr).apply(localBounds()).contains(stagePosition))
+bool Button::isCoveredAt(Point stagePosition) {
+    // Beside the button, within the tolerance, and on the parts of it that take no touch, such as a glow or a badge
+    // that reach past its face, lies what is beneath it: only its own face can be covered.
+    if (!hitTest(globalToLocal(stagePosition)))
         return false;
     const DisplayObject* hit = stage()->hitTest(stagePosition);
     return !hit || !hit->isWithin(*this);

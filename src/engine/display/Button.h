@@ -67,7 +67,7 @@ private:
     void release();
     bool isNear(Point stagePosition) const;
     /// Something that came over the button while it was held, as a dialog's dimming does, takes the touch from it.
-    bool isCoveredAt(Point stagePosition) const;
+    bool isCoveredAt(Point stagePosition);
 
     Rect mTextBounds;
     Rect mPressArea;
