@@ -18,6 +18,7 @@
 #include "slots/flow/FlowContents.h"
 #include "slots/flow/FlowPopups.h"
 #include "slots/flow/IRealMoneyService.h"
+#include "slots/flow/IScreenLock.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -226,6 +227,14 @@ void SlotsFlow::onLogin() {
 bool SlotsFlow::isRealMoneyApplicable() const {
     const auto* service = dynamic_cast<IRealMoneyService*>(getChildrens().find(SlotsComponentName::BETABLE_MNG));
     return service && service->checkIsApplicableForBetable();
+}
+
+// Whoever locked the screen waits behind it for an answer, and mostly belongs to the screen: leaving that, as the
+// lobby does by itself once an early unlock has been bought, would tear it down with the request, and leave the lock
+// up for good. Those who end a request lift the lock before or as they ask for another screen.
+bool SlotsFlow::holdsStateChange() const {
+    const auto* lock = dynamic_cast<IScreenLock*>(getChildrens().find(SlotsComponentName::SCREEN_LOCK));
+    return lock && lock->isScreenLocked();
 }
 
 void SlotsFlow::onPurchasesRestored() {

@@ -37,6 +37,7 @@ protected:
     void extendedUpdate(int dt) override;
     void changeState(int state) override;
     void openInactivityPopup() override;
+    bool holdsStateChange() const override;
 
 private:
     void depart();

@@ -2,6 +2,7 @@
 
 #include "core/display/CDrawable.h"
 #include "slots/controls/LoadingIcon.h"
+#include "slots/flow/IScreenLock.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ class Tween;
 
 /// Dims everything, popups included, and swallows every touch while a request is under way. It keeps no count of who
 /// asked: the last `SCREEN_LOCK_SHOW` or `SCREEN_LOCK_HIDE` wins.
-class ScreenLockComponent final : public CDrawable {
+class ScreenLockComponent final : public CDrawable, public IScreenLock {
 public:
     static constexpr double BG_ALPHA = 0.45;
     static constexpr double FADE_SECONDS = 0.5;
@@ -20,6 +21,7 @@ public:
     ScreenLockComponent();
 
     TokenList getTokenList() override;
+    bool isScreenLocked() const override { return mShown; }
 
 protected:
     void extendedInit() override;

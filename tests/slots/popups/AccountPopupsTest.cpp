@@ -8,7 +8,9 @@
 #include "core/net/platform/Platform.h"
 #include "core/sound/CSoundBox.h"
 #include "platform/Runtime.h"
+#include "server/http/Fault.h"
 #include "services/social/LocalSocialSdk.h"
+#include "services/store/LocalStore.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/online/connector/ExternalConnectorOnline.h"
@@ -16,10 +18,13 @@
 #include "slots/profile/Profile.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/TempDirectory.h"
+#include "support/game/Checkout.h"
 #include "support/game/LobbyWalk.h"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace vespry {
 namespace {
@@ -252,6 +257,55 @@ TEST(PreferencesPopup, LeftWithoutAnyAccountItLogsInWithTheDevicesOnceClosed) {
     EXPECT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
     EXPECT_FALSE(game.isLocked());
     game.enterMachine("000");
+}
+
+// The store may report a purchase again at any time, here an early unlock whose verification went unanswered; once
+// credited, the lobby celebrates it and enters the machine. Leaving the lobby while the social account is being
+// connected, from the HUD's offer or from the preferences, would take away the popup that waits for the new login,
+// and the screen would stay locked for good.
+TEST(AccountChange, AMachineUnlockedMeanwhileWaitsUntilTheNewLoginHasLiftedTheLock) {
+    const std::string bought = "007";
+    const std::map<std::string, std::function<void(PreferencesGame&)>> connects = {
+        {"offer",
+         [](PreferencesGame& game) {
+             game.tap("btn_social");
+             game.awaitOpen("SocialConnect");
+             game.tap("btn_fb_connect");
+         }},
+        {"preferences",
+         [](PreferencesGame& game) {
+             game.openPreferences();
+             game.tapAndSettle("btn_fb_connect");
+             game.tap("btn_common_l");
+         }},
+    };
+    for (const auto& [from, connect] : connects) {
+        SCOPED_TRACE(from);
+        PreferencesGame game({.coins = 777});
+        Checkout checkout(game);
+        game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/verify"});
+        checkout.store().script(LocalStore::Outcome::SUCCEED);
+        LobbyWalk::turnTo(game, bought);
+        game.tap("btn_unlock");
+        checkout.waitForUnlock();
+        game.controls().clearFaults();
+        ASSERT_TRUE(game.player().isMachineLocked(bought));
+
+        connect(game);
+        game.waitFor("ServiceDialog");
+        ASSERT_TRUE(
+            game.waitUntil([&] { return !game.player().isMachineLocked(bought); }, 2 * game.DEFAULT_TIMEOUT_SECONDS));
+        game.wait(2);
+        EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
+        EXPECT_TRUE(game.isLocked());
+
+        game.tap("ServiceDialog/btn_accept");
+        game.awaitNewLobby();
+        EXPECT_TRUE(game.isSocial());
+        EXPECT_FALSE(game.isLocked());
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        LobbyWalk::play(game, bought);
+    }
 }
 
 } // namespace
