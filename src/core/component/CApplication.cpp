@@ -156,7 +156,7 @@ void CApplication::updateLoading(int dt) {
 void CApplication::updateRunning(int dt) {
     mEnabledComponents.forEach([dt](CComponent& component) { component.update(dt); });
     // One of those updates may have paused the game; the change then waits for the unpause.
-    if (mChangeState && mStateCurrent != STATE_PAUSED && !holdsStateChange()) {
+    if (mChangeState && mStateCurrent != STATE_PAUSED && !holdsStateChange(*mChangeState)) {
         changeState(*mChangeState);
         mChangeState.reset();
     }

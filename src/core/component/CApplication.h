@@ -65,8 +65,8 @@ protected:
     virtual void setResourcesMngDisplayResolution();
     virtual void changeState(int state);
     virtual void openInactivityPopup() = 0;
-    /// While this answers true, a requested change of state waits, as it does through a pause.
-    virtual bool holdsStateChange() const { return false; }
+    /// While this answers true for the requested state, the change waits, as it does through a pause.
+    virtual bool holdsStateChange(int /*state*/) const { return false; }
 
     /// The component that is updated while loading, or null.
     void setLoadingScreen(std::shared_ptr<CComponent> screen) { mLoadingScreen = std::move(screen); }

@@ -231,8 +231,11 @@ bool SlotsFlow::isRealMoneyApplicable() const {
 
 // Whoever locked the screen waits behind it for an answer, and mostly belongs to the screen: leaving that, as the
 // lobby does by itself once an early unlock has been bought, would tear it down with the request, and leave the lock
-// up for good. Those who end a request lift the lock before or as they ask for another screen.
-bool SlotsFlow::holdsStateChange() const {
+// up for good. Those who end a request lift the lock before or as they ask for another screen. Leaving the game
+// waits for nobody.
+bool SlotsFlow::holdsStateChange(int state) const {
+    if (state == STATE_EXIT)
+        return false;
     const auto* lock = dynamic_cast<IScreenLock*>(getChildrens().find(SlotsComponentName::SCREEN_LOCK));
     return lock && lock->isScreenLocked();
 }

@@ -37,7 +37,7 @@ protected:
     void extendedUpdate(int dt) override;
     void changeState(int state) override;
     void openInactivityPopup() override;
-    bool holdsStateChange() const override;
+    bool holdsStateChange(int state) const override;
 
 private:
     void depart();

@@ -308,5 +308,18 @@ TEST(AccountChange, AMachineUnlockedMeanwhileWaitsUntilTheNewLoginHasLiftedTheLo
     }
 }
 
+// What waits behind the lock holds back a change of screen, but not the player's wish to leave.
+TEST(AccountChange, EscapeLeavesTheGameWhileTheLockWaitsForTheNewLogin) {
+    PreferencesGame game({});
+    game.tap("btn_social");
+    game.awaitOpen("SocialConnect");
+    game.tap("btn_fb_connect");
+    game.waitFor("ServiceDialog");
+    ASSERT_TRUE(game.isLocked());
+    game.pressKey(KeyCode::BACK);
+    game.step(3);
+    EXPECT_EQ(game.runtime().exitStatus(), 0);
+}
+
 } // namespace
 } // namespace vespry
