@@ -54,6 +54,13 @@ SlotsMachine::SlotsMachine() : CDrawable(SlotsComponentName::SLOT_MACHINE) {
     on(SET_MACHINE_READY, [this] { becomeReady(); });
     on(SPIN_START, &SlotsMachine::onSpinStart);
     on(SERVER_NEXT_SPIN, &SlotsMachine::onOutcome);
+    on(SERVER_PROFILE_PROCESSED, [this] {
+        // A newer balance of the server's, which holds the running spin already.
+        if (mCoinsAtAnswer) {
+            mCoinsAtAnswer = mVisit.player().getCoins();
+            mCurrentSpin->finalBalance = *mCoinsAtAnswer;
+        }
+    });
     on(POWERUP_USE, &SlotsMachine::onPowerupUse);
     on(POWERUP_END, [this] { mCabinet->coolDown(); });
     on(MINIGAME_START, [this] { mBonus->giveWay(*mCanvas); });
@@ -200,6 +207,7 @@ void SlotsMachine::onStopReels() {
     // Before the report, so that whoever hears it may start the next spin at once.
     for (const auto& reel : reels())
         reel->setState(Reel::STATE_STOPPED);
+    settleBalance();
     const SpinReport report(mVisit, *mCurrentSpin);
     report.announce();
     if (mVisit.state().freeSpins == 0 && !mVisit.state().currentPowerup)
@@ -314,8 +322,16 @@ void SlotsMachine::onOutcome(const CNotificationData& data) {
         ReelStops::schedule(*this, mVisit, *spin);
 
     mFreeSpinsPopupMustShow = toInt(spin->freeSpins) > 0 && state.freeSpins == 0 && !state.currentPowerup;
+    mCoinsAtAnswer = std::isnan(spin->finalBalance) ? std::nullopt : std::optional(mVisit.player().getCoins());
     mCurrentSpin = spin;
     send(SPIN_CREATED, {{"spin", spin}});
+}
+
+void SlotsMachine::settleBalance() {
+    // The server told the balance as it stood when it answered; what came to the player's balance since, such as a
+    // purchase, the server booked after it.
+    if (const auto coins = std::exchange(mCoinsAtAnswer, std::nullopt))
+        mCurrentSpin->finalBalance += mVisit.player().getCoins() - *coins;
 }
 
 std::shared_ptr<Spin> SlotsMachine::readSpin(const Value& answer) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
 
     void onSpinStart(const CNotificationData& data);
     void onOutcome(const CNotificationData& data);
+    /// Brings the server's balance of the spin that has ended up to what the player's balance took since its answer.
+    void settleBalance();
     /// Null when the answer describes no spin of this machine.
     std::shared_ptr<Spin> readSpin(const Value& answer);
     void playSpinMusic();
@@ -108,6 +111,8 @@ private:
     std::shared_ptr<Spin> mCurrentSpin;
     /// The coins that the running spin has cost.
     double mStake = 0;
+    /// The player's coins when the server's answer of the running spin came, while its balance is still to be taken.
+    std::optional<double> mCoinsAtAnswer;
     bool mIsMaxBet = false;
     bool mFreeSpinsPopupMustShow = false;
     bool mCelebrationsDisabled = false;

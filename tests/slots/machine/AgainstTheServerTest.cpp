@@ -1,3 +1,4 @@
+#include "services/store/LocalStore.h"
 #include "slots/machine/SlotsMachine.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -5,9 +6,11 @@
 #include "slots/rules/PowerupDefinitionMng.h"
 #include "slots/rules/PrizeDefinitionMng.h"
 #include "support/LogCapture.h"
+#include "support/game/Checkout.h"
 #include "support/game/MachineGame.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -238,6 +241,42 @@ TEST(AgainstTheServer, TheMachineCanBeLeftAtAnyMomentOfASpin) {
         game.setBet("bet_0", 10);
         game.controls().forceSpin({});
         game.playAndCheck();
+    }
+}
+
+TEST(AgainstTheServer, WhatTheBalanceTakesWhileTheReelsRunStaysAfterTheSpin) {
+    struct Case {
+        const char* what;
+        /// Something that comes to the balance from the server after the spin's answer, and ends by that task.
+        std::function<void(RefereedMachine&)> start;
+        Task ended;
+    };
+    const Case cases[] = {
+        {"a purchase credited",
+         [](RefereedMachine& game) {
+             Checkout checkout(game);
+             checkout.store().script(LocalStore::Outcome::SUCCEED);
+             checkout.buy("coins_1");
+         },
+         CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS},
+        // A newer balance of the server's, which holds the spin already.
+        {"the profile read again", [](RefereedMachine& game) { game.send(SERVER_PROFILE_REQUEST); },
+         SERVER_PROFILE_PROCESSED},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RefereedMachine game;
+        game.controls().forceSpin({.lines = Outcome::FIVE_IN_A_ROW});
+        game.startSpin();
+        game.waitForTask(SPIN_CREATED);
+        test.start(game);
+        game.waitForTask(test.ended);
+        ASSERT_EQ(game.tasks().count(SPIN_END), 0) << "the reels stood before it came";
+        const double before = game.player().getCoins();
+        game.waitForSpinEnd();
+        game.step(3);
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        EXPECT_GE(game.player().getCoins(), before) << "a win takes nothing away";
     }
 }
 

@@ -1,7 +1,9 @@
 #include "support/game/Checkout.h"
 
 #include "core/component/CComponentName.h"
+#include "core/notification/CNotificationTask.h"
 #include "core/purchases/AndroidPurchaseService.h"
+#include "core/purchases/CTransaction.h"
 #include "engine/display/Sprite.h"
 #include "services/store/LocalStore.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
@@ -26,6 +28,17 @@ const std::string DIALOG = std::string(SimulatedDialogs::NAME) + "/";
 
 LocalStore& Checkout::store() const {
     return dynamic_cast<LocalStore&>(mGame.component<AndroidPurchaseService>(CComponentName::PURCHASE_SERVICE).store());
+}
+
+std::shared_ptr<CTransaction> Checkout::buy(const std::string& sku, const std::string& type, double coins) {
+    const auto transaction = create<CTransaction>();
+    transaction->productSku = transaction->productID = sku;
+    transaction->quantity = 1;
+    transaction->currency = CTransaction::CURRENCY_REAL_MONEY;
+    transaction->type = type;
+    transaction->coinsOffset = coins;
+    mGame.send(CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
+    return transaction;
 }
 
 bool Checkout::isLocked() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vespry {
 
+class CTransaction;
 class GameDriver;
 class LocalStore;
 
@@ -18,6 +20,9 @@ public:
     explicit Checkout(GameDriver& game) : mGame(game) {}
 
     LocalStore& store() const;
+
+    /// As the shop asks for it.
+    std::shared_ptr<CTransaction> buy(const std::string& sku, const std::string& type = "", double coins = 0);
 
     /// Whether the purchase lock dims the screen.
     bool isLocked() const;

@@ -25,18 +25,6 @@ public:
         wait(1);
     }
 
-    /// As the shop asks for it.
-    std::shared_ptr<CTransaction> buy(const std::string& sku, const std::string& type = "", double coins = 0) {
-        const auto transaction = create<CTransaction>();
-        transaction->productSku = transaction->productID = sku;
-        transaction->quantity = 1;
-        transaction->currency = CTransaction::CURRENCY_REAL_MONEY;
-        transaction->type = type;
-        transaction->coinsOffset = coins;
-        send(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
-        return transaction;
-    }
-
     std::int64_t serverCoins() const { return controls().player().coins; }
     int successes() { return tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS); }
 };
