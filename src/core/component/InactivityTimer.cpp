@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/input/TouchEvent.h"
 
 namespace vespry {
 
@@ -10,10 +9,8 @@ void InactivityTimer::start(std::int64_t intervalMs) {
     if (!mIntervalMs) {
         Stage& stage = Engine::current().stage();
         stage.keyDown.connect(mListening, [this](const KeyInput&) { mIdleMs = 0; });
-        stage.touched.connect(mListening, [this](TouchEvent& event) {
-            if (event.touch(TouchPhase::Began))
-                mIdleMs = 0;
-        });
+        // Not the stage's own touch event: the controls that spin stop theirs before it gets there.
+        stage.touchBegan.connect(mListening, [this](const Touch&) { mIdleMs = 0; });
     }
     mIntervalMs = intervalMs;
     arm();

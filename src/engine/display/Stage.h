@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Color.h"
 #include "platform/window/InputEvents.h"
 
@@ -30,6 +31,8 @@ public:
 
     /// Once a frame while the engine runs, after touches and animations, with the seconds since the last frame.
     Signal<double> enterFrame;
+    /// Each touch that begins anywhere, before the object it began on hears of it: no listener can stop or take it.
+    Signal<const Touch&> touchBegan;
     /// Keys arrive also while the engine is stopped, so that a key can start it again.
     Signal<const KeyInput&> keyDown;
     Signal<const KeyInput&> keyUp;

@@ -39,6 +39,8 @@ void TouchDispatcher::handle(const Input& input, double timestamp) {
         collectChain(target, nullptr);
         if (mChain.back() != &mStage)
             mChain.push_back(&mStage);
+        if (phase == TouchPhase::Began)
+            mStage.touchBegan.emit(touch);
         bubble(&touch);
     };
 

@@ -6,8 +6,12 @@
 namespace vespry {
 
 double ScratchCardTokenDefinition::getRewardCoinsInflated() const {
+    return mInflate ? mRewardCoinsBase * inflation() : mRewardCoinsBase;
+}
+
+double ScratchCardTokenDefinition::inflation() {
     const auto player = PersistenceFacade::getInstance().getProfilePlayer();
-    return mInflate && player ? mRewardCoinsBase * player->getCollectBonusMaxAmount() : mRewardCoinsBase;
+    return player ? player->getCollectBonusMaxAmount() : 1;
 }
 
 void ScratchCardTokenDefinition::doFromXml(const DefinitionElement& element) {

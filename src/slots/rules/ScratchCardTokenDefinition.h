@@ -24,6 +24,8 @@ public:
 
     /// The coins won: for an inflating token, the base counts collect bonuses of the player's level.
     double getRewardCoinsInflated() const;
+    /// What an inflating token's base is multiplied by now: it changes with the player's level.
+    static double inflation();
 
 protected:
     void doFromXml(const DefinitionElement& element) override;

@@ -66,6 +66,10 @@ void Tutorial::update(int) {
         removeMessageCenter();
         return;
     }
+    // The notifications close as the change of screen is asked for, so a hint opened after that would stay over the
+    // next screen.
+    if (mLeaving)
+        return;
     activateSteps();
     endSteps();
     if (mDestroyed)
@@ -134,6 +138,8 @@ void Tutorial::notify(Task task, CNotificationData* data) {
         for (const auto& condition : step->getConditions())
             condition->actionDone(task, data);
     }
+    if (task == CNotificationTask::FLOW_CHANGE_STATE)
+        mLeaving = true;
     if (task == TUTORIAL_END)
         complete();
 }

@@ -17,7 +17,7 @@ class TutorialStep;
 /// that its conditions can watch them, and on `TUTORIAL_END`, whoever sends it, switches its effects off and stops.
 ///
 /// Not a component: the lobby or the machine screen makes it, hands it the message center, loads it, updates it
-/// once a frame and destroys it.
+/// once a frame and destroys it. Once a change of screen is asked for, it runs no more steps.
 class Tutorial final : public ITutorial, public NotifyReceiver {
 public:
     static constexpr char LAST_BUTTON_CLICKED[] = "lastButtonClicked";
@@ -59,6 +59,8 @@ private:
     std::vector<StepPtr> mStepsActive;
     std::vector<StepPtr> mStepsEnded;
     bool mDestroyed = false;
+    /// Its screen is being left: the change of screen lands after this frame's updates.
+    bool mLeaving = false;
 };
 
 } // namespace vespry

@@ -137,6 +137,34 @@ TEST(ControlsByTouch, NineLinesLeaveAGapInTheLeftColumnAndNoneOnTheRight) {
     EXPECT_EQ(PersistenceFacade::getInstance().getMachinePersistance()->betLines, 9);
 }
 
+/// A guest who plays on by touching the reels or pulling the lever is still there, however long that goes on; one who
+/// stops is asked. Both controls keep their touches from the stage.
+TEST(ControlsByTouch, SpinsByTheReelsAndTheLeverAreNoIdlenessButStoppingIs) {
+    ControlsGame game;
+    const std::int64_t intervalMs = 8000;
+    game.send(APPLICATION_CREATE_INACTIVITY_TIMER, {{"inactivityInterval", intervalMs / 1000}});
+    const auto asked = [&] { return game.showsText("Still there?"); };
+    const std::int64_t start = game.clock().nowMs();
+    int spins = 0;
+    while (game.clock().nowMs() - start < 3 * intervalMs) {
+        // Plain losses, so that no win or bonus keeps the controls away.
+        game.controls().forceSpin({});
+        if (spins++ % 2 == 0)
+            game.tapReels();
+        else
+            game.pullLever();
+        game.waitForSpinEnd();
+        game.wait(2);
+        ASSERT_FALSE(asked()) << "after spin " << spins;
+    }
+    EXPECT_EQ(game.spinsAtServer(), spins);
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_GAME);
+
+    game.wait(static_cast<double>(intervalMs) / 1000);
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_PAUSED);
+}
+
 /// The tutorial's lock of every control, or of the power-up button alone.
 class LockedPowerup : public testing::TestWithParam<const char*> {};
 

@@ -1,10 +1,13 @@
 #include "core/popup/CPopupMng.h"
+#include "core/utils/CTextMng.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/NewPlayer.h"
+
+#include "texts/tutorial.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -124,6 +127,33 @@ TEST_P(TutorialJourney, LeavingInTheMiddleIsHarmlessAndTheTutorialGoesOnSensibly
     EXPECT_TRUE(again.canTap("lever_spin")) << "the machine is in free play";
     EXPECT_TRUE(again.canTap("btn_max_bet"));
 }
+
+/// Frames after the machine is reached at which the player leaves it: before its first lesson runs, while the lesson's
+/// hint is coming in, once it is open, and once the lever is offered.
+class LeavingTheFirstLesson : public testing::TestWithParam<int> {};
+
+TEST_P(LeavingTheFirstLesson, LeavesNothingOfTheMachinesTutorialOverTheLobby) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    game.enterMachine("000");
+    game.step(GetParam());
+    // As the back button does, at the start of the frame.
+    game.send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+    const CTextMng& texts = CTextMng::getInstance();
+    const std::string machineHint = texts.getText(TextIDs::TID_VESPRY_TUTORIAL_LETS_WIN_POPUP_TITLE);
+    const auto machineTutorialShown = [&] {
+        return game.showsText(machineHint) || game.isShown("gray_filter") || game.isShown("gray_filter_band") ||
+               game.isShown("tutorial_circle") || game.isShown("tutorial_square");
+    };
+    EXPECT_FALSE(machineTutorialShown()) << "on arrival";
+    // Long enough for any hint still under way to have come in, and for the lobby's own lesson to begin.
+    game.wait(3);
+    EXPECT_FALSE(machineTutorialShown());
+    EXPECT_TRUE(game.showsText(texts.getText(TextIDs::TID_VESPRY_TUTORIAL_SCROLL_POPUP_TITLE)))
+        << "the lobby's lesson goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingTheFirstLesson, testing::Values(0, 1, 2, 5, 13, 34, 89));
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney, testing::Values(Size{1136, 640}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

@@ -149,6 +149,8 @@ void ScratchCard::build(CLayoutComposer& main, std::shared_ptr<CLayoutComposer> 
         mCoinPointer->setTouchable(false);
         mCoinPointer->setPivot(brush->width() / 2, mCoinPointer->texture()->height() / 2);
     }
+    // A host that keeps its card between openings shows it again before it updates it.
+    addedToStage.connect(lifetime(), [this] { followLevel(); });
     mAllCleared = mAllClearedAnimEnd = false;
 }
 
@@ -247,7 +249,6 @@ void ScratchCard::generateNewCard(std::shared_ptr<const ScratchCardDefinition> c
         prize.setAlpha(1);
         prize.setScale(mElementScale);
         showToken(prize, *tokens[index]);
-        prize.childByName<TextField>(PRIZE_TEXT)->setText(getPrizeText(index));
     }
 
     AnimationClock& clock = Engine::current().clock();
@@ -262,14 +263,33 @@ void ScratchCard::generateNewCard(std::shared_ptr<const ScratchCardDefinition> c
         shine->setAlpha(0);
         prize->setAlpha(0);
         showToken(*prize, *winner);
-        prize->childByName<TextField>(PRIZE_TEXT)->setText(getPrizeText(cell));
     }
+    showPrizes();
     mPrizedToCenterTimer = PRIZED_TO_CENTER_MS;
     mAllCleared = mAllClearedAnimEnd = false;
 }
 
+void ScratchCard::showPrizes() {
+    for (int index = 0; index < CARD_ELEMENT_COUNT; ++index)
+        mCardPrizes[index]->childByName<TextField>(PRIZE_TEXT)->setText(prizeTextOf(mCardTokens[index]));
+    for (int row = 0; row < CARD_ROWS; ++row) {
+        auto& prize = static_cast<Sprite&>(*mPrizedTokensContainers[2 * row + 1]);
+        prize.childByName<TextField>(PRIZE_TEXT)->setText(getPrizeText(mPrizedTokensIndexes[row]));
+    }
+    mShownInflation = ScratchCardTokenDefinition::inflation();
+}
+
+void ScratchCard::followLevel() {
+    // The server pays by the level of the moment it consumes the card, not by the one at which it was dealt.
+    if (mCardDef && !mAllCleared && mShownInflation != ScratchCardTokenDefinition::inflation())
+        showPrizes();
+}
+
 std::string ScratchCard::getPrizeText(int cell) const {
-    const auto& token = mCardTokens.at(cell);
+    return mCardPrizes.at(cell)->childByName<TextField>(PRIZE_TEXT)->text();
+}
+
+std::string ScratchCard::prizeTextOf(const std::shared_ptr<const ScratchCardTokenDefinition>& token) {
     if (!token)
         return "0";
     double amount = 0;
@@ -308,6 +328,7 @@ void ScratchCard::update(int dt) {
     }
     if (!mCardDef)
         return;
+    followLevel();
     if (mAllClearedAnimEnd) {
         runWinPresentation(dt);
         return;

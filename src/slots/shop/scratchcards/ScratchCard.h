@@ -90,6 +90,10 @@ public:
 private:
     using Tokens = std::array<std::shared_ptr<const ScratchCardTokenDefinition>, CARD_ELEMENT_COUNT>;
 
+    static std::string prizeTextOf(const std::shared_ptr<const ScratchCardTokenDefinition>& token);
+    void showPrizes();
+    /// Shows the prizes again if the player's level has changed them, until the card is paid.
+    void followLevel();
     std::shared_ptr<Sprite> makePrizeContainer(const CLayoutArea& cell);
     void showToken(Sprite& prize, const ScratchCardTokenDefinition& token) const;
     Tokens drawTokens(const ScratchCardDefinition& card,
@@ -114,6 +118,8 @@ private:
     int mPrizedToCenterTimer = 0;
     double mShineScaleValue = 0;
     double mElementScale = 1;
+    /// The token inflation that the prizes on show were counted by.
+    double mShownInflation = 0;
     bool mAllCleared = false;
     bool mAllClearedAnimEnd = false;
     std::vector<std::shared_ptr<Tween>> mTweens;

@@ -4,6 +4,7 @@
 #include "core/notification/CPurchaseNotificationData.h"
 #include "core/popup/CTabbedPopup.h"
 #include "core/purchases/CTransaction.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -12,6 +13,7 @@
 #include "slots/shop/scratchcards/PopupShopTabScratchcards.h"
 #include "support/game/LoadedRules.h"
 #include "support/game/LobbyWalk.h"
+#include "support/game/MachineSeat.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,57 @@ TEST_F(ShopWithoutCards, ShowsNoButtonUntilACardIsBought) {
     EXPECT_TRUE(mainButton().visible());
     game.setDrawing(true);
     game.saveScreenshot("scratchcard_shop_tab");
+}
+
+/// The shop on a machine keeps its card from one opening to the next, and the player may level up in between.
+TEST(ShopScratchcardLevels, ACardDealtBeforeALevelUpShowsAndPaysThePrizeOfTheLevelItIsScratchedAt) {
+    // One experience point short of level 3.
+    ScratchGame game({.level = 3,
+                      .editPlayer =
+                          [](server::Player& player) {
+                              --player.xp;
+                              player.paidCards = 1;
+                          },
+                      .prepare =
+                          [](GameDriver&) {
+                              Factories::getInstance().levelUpPopup = Factories::getInstance().machineUnlockedPopup =
+                                  nullptr;
+                          }});
+    game.enterMachine("000");
+    ASSERT_EQ(game.player().getXPLevel(), 2);
+    const auto openCards = [&] {
+        game.tap("btn_shop");
+        game.wait(ScratchGame::EFFECT_SECONDS);
+        game.tap("tab_" + std::to_string(ShopTab::SCRATCHCARDS));
+        game.wait(ScratchGame::EFFECT_SECONDS);
+        return game.get<PopupShopTabScratchcards>(SlotsComponentName::POPUP_SHOP_SCRATCHCARDS);
+    };
+    const auto tab = openCards();
+    const ScratchCard& card = tab->getScratchCard();
+    ASSERT_TRUE(card.getPrizedToken()->isInflated());
+    const double dealtAt2 = ScratchGame::shownPrize(card);
+    EXPECT_EQ(dealtAt2, card.getPrizedToken()->getRewardCoinsInflated());
+    game.tap("btn_back");
+    game.wait(ScratchGame::EFFECT_SECONDS);
+
+    game.controls().forceSpin({});
+    MachineSeat(game).pullLever();
+    MachineSeat(game).waitForSpinEnd();
+    game.wait(2);
+    ASSERT_EQ(game.player().getXPLevel(), 3);
+    ASSERT_EQ(game.controls().player().level, 3);
+
+    EXPECT_EQ(openCards(), tab) << "the same page, with the same card";
+    const double shown = ScratchGame::shownPrize(card);
+    EXPECT_EQ(shown, card.getPrizedToken()->getRewardCoinsInflated());
+    EXPECT_GT(shown, dealtAt2);
+    const double coins = game.player().getCoins();
+    game.tap(*tab->getMainButton());
+    game.tap(*tab->getMainButton());
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) == 1; }));
+    EXPECT_EQ(game.player().getCoins() - coins, shown);
+    EXPECT_EQ(game.controls().player().coins, game.player().getCoins());
+    EXPECT_EQ(ScratchGame::shownPrize(card), shown) << "a paid card keeps its prize";
 }
 
 /// No shipped sale is free or gives no cards, but the rules may make one so.
