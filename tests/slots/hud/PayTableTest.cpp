@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -75,6 +77,30 @@ TEST(PayTable, PagesBackAndForthAndReopensWhereItWasLeft) {
     EXPECT_TRUE(screen.isShown("page_lines"));
     EXPECT_TRUE(screen.showsText("Pay lines"));
     EXPECT_TRUE(screen.enabled("btn_previous") && screen.enabled("btn_next"));
+}
+
+/// The bonus symbol's numbers on the symbols page say what the bonus page says of them: they multiply the bonus game's
+/// winnings, and are no payout such as the other symbols' numbers.
+TEST(PayTable, TheBonusSymbolsNumbersReadAsTheFactorsOfTheBonusGame) {
+    for (const char* language : {"EN", "DE", "ES", "FR", "IT", "PT"}) {
+        PayTableScreen screen("000", language);
+        std::map<std::string, std::string> onSymbols;
+        for (const char* row : {"1", "2", "3"}) {
+            onSymbols[screen.text(std::string("figure_11/text_number") + row)] =
+                screen.text(std::string("figure_11/text_prize") + row);
+        }
+        screen.turn("btn_next");
+        screen.turn("btn_next");
+        ASSERT_EQ(onSymbols.size(), 3U) << language;
+        for (const auto& [count, prize] : onSymbols) {
+            const std::string symbols = count.substr(0, count.find('-'));
+            const std::string onBonus = screen.text("text_winnings_" + std::to_string(std::stoi(symbols) - 2));
+            EXPECT_EQ(screen.text("text_combination_" + symbols), count) << language;
+            EXPECT_FALSE(std::ranges::all_of(prize, [](unsigned char c) { return std::isdigit(c); }))
+                << language << ": " << count << prize;
+            EXPECT_TRUE(onBonus.ends_with(" " + prize)) << language << ": " << onBonus << " and " << prize;
+        }
+    }
 }
 
 TEST(PayTable, LaysTheMachinesLinesOutInRows) {

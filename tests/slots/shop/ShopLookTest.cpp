@@ -4,7 +4,9 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
+#include "platform/gpu/Bitmap.h"
 #include "slots/flow/PopupTabs.h"
+#include "slots/shop/FreeSticker.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,48 @@ TEST(ShopLook, TheBestValueStickerLeavesThePackagesGoodsInSight) {
         const Rect covered = item->childByName(sticker)->boundsIn(*item).intersection(picture);
         EXPECT_LE(covered.height, picture.height * GLOW_ABOVE_THE_GOODS) << sticker;
     }
+}
+
+/// The free pack's sticker, even at the height of its beat, leaves most of the pack's picture in sight.
+TEST(ShopLook, TheFreePacksStickerLeavesItsPictureInSight) {
+    constexpr double SHARE_IN_SIGHT = 0.6;
+    ShopGame game;
+    game.enterLobby();
+    game.openShop();
+    const auto packs = game.get<Sprite>("powerup_packs");
+    const auto free = std::ranges::find_if(packs->children(), [](const DisplayObjectPtr& pack) {
+        return dynamic_cast<const Sprite&>(*pack).childByName("btn_common_free") != nullptr;
+    });
+    ASSERT_NE(free, packs->children().end());
+    const auto& pack = dynamic_cast<Sprite&>(**free);
+    const auto picture = pack.childByName("powerup_pack");
+    const auto sticker = pack.childByName("sticker_free");
+    ASSERT_TRUE(sticker && sticker->visible());
+
+    // The pulse stands still between frames, and a shot draws what is there.
+    sticker->setScale(FreeSticker::PULSE_SCALE);
+    sticker->setVisible(false);
+    const Bitmap bare = game.screenshot();
+    picture->setVisible(false);
+    const Bitmap background = game.screenshot();
+    picture->setVisible(true);
+    sticker->setVisible(true);
+    const Bitmap stickered = game.screenshot();
+
+    const double scale = static_cast<double>(bare.width()) / game.stage().stageWidth();
+    const Rect area = picture->boundsIn(nullptr);
+    int drawn = 0;
+    int covered = 0;
+    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>(area.bottom() * scale); ++y) {
+        for (int x = static_cast<int>(area.x * scale); x < static_cast<int>(area.right() * scale); ++x) {
+            if (bare.pixel(x, y) == background.pixel(x, y))
+                continue;
+            ++drawn;
+            covered += stickered.pixel(x, y) == bare.pixel(x, y) ? 0 : 1;
+        }
+    }
+    ASSERT_GT(drawn, 0);
+    EXPECT_LE(covered, drawn * (1 - SHARE_IN_SIGHT)) << covered << " of " << drawn << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, testing::Values("en", "de", "es", "fr", "it", "pt"));

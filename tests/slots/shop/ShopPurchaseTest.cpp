@@ -1,6 +1,7 @@
 #include "ShopGame.h"
 
 #include "core/config/Config.h"
+#include "core/definitions/DefinitionMng.h"
 #include "core/display/CLayerMng.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
@@ -12,6 +13,8 @@
 #include "slots/flow/PopupTabs.h"
 #include "slots/notification/SlotsEffectsList.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/PowerupDefinitionMng.h"
+#include "slots/rules/PowerupPackDefinitionMng.h"
 #include "slots/shop/PopupShop.h"
 #include "slots/shop/PopupShopTabPowerups.h"
 #include "slots/shop/PowerupInventory.h"
@@ -282,6 +285,34 @@ TEST(ShopPowerups, FliesEachPowerupOfABoughtPackIntoItsSlotOneAfterAnother) {
     game.wait(2);
     EXPECT_TRUE(risingTexts(game).empty()) << "the power-ups tab is not shown";
     EXPECT_EQ(game.tasks().count(UPDATE_HUD), 1);
+}
+
+/// A paid pack's cell says in its one number how many power-ups it gives, and wears no FREE sticker.
+TEST(ShopPowerups, APaidPackReadsAllThatItGives) {
+    ShopGame game;
+    game.enterLobby();
+    game.openShop();
+    const auto owned = [&] {
+        int count = 0;
+        for (const auto& powerup : rules<PowerupDefinitionMng>().getDefs())
+            count += game.player().getPowerupAmount(powerup->getSku());
+        return count;
+    };
+    int paid = 0;
+    for (const auto& pack : rules<PowerupPackDefinitionMng>().getDefs()) {
+        if (pack->getPrice() == 0)
+            continue;
+        ++paid;
+        const std::string& cell = pack->getSku();
+        EXPECT_FALSE(game.isShown(cell + "/sticker_free")) << cell;
+        const int shown = std::stoi(game.text(cell + "/text_number_powerups"));
+        const int before = owned();
+        game.tap(cell + "/btn_common_m");
+        game.wait(0.1);
+        game.store().confirm(cell + "_" + pack->getSequence().front());
+        EXPECT_EQ(owned() - before, shown) << cell;
+    }
+    EXPECT_GT(paid, 0);
 }
 
 TEST(ShopPowerups, ADestroyedShopLandsNothingMore) {

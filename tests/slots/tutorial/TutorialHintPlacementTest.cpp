@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/SlotsFlow.h"
+#include "slots/lobby/MachineContainer.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
@@ -13,6 +14,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ struct Hint {
     std::vector<const char*> shows;
     /// The hints of a machine leave its HUD and logo in sight too, unless no place on every screen can.
     bool overHud = false;
+    /// A hint in the lobby leaves every word of the cards readable, unless no place on every screen can.
+    bool overCards = false;
 };
 
 const char* const CIRCLE = "tutorial_circle";
@@ -49,7 +54,8 @@ const std::vector<Hint> HINTS{
     {TID_VESPRY_TUTORIAL_BONUS_POPUP_BODY, {"lever_spin", CIRCLE, "FeedbackArea1"}},
     {TID_VESPRY_TUTORIAL_LAST_SPIN_POPUP_BODY, {"hudCoinsBalance", "lever_spin", CIRCLE}},
     {TID_VESPRY_TUTORIAL_DONE_POPUP_BODY, {"MACHINE/logo"}},
-    {TID_VESPRY_TUTORIAL_SCROLL_POPUP_BODY, {"finger"}},
+    // The finger sweeps the middle of the cards, and their jackpots fill the strip above it.
+    {.body = TID_VESPRY_TUTORIAL_SCROLL_POPUP_BODY, .shows = {"finger"}, .overCards = true},
 };
 
 /// In a machine: what shows the player's coins and level, and the machine's name.
@@ -64,6 +70,14 @@ void collectTexts(const DisplayObject& object, std::vector<std::string>& texts) 
     }
 }
 
+bool onACard(const DisplayObject& object) {
+    for (const Sprite* parent = object.parent(); parent != nullptr; parent = parent->parent()) {
+        if (dynamic_cast<const MachineContainer*>(parent) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 /// A text is as big as its letters, not its box.
 Rect drawnBounds(const DisplayObject& object) {
     if (const auto* field = dynamic_cast<const TextField*>(&object))
@@ -71,7 +85,31 @@ Rect drawnBounds(const DisplayObject& object) {
     return object.boundsIn(nullptr);
 }
 
-class TutorialHintPlacement : public testing::TestWithParam<Screen> {
+/// A window, and the language of the texts in it.
+struct Display {
+    Screen screen;
+    const char* language;
+};
+
+void PrintTo(const Display& display, std::ostream* out) {
+    PrintTo(display.screen, out);
+    *out << " " << display.language;
+}
+
+std::string displayName(const testing::TestParamInfo<Display>& info) {
+    return fmt::format("{}x{}_{}", info.param.screen.width, info.param.screen.height, info.param.language);
+}
+
+std::vector<Display> displays(std::initializer_list<const char*> languages) {
+    std::vector<Display> all;
+    for (const char* language : languages) {
+        for (const Screen& screen : Screens::ALL)
+            all.push_back({screen, language});
+    }
+    return all;
+}
+
+class TutorialHintPlacement : public testing::TestWithParam<Display> {
 protected:
     std::shared_ptr<CPopup> openHint() const {
         const auto hint = game.find<CPopup>("IngameNotification");
@@ -103,6 +141,15 @@ protected:
             for (const DisplayObjectPtr& object : game.findAll(name))
                 EXPECT_TRUE(covers.intersection(drawnBounds(*object)).empty()) << "\"" << body << "\" covers " << name;
         }
+        if (game.flow().state() != SlotsFlow::STATE_MENU || known->overCards)
+            return;
+        for (const DisplayObjectPtr& object : game.allShown()) {
+            const auto* label = dynamic_cast<const TextField*>(object.get());
+            if (label && !label->text().empty() && onACard(*label)) {
+                EXPECT_TRUE(covers.intersection(drawnBounds(*label)).empty())
+                    << "\"" << body << "\" covers \"" << label->text() << "\" of card " << label->parent()->name();
+            }
+        }
     }
 
     /// Acts as a new player until the end, looking at every hint as it comes.
@@ -117,8 +164,9 @@ protected:
     }
 
     TempDirectory storage;
-    GameDriver game{{.width = GetParam().width,
-                     .height = GetParam().height,
+    GameDriver game{{.width = GetParam().screen.width,
+                     .height = GetParam().screen.height,
+                     .language = GetParam().language,
                      .dataDir = storage.path(),
                      .firstTime = true,
                      .prepare = LobbyWalk::withoutGreetings}};
@@ -141,7 +189,20 @@ TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {
     EXPECT_EQ(seen.size(), HINTS.size()) << "every step's hint came";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(Screens::ALL), Screens::name);
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(displays({"en"})), displayName);
+
+/// The first hint of all, in every language: the words of the cards change their widths.
+class LobbyHintPlacement : public TutorialHintPlacement {};
+
+TEST_P(LobbyHintPlacement, TheFirstHintLeavesTheCardsReadable) {
+    LobbyWalk::logIn(game);
+    NewPlayer player(game);
+    actUntil(player, [&] { return hints > 0; });
+    EXPECT_THAT(seen, testing::ElementsAre(CTextMng::getInstance().getText(TID_VESPRY_TUTORIAL_LOBBY_POPUP_BODY)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyHintPlacement,
+                         testing::ValuesIn(displays({"en", "de", "es", "fr", "it", "pt"})), displayName);
 
 } // namespace
 } // namespace vespry

@@ -39,7 +39,9 @@ void PayTableSymbolsPage::addSpecialSymbols(const MechanicDefinition& mechanic) 
                              CResourceConstants::GROUP_POPUPS);
     addElement(composer, mechanic.getWildSymbol(), false, TextIDs::TID_GEN_PAYTABLE_WILD_SYMBOL_POPUP_BODY);
     if (!mRealMoney)
-        addElement(composer, mechanic.getBonusSymbol(), true, TextIDs::TID_GEN_PAYTABLE_BONUS_SYMBOL_POPUP_BODY);
+        // Its numbers multiply the bonus game's winnings, and must not read as a payout.
+        addElement(composer, mechanic.getBonusSymbol(), true, TextIDs::TID_GEN_PAYTABLE_BONUS_SYMBOL_POPUP_BODY,
+                   TextIDs::TID_GEN_PAYTABLE_BONUS_SYMBOL_FACTOR);
     addElement(composer, mechanic.getScatterSymbol(), true, TextIDs::TID_GEN_PAYTABLE_SCATTER_SYMBOL_POPUP_BODY);
     mElements.resize(SPECIAL_PLACES);
 }
@@ -50,8 +52,8 @@ void PayTableSymbolsPage::addOrdinarySymbols(const char* layout, int best, int w
         addElement(composer, symbol, true);
 }
 
-void PayTableSymbolsPage::addElement(CLayoutComposer& composer, int symbol, bool withPrizes,
-                                     std::optional<int> infoId) {
+void PayTableSymbolsPage::addElement(CLayoutComposer& composer, int symbol, bool withPrizes, std::optional<int> infoId,
+                                     std::optional<int> prizeId) {
     const auto card = mElements.emplace_back(addChild(create<PayTableCard>(composer)));
     card->setName("figure_" + CTextMng::intFormat(symbol, 2));
     if (mRealMoney && symbol == BONUS_FIGURE) {
@@ -67,7 +69,9 @@ void PayTableSymbolsPage::addElement(CLayoutComposer& composer, int symbol, bool
         for (std::size_t row = 0; row < prizes.size(); ++row) {
             const std::string number = std::to_string(row + 1);
             card->addChild(composer.getTextField("text_number" + number, std::to_string(occurrences[row]) + "-"));
-            card->addChild(composer.getTextField("text_prize" + number, std::to_string(prizes[row])));
+            const std::string prize = std::to_string(prizes[row]);
+            card->addChild(composer.getTextField("text_prize" + number,
+                                                 prizeId ? CTextMng::getInstance().getText(*prizeId, prize) : prize));
         }
     }
     if (infoId) {

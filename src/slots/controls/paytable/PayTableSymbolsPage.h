@@ -31,7 +31,9 @@ public:
 private:
     void addSpecialSymbols(const MechanicDefinition& mechanic);
     void addOrdinarySymbols(const char* layout, int best, int worst);
-    void addElement(CLayoutComposer& composer, int symbol, bool withPrizes, std::optional<int> infoId = {});
+    /// `prizeId` words a prize, which is otherwise shown as a bare number.
+    void addElement(CLayoutComposer& composer, int symbol, bool withPrizes, std::optional<int> infoId = {},
+                    std::optional<int> prizeId = {});
     void spread(int first, int count, const Rect& area, double y);
 
     std::string mSkin;
