@@ -20,6 +20,11 @@ bool isFigure(const std::string& shown) {
 
 namespace {
 
+/// Words rather than a figure.
+bool isWording(const std::string& shown) {
+    return !isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); });
+}
+
 /// A text field that shrinks its words to fit its box.
 struct Label {
     std::string text;
@@ -38,7 +43,7 @@ void collectLabels(const DisplayObject& object, std::string bar, std::vector<Lab
         bar = object.name();
     if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         const std::string& shown = field->text();
-        if (!isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }))
+        if (isWording(shown))
             labels.push_back(
                 {shown, field->drawnFontSize() / field->fontSize(), field->fontSize(), field->boundsIn(nullptr), bar});
     }
@@ -93,6 +98,32 @@ std::string squeezedRows(const DisplayObject& root) {
         squeezed += "\n";
     }
     return squeezed;
+}
+
+std::string shortLastLines(const DisplayObject& root) {
+    constexpr double SHORT_SHARE = 0.25;
+    std::string alone;
+    const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+        if (!object.visible() || object.alpha() == 0)
+            return;
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->lineCount() >= 2) {
+            const std::string_view last = field->line(field->lineCount() - 1);
+            const std::string_view above = field->line(field->lineCount() - 2);
+            const auto start = static_cast<std::size_t>(last.data() - field->text().data());
+            // A line that begins the text's last paragraph was meant to stand alone.
+            const bool wrapped = start > 0 && field->text()[start - 1] == ' ';
+            if (wrapped && above.find(' ') != std::string_view::npos &&
+                field->measure(last) * field->drawnFontSize() / field->fontSize() <
+                    SHORT_SHARE * field->localBounds().width)
+                alone += fmt::format("\"{}\" ends with \"{}\"\n", field->text(), last);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->children())
+                self(self, *child);
+        }
+    };
+    visit(visit, root);
+    return alone;
 }
 
 } // namespace vespry

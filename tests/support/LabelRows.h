@@ -15,4 +15,8 @@ bool isFigure(const std::string& shown);
 /// too long for its place.
 std::string squeezedRows(const DisplayObject& root);
 
+/// The texts under `root` whose last line is a word or two left behind, under a quarter of the box wide, while the line
+/// above could have spared it company; empty when there are none.
+std::string shortLastLines(const DisplayObject& root);
+
 } // namespace vespry
