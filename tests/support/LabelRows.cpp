@@ -1,5 +1,6 @@
 #include "support/LabelRows.h"
 
+#include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 
@@ -98,6 +99,42 @@ std::string squeezedRows(const DisplayObject& root) {
         squeezed += "\n";
     }
     return squeezed;
+}
+
+std::string crampedLabels(const DisplayObject& root) {
+    // Clear of the rim by three quarters of the type's size, the room that a reader sees as a margin.
+    constexpr double LEAST_ROOM_IN_EMS = 0.75;
+    std::string cramped;
+    const auto visit = [&](const auto& self, const DisplayObject& object, const Button* button) -> void {
+        if (!object.visible() || object.alpha() == 0)
+            return;
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && button && isWording(field->text())) {
+            const std::string seen = fmt::format("\"{}\" ", field->text());
+            if (field->drawnFontSize() < field->fontSize())
+                cramped += fmt::format("{}shrunk to {} of {}\n", seen, field->drawnFontSize(), field->fontSize());
+            const Rect text = field->textBounds();
+            const Point topLeft = field->localToGlobal(text.topLeft());
+            const Point bottomRight = field->localToGlobal({text.right(), text.bottom()});
+            const Point faceTopLeft = button->localToGlobal({0, 0});
+            const Point faceBottomRight =
+                button->localToGlobal({button->upState()->width(), button->upState()->height()});
+            const Rect face{faceTopLeft.x, faceTopLeft.y, faceBottomRight.x - faceTopLeft.x,
+                            faceBottomRight.y - faceTopLeft.y};
+            // A label is set off to one side to make way for an arrow or a sign on the other.
+            const double room = std::min(topLeft.x - face.x, face.right() - bottomRight.x);
+            const double least = LEAST_ROOM_IN_EMS * field->drawnFontSize() * (bottomRight.x - topLeft.x) / text.width;
+            if (room < least)
+                cramped +=
+                    fmt::format("{}on {}: {:.1f} from its side, less than {:.1f}\n", seen, button->name(), room, least);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            const auto* owner = dynamic_cast<const Button*>(&object);
+            for (const auto& child : sprite->children())
+                self(self, *child, owner ? owner : button);
+        }
+    };
+    visit(visit, root, nullptr);
+    return cramped;
 }
 
 std::string shortLastLines(const DisplayObject& root) {
