@@ -22,7 +22,7 @@ TEST(TextCatalogTest, TheGeneratedIdsPointAtTheirLinesOfTheBakedFiles) {
         lines.push_back(line);
 
     EXPECT_EQ(lines.at(TextIDs::TID_GEN_BUTTON_ACCEPT), "Annehmen");
-    EXPECT_EQ(lines.at(TextIDs::TID_GEN_BUTTON_CLOSE), "Schließen");
+    EXPECT_EQ(lines.at(TextIDs::TID_GEN_BUTTON_CLOSE), "Fertig");
     EXPECT_EQ(lines.at(TextIDs::find("TID_GEN_INBOX_TITLE").value()), "Postfach");
     EXPECT_EQ(lines.at(9), "");
     EXPECT_EQ(lines.at(10), "%U");

@@ -63,6 +63,25 @@ TEST_F(Text, BreaksAtBlanksAndLineEndsAndCutsWordsOnlyInTallBoxes) {
     EXPECT_EQ(show(0, 50, "ab c")->lineCount(), 3);
 }
 
+TEST_F(Text, LeavesNoShortLastLineThatTheLineAboveCanKeepCompany) {
+    const struct {
+        const char* text;
+        std::vector<std::string_view> lines;
+    } cases[] = {{"aaaa bbbb c", {"aaaa", "bbbb c"}},
+                 {"aaaa bb c d e", {"aaaa bb", "c d e"}},
+                 {"aaaa bbbb cc dd e", {"aaaa bbbb", "cc dd e"}},
+                 {"aaaaaaaaa b", {"aaaaaaaaa", "b"}},
+                 {"aaaa bbbb c\nd", {"aaaa", "bbbb c", "d"}},
+                 {"aaa bbbbbb c", {"aaa bbbbbb", "c"}}};
+    for (const auto& expected : cases) {
+        const auto field = show(50, 50, expected.text);
+        std::vector<std::string_view> lines;
+        for (int index = 0; index < field->lineCount(); ++index)
+            lines.push_back(field->line(index));
+        EXPECT_EQ(lines, expected.lines) << expected.text;
+    }
+}
+
 TEST_F(Text, ShrinksUntilItFitsAndGrowsBack) {
     const auto field = show(30, 12, "1234567890");
     field->setAutoScale(true);

@@ -1,5 +1,6 @@
 #include "support/LabelRows.h"
 
+#include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 
@@ -20,6 +21,11 @@ bool isFigure(const std::string& shown) {
 
 namespace {
 
+/// Words rather than a figure.
+bool isWording(const std::string& shown) {
+    return !isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); });
+}
+
 /// A text field that shrinks its words to fit its box.
 struct Label {
     std::string text;
@@ -38,7 +44,7 @@ void collectLabels(const DisplayObject& object, std::string bar, std::vector<Lab
         bar = object.name();
     if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         const std::string& shown = field->text();
-        if (!isFigure(shown) && std::ranges::any_of(shown, [](unsigned char c) { return std::isalpha(c); }))
+        if (isWording(shown))
             labels.push_back(
                 {shown, field->drawnFontSize() / field->fontSize(), field->fontSize(), field->boundsIn(nullptr), bar});
     }
@@ -93,6 +99,68 @@ std::string squeezedRows(const DisplayObject& root) {
         squeezed += "\n";
     }
     return squeezed;
+}
+
+std::string crampedLabels(const DisplayObject& root) {
+    // Clear of the rim by three quarters of the type's size, the room that a reader sees as a margin.
+    constexpr double LEAST_ROOM_IN_EMS = 0.75;
+    std::string cramped;
+    const auto visit = [&](const auto& self, const DisplayObject& object, const Button* button) -> void {
+        if (!object.visible() || object.alpha() == 0)
+            return;
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && button && isWording(field->text())) {
+            const std::string seen = fmt::format("\"{}\" ", field->text());
+            if (field->drawnFontSize() < field->fontSize())
+                cramped += fmt::format("{}shrunk to {} of {}\n", seen, field->drawnFontSize(), field->fontSize());
+            const Rect text = field->textBounds();
+            const Point topLeft = field->localToGlobal(text.topLeft());
+            const Point bottomRight = field->localToGlobal({text.right(), text.bottom()});
+            const Point faceTopLeft = button->localToGlobal({0, 0});
+            const Point faceBottomRight =
+                button->localToGlobal({button->upState()->width(), button->upState()->height()});
+            const Rect face{faceTopLeft.x, faceTopLeft.y, faceBottomRight.x - faceTopLeft.x,
+                            faceBottomRight.y - faceTopLeft.y};
+            // A label is set off to one side to make way for an arrow or a sign on the other.
+            const double room = std::min(topLeft.x - face.x, face.right() - bottomRight.x);
+            const double least = LEAST_ROOM_IN_EMS * field->drawnFontSize() * (bottomRight.x - topLeft.x) / text.width;
+            if (room < least)
+                cramped +=
+                    fmt::format("{}on {}: {:.1f} from its side, less than {:.1f}\n", seen, button->name(), room, least);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            const auto* owner = dynamic_cast<const Button*>(&object);
+            for (const auto& child : sprite->children())
+                self(self, *child, owner ? owner : button);
+        }
+    };
+    visit(visit, root, nullptr);
+    return cramped;
+}
+
+std::string shortLastLines(const DisplayObject& root) {
+    constexpr double SHORT_SHARE = 0.25;
+    std::string alone;
+    const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+        if (!object.visible() || object.alpha() == 0)
+            return;
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->lineCount() >= 2) {
+            const std::string_view last = field->line(field->lineCount() - 1);
+            const std::string_view above = field->line(field->lineCount() - 2);
+            const auto start = static_cast<std::size_t>(last.data() - field->text().data());
+            // A line that begins the text's last paragraph was meant to stand alone.
+            const bool wrapped = start > 0 && field->text()[start - 1] == ' ';
+            if (wrapped && above.find(' ') != std::string_view::npos &&
+                field->measure(last) * field->drawnFontSize() / field->fontSize() <
+                    SHORT_SHARE * field->localBounds().width)
+                alone += fmt::format("\"{}\" ends with \"{}\"\n", field->text(), last);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->children())
+                self(self, *child);
+        }
+    };
+    visit(visit, root);
+    return alone;
 }
 
 } // namespace vespry

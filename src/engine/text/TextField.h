@@ -49,6 +49,8 @@ public:
     /// The rectangle that the lines take, in the field's own space.
     Rect textBounds() const { return layout().bounds(); }
     int lineCount() const { return layout().lineCount(); }
+    /// Valid until the text changes.
+    std::string_view line(int index) const { return layout().line(index); }
     /// The font size after any shrinking.
     double drawnFontSize() const { return layout().fontSize(); }
     /// The width that one line would have in this field's font, size and kerning.

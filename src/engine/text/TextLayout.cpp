@@ -14,6 +14,8 @@ constexpr double SMALLEST_FONT_SIZE = 3;
 constexpr double SHRINK_STEP = 0.5;
 /// A box made exactly as wide as a measured text must hold it.
 constexpr double FIT_TOLERANCE = 1e-6;
+/// A paragraph's last line narrower than this share of its box reads as a word left behind.
+constexpr double SHORTEST_LAST_LINE = 1.0 / 3;
 
 template <class Align>
 double aligned(Align align, double room) {
@@ -55,6 +57,7 @@ void TextLayout::breakLines(std::string_view text, const TextFormat& format, boo
 }
 
 void TextLayout::breakParagraph(std::string_view paragraph, const TextFormat& format, bool splitWords) {
+    const std::size_t first = mLines.size();
     do {
         BitmapFont::Pen pen(*mFont, format.kerning);
         std::size_t lineEnd = paragraph.size();
@@ -85,6 +88,29 @@ void TextLayout::breakParagraph(std::string_view paragraph, const TextFormat& fo
             line = line.substr(0, line.find_last_not_of(' ') + 1);
         mLines.push_back({line, mFont->measure(line, mFontSize, format.kerning)});
     } while (!paragraph.empty());
+    if (mLines.size() - first >= 2)
+        keepCompanyForLastWord(format);
+}
+
+void TextLayout::keepCompanyForLastWord(const TextFormat& format) {
+    Line& last = mLines.back();
+    Line& above = mLines[mLines.size() - 2];
+    const char* const end = last.text.data() + last.text.size();
+    while (last.width < format.boxWidth * SHORTEST_LAST_LINE) {
+        const std::size_t blank = above.text.find_last_of(' ');
+        if (blank == std::string_view::npos)
+            return;
+        const std::string_view shorter = above.text.substr(0, above.text.find_last_not_of(' ', blank) + 1);
+        const std::size_t wordStart = blank + 1;
+        const std::string_view longer(above.text.data() + wordStart, end - (above.text.data() + wordStart));
+        const double shorterWidth = mFont->measure(shorter, mFontSize, format.kerning);
+        const double longerWidth = mFont->measure(longer, mFontSize, format.kerning);
+        // The line above must not be left short in its turn.
+        if (longerWidth > format.boxWidth + FIT_TOLERANCE || shorterWidth < format.boxWidth * SHORTEST_LAST_LINE)
+            return;
+        above = {shorter, shorterWidth};
+        last = {longer, longerWidth};
+    }
 }
 
 bool TextLayout::fits(const TextFormat& format) const {

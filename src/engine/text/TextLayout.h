@@ -37,6 +37,8 @@ public:
     /// After any shrinking.
     double fontSize() const { return mFontSize; }
     int lineCount() const { return static_cast<int>(mLines.size()); }
+    /// Without the blanks at which it was broken. Valid until the text changes.
+    std::string_view line(int index) const { return mLines.at(index).text; }
 
 private:
     struct Line {
@@ -46,6 +48,8 @@ private:
 
     void breakLines(std::string_view text, const TextFormat& format, bool splitWords);
     void breakParagraph(std::string_view paragraph, const TextFormat& format, bool splitWords);
+    /// Moves words down from the line above while the paragraph's last line is short, so that no word stands alone.
+    void keepCompanyForLastWord(const TextFormat& format);
     bool fits(const TextFormat& format) const;
     void placeGlyphs(const TextFormat& format);
     double scale() const { return mFontSize / mFont->size(); }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace vespry {
@@ -88,27 +89,24 @@ TEST_P(ScreenTexts, TheHudsAndControlsShowOnlyTheLanguagesTexts) {
     game.saveScreenshot(std::string("hud_real_money_") + GetParam());
 }
 
-TEST_P(ScreenTexts, NoLabelOfARowOrBarIsSqueezedMuchMoreThanTheOthers) {
-    GameDriver game({.language = GetParam(), .level = 12, .prepare = LobbyWalk::withoutGreetings});
-    const auto expectEven = [&](const DisplayObject& root, const std::string& screen) {
-        EXPECT_EQ(squeezedRows(root), "") << screen;
-        game.saveScreenshot("labels_" + screen + "_" + GetParam());
-    };
+/// Shows the player's screens that bear labels one after the other, from the login to the pay table, and hands each
+/// to `check` with its name.
+void walkLabelledScreens(GameDriver& game, const std::function<void(const DisplayObject&, const std::string&)>& check) {
     LobbyWalk::waitForLoginButtons(game);
-    expectEven(game.stage(), "login");
+    check(game.stage(), "login");
     LobbyWalk::logIn(game);
     game.wait(1);
-    expectEven(game.stage(), "lobby");
+    check(game.stage(), "lobby");
 
     const auto popup = [&](const char* button, const char* name, std::initializer_list<const char*> tabs) {
         game.tap(button);
         game.wait(1);
         const auto shown = game.get<CPopup>(name);
-        expectEven(*shown, name);
+        check(*shown, name);
         for (const char* tab : tabs) {
             game.tap(tab);
             game.wait(1);
-            expectEven(*shown, std::string(name) + "_" + tab);
+            check(*shown, std::string(name) + "_" + tab);
         }
         shown->onClose();
         game.wait(1);
@@ -123,20 +121,35 @@ TEST_P(ScreenTexts, NoLabelOfARowOrBarIsSqueezedMuchMoreThanTheOthers) {
     DisplayObject* info = game.get("item_powerup_01").get();
     while (dynamic_cast<CPopup*>(info) == nullptr)
         info = info->parent();
-    expectEven(*info, "powerups");
+    check(*info, "powerups");
     dynamic_cast<CPopup*>(info)->onClose();
     game.wait(1);
 
     game.enterMachine("002");
     game.wait(1);
-    expectEven(game.stage(), "machine");
+    check(game.stage(), "machine");
     game.tap("btn_pays");
     game.wait(1);
     for (const char* page : {"symbols", "lines", "bonus"}) {
-        expectEven(*game.get("PopupPayTable"), std::string("pays_") + page);
+        check(*game.get("PopupPayTable"), std::string("pays_") + page);
         game.tap("btn_next");
         game.wait(1);
     }
+}
+
+TEST_P(ScreenTexts, NoLabelOfARowOrBarIsSqueezedMuchMoreThanTheOthers) {
+    GameDriver game({.language = GetParam(), .level = 12, .prepare = LobbyWalk::withoutGreetings});
+    walkLabelledScreens(game, [&](const DisplayObject& root, const std::string& screen) {
+        EXPECT_EQ(squeezedRows(root), "") << screen;
+        game.saveScreenshot("labels_" + screen + "_" + GetParam());
+    });
+}
+
+TEST_P(ScreenTexts, EveryLabelFitsAtItsSizeWithRoomInsideItsButton) {
+    GameDriver game({.language = GetParam(), .level = 12, .prepare = LobbyWalk::withoutGreetings});
+    walkLabelledScreens(game, [&](const DisplayObject& root, const std::string& screen) {
+        EXPECT_EQ(crampedLabels(root), "") << screen;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, ScreenTexts, testing::Values("en", "es", "fr", "it", "de", "pt"),

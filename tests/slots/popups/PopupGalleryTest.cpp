@@ -29,6 +29,7 @@ protected:
         ASSERT_EQ(popup->getState(), CPopup::STATE_OPENED);
         EXPECT_THAT(mGame.texts(), testing::Each(testing::Not(testing::ContainsRegex("%[U0-9]|TID"))));
         EXPECT_EQ(squeezedRows(*popup), "");
+        EXPECT_EQ(shortLastLines(*popup), "");
         mGame.saveScreenshot(std::string("gallery_") + GetParam() + "_" + name);
         popup->onClose();
         mGame.wait(PopupGame::EFFECT_SECONDS);
@@ -52,8 +53,11 @@ TEST_P(PopupGallery, EveryPopupOpensWithItsTextsFilledIn) {
     show("bonus_simple", factories.dailyBonusSimplePopup(center));
     show("preferences", factories.preferencesPopup(center, CPopup::LAYOUT_FULLSCREEN));
     show("level_up", factories.levelUpPopup(center));
-    mGame.player().setLobbySelectedMachine(findDef<MachineDefinition>("003"));
-    show("unlocked", factories.machineUnlockedPopup(center));
+    // The machine's name is part of the text, so each machine that a level unlocks breaks it somewhere else.
+    for (const char* sku : {"000", "001", "002", "003", "004", "005", "006", "007"}) {
+        mGame.player().setLobbySelectedMachine(findDef<MachineDefinition>(sku));
+        show(std::string("unlocked_") + sku, factories.machineUnlockedPopup(center));
+    }
     const auto moreMachines = create<PopupTutorialMoreMachines>();
     moreMachines->build();
     show("more_machines", moreMachines);
@@ -81,7 +85,7 @@ TEST_P(PopupGallery, EveryPopupOpensWithItsTextsFilledIn) {
     show("jackpot", jackpot);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PopupGallery, testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, PopupGallery, testing::Values("en", "es", "fr", "it", "de", "pt"));
 
 } // namespace
 
