@@ -27,18 +27,28 @@ public:
 
     /// As the shop asks for it.
     std::shared_ptr<CTransaction> buy(const std::string& sku, const std::string& type = "", double coins = 0) {
+        return request(sku, type, coins, CTransaction::CURRENCY_REAL_MONEY);
+    }
+    /// As the power-up info popup asks for the free pack.
+    std::shared_ptr<CTransaction> takeFree(const std::string& sku) {
+        return request(sku, CTransaction::TYPE_ITEM, 0, CTransaction::CURRENCY_COINS);
+    }
+
+    std::int64_t serverCoins() const { return controls().player().coins; }
+    int successes() { return tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS); }
+
+private:
+    std::shared_ptr<CTransaction> request(const std::string& sku, const std::string& type, double coins,
+                                          CTransaction::Currency currency) {
         const auto transaction = create<CTransaction>();
         transaction->productSku = transaction->productID = sku;
         transaction->quantity = 1;
-        transaction->currency = CTransaction::CURRENCY_REAL_MONEY;
+        transaction->currency = currency;
         transaction->type = type;
         transaction->coinsOffset = coins;
         send(PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
         return transaction;
     }
-
-    std::int64_t serverCoins() const { return controls().player().coins; }
-    int successes() { return tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS); }
 };
 
 } // namespace vespry
