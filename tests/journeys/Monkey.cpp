@@ -58,11 +58,22 @@ constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
 constexpr double EFFECT_SECONDS = 2;
 constexpr double SCREEN_CHECK_SECONDS = 0.25;
 
-enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH };
+enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
 /// How often each action comes, against the others.
-constexpr std::array<int, SCRATCH + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0};
+constexpr std::array<int, SHOP + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0};
 /// With scratch cards: a card is rubbed, left with Back or the game killed, and so dealt again, far more often.
-constexpr std::array<int, SCRATCH + 1> SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120};
+constexpr std::array<int, SHOP + 1> SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120, 0};
+/// In the shop: a purchase is begun, answered at the store, left with Back or cut short by a kill far more often.
+constexpr std::array<int, SHOP + 1> SHOP_WEIGHTS = {100, 20, 20, 8, 16, 12, 6, 20, 5, 0, 150};
+constexpr std::array<std::string_view, 3> SHOP_OPENERS = {"btn_shop_compact", "btn_shop", "btn_unlock"};
+constexpr std::array<std::string_view, 1> SHOP_TABS = {"tab_"};
+constexpr std::array<std::string_view, 3> SHOP_PRODUCTS = {"btn_common_l", "btn_common_m", "btn_common_free"};
+/// Mostly paid, sometimes not.
+constexpr std::array<std::string_view, 4> STORE_ANSWERS = {"btn_accept", "btn_accept", "btn_accept", "btn_cancel"};
+/// What leads to a purchase, from the nearest step to the farthest: the store's own dialog, the shop's products, its
+/// tabs, and the buttons that open it and the early unlocks.
+constexpr std::array<std::span<const std::string_view>, 4> SHOP_STEPS = {STORE_ANSWERS, SHOP_PRODUCTS, SHOP_TABS,
+                                                                         SHOP_OPENERS};
 
 bool answersTouches(const DisplayObject& object) {
     if (const auto* button = dynamic_cast<const Button*>(&object))
@@ -203,7 +214,7 @@ void Monkey::act() {
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
     } else {
-        const auto& weights = mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
+        const auto& weights = mOptions.shop ? SHOP_WEIGHTS : mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
         int roll = mRandom.below(std::accumulate(weights.begin(), weights.end(), 0));
         int action = 0;
         while (roll >= weights[action])
@@ -243,6 +254,9 @@ void Monkey::act() {
         }
         case SCRATCH:
             scratchACard();
+            break;
+        case SHOP:
+            shopSomething();
             break;
         default:
             restartGame("killed");
@@ -307,6 +321,27 @@ void Monkey::scratchACard() {
     const int row = mRandom.below(ScratchCard::CARD_ROWS);
     record(fmt::format("scratch row {}", row));
     ScratchHand(*mGame).scratchRow(*card, row);
+}
+
+void Monkey::shopSomething() {
+    const std::vector<const DisplayObject*> found = touchables();
+    // The nearest step that can be taken, so that purchases get through to the store and its answer.
+    for (const std::span<const std::string_view> names : SHOP_STEPS) {
+        const std::string_view name = names[mRandom.below(static_cast<int>(names.size()))];
+        std::vector<const DisplayObject*> targets;
+        for (const DisplayObject* object : found) {
+            if (kindOf(object->name()) == name)
+                targets.push_back(object);
+        }
+        if (targets.empty())
+            continue;
+        const DisplayObject& target = *targets[mRandom.below(static_cast<int>(targets.size()))];
+        const Point point = mGame->pointOn(target);
+        record(fmt::format("shop: tap {} ({:.0f},{:.0f})", target.name(), point.x, point.y));
+        mGame->tap(point);
+        return;
+    }
+    tapSomethingNamed();
 }
 
 void Monkey::minimizeForAWhile() {

@@ -31,6 +31,9 @@ struct MonkeyOptions {
     int stopBeforeStep = 0;
     /// A free scratch card waits at every start, and the monkey rubs the cards it finds and presses Back more often.
     bool scratchCards = false;
+    /// The monkey goes to the shop and buys far more often, in any weather, and kills the game, reloads and presses
+    /// Back more often, so that every stage of a purchase meets them.
+    bool shop = false;
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
     int height = 0;
@@ -80,6 +83,8 @@ private:
     void dragFromSomethingNamed();
     void holdSomethingNamed();
     void scratchACard();
+    /// The next step of a purchase: open the shop, pick a tab or a product, answer the store.
+    void shopSomething();
     void minimizeForAWhile();
     void answerAlert();
     void restartGame(std::string_view why);

@@ -37,8 +37,12 @@ private:
 };
 
 /// Even seeds begin after the introductions, odd ones in the tutorial, so that one number says all of a run.
-MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = false) {
-    return {.seed = seed, .minutes = minutes, .skipIntroductions = seed % 2 == 0, .scratchCards = scratchCards};
+MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = false, bool shop = false) {
+    return {.seed = seed,
+            .minutes = minutes,
+            .skipIntroductions = seed % 2 == 0,
+            .scratchCards = scratchCards,
+            .shop = shop};
 }
 
 double numberOf(const char* variable, double otherwise) {
@@ -62,15 +66,17 @@ void playAndReport(const MonkeyOptions& options) {
 
 // VESPRY_MONKEY_SEED picks the first seed, VESPRY_MONKEY_SEEDS how many follow it and VESPRY_MONKEY_MINUTES how long
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
-// and left often; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each
+// and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
+// purchase; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each
 // did. Without them a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
     const double minutes = numberOf("VESPRY_MONKEY_MINUTES", 1.5);
     const bool scratchCards = numberOf("VESPRY_MONKEY_SCRATCH", 0) != 0;
+    const bool shop = numberOf("VESPRY_MONKEY_SHOP", 0) != 0;
     for (std::uint64_t seed = first; seed < first + seeds && !HasFailure(); ++seed) {
-        MonkeyOptions options = optionsOf(seed, minutes, scratchCards);
+        MonkeyOptions options = optionsOf(seed, minutes, scratchCards, shop);
         options.width = static_cast<int>(numberOf("VESPRY_MONKEY_WIDTH", 0));
         options.height = static_cast<int>(numberOf("VESPRY_MONKEY_HEIGHT", 0));
         playAndReport(options);
@@ -83,6 +89,10 @@ TEST(Monkey, KeepsTheRulesAmongScratchCards) {
     options.width = 1024;
     options.height = 768;
     playAndReport(options);
+}
+
+TEST(Monkey, KeepsTheRulesInTheShop) {
+    playAndReport(optionsOf(3, 1.5, false, true));
 }
 
 TEST(Monkey, OneSeedGivesOneRun) {

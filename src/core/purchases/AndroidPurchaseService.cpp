@@ -12,6 +12,7 @@
 #include "services/store/DeviceStore.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <utility>
 
@@ -23,9 +24,11 @@ namespace {
 
 constexpr char RESTORING_TRANSACTION[] = "restoring transaction";
 constexpr char STORE_NOT_AVAILABLE[] = "Store not Available";
-/// A paid purchase that the server could not be asked about is tried again after this long, rather than only at the
-/// next start, so that a player who paid while the network was down gets the purchase once it is back.
-constexpr int REPORT_AGAIN_MS = 30000;
+/// A paid purchase that the server could not be asked about is tried again after these, one after another, rather
+/// than only at the next start, so that a player who paid while the network was down gets the purchase once it is
+/// back. They grow, so that a server that stays down is not asked every half minute for good; what is still unanswered
+/// after the last waits for the next start.
+constexpr std::array REPORT_AGAIN_MS = {30000, 60000, 90000, 90000, 90000, 90000, 90000, 90000};
 
 /// Only the order id is read from it, for the log; the server's verification decides on the purchase.
 std::optional<std::string> orderIdOf(const std::string& receipt) {
@@ -145,19 +148,25 @@ void AndroidPurchaseService::endPurchase(Ending ending) {
     // the server could not be asked about; the game asks it sooner.
     if (ending == Ending::CREDITED)
         mStore->finishPurchase(mCurrentTransaction->receipt);
-    else if (ending == Ending::UNANSWERED)
-        mReportAgainInMs = REPORT_AGAIN_MS;
+    if (ending != Ending::UNANSWERED || !mIsRestoring) {
+        // The server has answered, or a purchase just paid has not been asked about again yet.
+        mReportsAgain = 0;
+    }
+    if (ending == Ending::UNANSWERED && !mReportAgainInMs && mReportsAgain < REPORT_AGAIN_MS.size())
+        mReportAgainInMs = REPORT_AGAIN_MS.at(mReportsAgain);
 }
 
 void AndroidPurchaseService::reportAgainWhenDue(int dt) {
     if (!mReportAgainInMs)
         return;
     *mReportAgainInMs -= dt;
-    // Its reports become restore transactions, verified as those of the start are.
+    // Its reports become restore transactions, verified as those of the start are, and as at a restore that the player
+    // asks for, requests wait meanwhile.
     if (*mReportAgainInMs <= 0 && mState == STATE_USER_TRANSACTIONS && !mCurrentTransaction) {
         mReportAgainInMs.reset();
+        ++mReportsAgain;
         trace("update", "asking the store again for its unfinished purchases");
-        mStore->restorePurchases();
+        restorePurchases();
     }
 }
 

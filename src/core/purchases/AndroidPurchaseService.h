@@ -2,6 +2,7 @@
 
 #include "core/purchases/CPurchaseService.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,8 @@ private:
     /// Until the store is asked to report its unfinished purchases again, after one that the server could not be
     /// asked about.
     std::optional<int> mReportAgainInMs;
+    /// How often it has been asked since the server last answered about a receipt.
+    std::size_t mReportsAgain = 0;
     Lifetime mHandlers;
 };
 

@@ -152,8 +152,10 @@ void CPurchaseService::extendedUpdate(int dt) {
     case STATE_FINISH_PENDING_TRANSACTIONS:
         if (!mCurrentTransaction && mRestoreTransactionQueue.empty()) {
             mState = STATE_USER_TRANSACTIONS;
-            if (std::exchange(mIsRestoreAsked, false))
+            if (std::exchange(mIsRestoreAsked, false)) {
+                mIsPlayerRestore = true;
                 restorePurchases();
+            }
         }
         break;
     case STATE_USER_TRANSACTIONS:
@@ -166,7 +168,9 @@ void CPurchaseService::extendedUpdate(int dt) {
     case STATE_USER_TRANSACTIONS_RESTORING:
         if (!mCurrentTransaction && mTransactionQueue.empty()) {
             mState = STATE_USER_TRANSACTIONS;
-            send(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
+            // Only the player waits for the end of a restore; the service's own asks end quietly.
+            if (std::exchange(mIsPlayerRestore, false))
+                send(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
         }
         // Requests that waited for the restore are served as usual.
         serveUserTransactions();
@@ -292,6 +296,7 @@ void CPurchaseService::onLogout() {
 void CPurchaseService::onRestoreRequest() {
     switch (mState) {
     case STATE_USER_TRANSACTIONS:
+        mIsPlayerRestore = true;
         restorePurchases();
         break;
     case STATE_COLLECT_PENDING_TRANSACTIONS:
@@ -301,6 +306,7 @@ void CPurchaseService::onRestoreRequest() {
         break;
     default:
         // A restore is under way, and its end answers this request too.
+        mIsPlayerRestore = true;
         break;
     }
 }

@@ -85,7 +85,8 @@ protected:
     void sendToServer(Task task);
     /// Makes the first restore transaction the current one.
     std::shared_ptr<CTransaction> takeRestoreTransaction();
-    /// Asks the store to report its unfinished purchases again; without a store there is nothing to collect.
+    /// Asks the store to report its unfinished purchases again; without a store there is nothing to collect. Requests
+    /// wait until the reports are in and verified, so that none takes an old receipt for its own.
     virtual void restorePurchases() { mState = STATE_FINISH_PENDING_TRANSACTIONS_RESTORED; }
     /// Debug lines on the purchases channel.
     void trace(std::string_view context, std::string_view text);
@@ -136,6 +137,8 @@ private:
     std::shared_ptr<Tween> mScreenLockTween;
     /// A restore asked for before the service could serve it.
     bool mIsRestoreAsked = false;
+    /// Whether the player asked for the restore under way, and so waits for its end.
+    bool mIsPlayerRestore = false;
 };
 
 } // namespace vespry

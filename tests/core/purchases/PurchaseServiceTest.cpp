@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,20 +43,28 @@ public:
     void startBilling(const std::string&) override {}
     void stopBilling() override {}
     void purchase(const std::string& productId) override { purchases.push_back(productId); }
+    /// After `restoreMs`, as a device's store may take a moment.
     void restorePurchases() override {
+        ++restores;
         for (const StoreEvent& purchase : unfinished)
-            later(purchase);
-        later({Kind::PURCHASES_RESTORED});
+            later(purchase, restoreMs);
+        later({Kind::PURCHASES_RESTORED}, restoreMs);
     }
     void finishPurchase(const std::string& receipt) override { finished.push_back(receipt); }
 
-    void later(StoreEvent event) {
-        Runtime::current().timers().nextFrame(mLifetime, [this, event] { events.emit(event); });
+    void later(StoreEvent event, double delayMs = 0) {
+        auto emit = [this, event] { events.emit(event); };
+        if (delayMs > 0)
+            Runtime::current().timers().after(mLifetime, delayMs, emit);
+        else
+            Runtime::current().timers().nextFrame(mLifetime, emit);
     }
 
     std::vector<std::string> purchases;
     std::vector<std::string> finished;
     std::vector<StoreEvent> unfinished;
+    double restoreMs = 0;
+    int restores = 0;
 
 private:
     Lifetime mLifetime;
@@ -224,6 +233,73 @@ TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeKeptIfRefusedAn
         EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), test.verifications) << test.said;
         EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0) << test.said;
     }
+}
+
+TEST(PurchaseService, ANewPurchaseWaitsWhileTheStoreReportsAgainAndTakesNoOldReceiptForItsOwn) {
+    constexpr double STORE_MS = 1500;
+    const auto store = std::make_shared<FakeStore>();
+    store->restoreMs = STORE_MS;
+    const StoreEvent old = paid(receiptOf("old"), "com.example.vespry.coins_1");
+    store->unfinished.push_back(old);
+    PurchaseGame game(store, [&] { store->events.emit(old); });
+    // The server could not be asked about it, so the store is asked again a little later.
+    game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    ASSERT_TRUE(game.waitUntil([&] { return store->restores > 0; }, 5 * 60));
+
+    // The same pack, bought while the store's report is on its way.
+    game.buy("coins_1", CTransaction::CURRENCY_REAL_MONEY);
+    game.wait(STORE_MS / 2000);
+    EXPECT_TRUE(store->purchases.empty()) << "the new purchase waits for the report";
+    EXPECT_TRUE(game.isLocked());
+    game.wait(STORE_MS / 1000);
+    ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 2);
+    EXPECT_EQ(game.sentForVerification()->id, "old");
+    EXPECT_TRUE(game.sentForVerification()->productSku.empty()) << "verified as the old purchase, not the new one";
+    EXPECT_TRUE(store->purchases.empty());
+
+    game.confirm(ValueMap{{"coins", 176000}, {"sku", "coins_1"}});
+    game.wait(0.3);
+    EXPECT_THAT(store->purchases, testing::ElementsAre("com.example.vespry.coins_1"));
+    ASSERT_TRUE(game.service().getCurrentTransaction());
+    EXPECT_TRUE(game.service().getCurrentTransaction()->receipt.empty()) << "it waits for the store's own report";
+    EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "the player asked for no restore";
+}
+
+TEST(PurchaseService, TheStoreIsAskedAgainLessAndLessOftenAndNotForGoodWhileTheServerStaysDown) {
+    const auto store = std::make_shared<FakeStore>();
+    store->unfinished.push_back(paid(receiptOf("unanswered")));
+    PurchaseGame game(store, [&] { store->events.emit(store->unfinished.front()); });
+    // The server is down: every verification goes unanswered.
+    int answered = 0;
+    std::vector<double> asked;
+    double seconds = 0;
+    constexpr double STEP_SECONDS = 1;
+    constexpr double HOUR_SECONDS = 3600;
+    constexpr double MINUTE_SECONDS = 60;
+    for (; seconds < HOUR_SECONDS; seconds += STEP_SECONDS) {
+        // The player is still there: an idle game pauses, and with it the service.
+        if (std::fmod(seconds, MINUTE_SECONDS) == 0)
+            game.tap({1, 1});
+        if (game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) > answered) {
+            ++answered;
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        }
+        if (store->restores > static_cast<int>(asked.size()))
+            asked.push_back(seconds);
+        game.wait(STEP_SECONDS);
+    }
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_LT(asked[1] - asked[0], asked[2] - asked[1]) << "spaced out";
+    EXPECT_LT(asked.back(), HOUR_SECONDS / 2) << "and bounded: the rest waits for the next start";
+    EXPECT_EQ(game.service().getState(), CPurchaseService::STATE_USER_TRANSACTIONS);
+
+    // A purchase paid now has not been asked about again yet.
+    const std::size_t before = asked.size();
+    game.buy("coins_1", CTransaction::CURRENCY_REAL_MONEY);
+    game.wait(0.3);
+    game.store->events.emit(paid(receiptOf("new"), "com.example.vespry.coins_1"));
+    game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    EXPECT_TRUE(game.waitUntil([&] { return store->restores > static_cast<int>(before); }, 5 * 60));
 }
 
 TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedAndAnnouncedWithWhatTheServerCredited) {

@@ -58,7 +58,9 @@ TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhatTheServerSaidOfTheReceip
         Value said = {};
     };
     const Case cases[] = {
-        {VERIFY, status(403), CPurchaseService::REFUSED},
+        // A status may come from anything on the way; only the server's confirmation speaks of the receipt.
+        {VERIFY, status(403)},
+        {CONFIRM, status(404)},
         {VERIFY, status(503)},
         {VERIFY, silence()},
         {CONFIRM, noConnection()},

@@ -24,6 +24,18 @@ constexpr double UNLOCK_SECONDS = 0.2;
 
 const std::string DIALOG = std::string(SimulatedDialogs::NAME) + "/";
 
+std::shared_ptr<CTransaction> request(GameDriver& game, const std::string& sku, const std::string& type, double coins,
+                                      CTransaction::Currency currency) {
+    const auto transaction = create<CTransaction>();
+    transaction->productSku = transaction->productID = sku;
+    transaction->quantity = 1;
+    transaction->currency = currency;
+    transaction->type = type;
+    transaction->coinsOffset = coins;
+    game.send(CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
+    return transaction;
+}
+
 } // namespace
 
 LocalStore& Checkout::store() const {
@@ -31,14 +43,11 @@ LocalStore& Checkout::store() const {
 }
 
 std::shared_ptr<CTransaction> Checkout::buy(const std::string& sku, const std::string& type, double coins) {
-    const auto transaction = create<CTransaction>();
-    transaction->productSku = transaction->productID = sku;
-    transaction->quantity = 1;
-    transaction->currency = CTransaction::CURRENCY_REAL_MONEY;
-    transaction->type = type;
-    transaction->coinsOffset = coins;
-    mGame.send(CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_REQUEST, {{"transaction", transaction}});
-    return transaction;
+    return request(mGame, sku, type, coins, CTransaction::CURRENCY_REAL_MONEY);
+}
+
+std::shared_ptr<CTransaction> Checkout::takeFree(const std::string& sku) {
+    return request(mGame, sku, CTransaction::TYPE_ITEM, 0, CTransaction::CURRENCY_COINS);
 }
 
 bool Checkout::isLocked() const {

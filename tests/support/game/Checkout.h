@@ -23,6 +23,8 @@ public:
 
     /// As the shop asks for it.
     std::shared_ptr<CTransaction> buy(const std::string& sku, const std::string& type = "", double coins = 0);
+    /// As the power-up info popup asks for the free pack.
+    std::shared_ptr<CTransaction> takeFree(const std::string& sku);
 
     /// Whether the purchase lock dims the screen.
     bool isLocked() const;

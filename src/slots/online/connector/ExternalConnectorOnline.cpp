@@ -292,7 +292,10 @@ void ExternalConnectorOnline::onIngamePurchase(const CNotificationData& data) {
     if (transaction->type == CTransaction::TYPE_ITEM)
         args.set("itemSku", transaction->productSku);
     PKDebug::log(PKDebug::CHANNEL_PURCHASES, "ipurchase begin{}", Json::write(args));
-    request("ipurchase", args);
+    // Not sent while logged out, and so never answered: the purchase would hold the service, and every purchase after
+    // it, for good.
+    if (!request("ipurchase", args))
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
 }
 
 void ExternalConnectorOnline::onFeedPublish(const CFeedNotificationData& feed) {

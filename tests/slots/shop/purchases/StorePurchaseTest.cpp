@@ -210,20 +210,31 @@ TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutAR
         Fault fault;
         /// The game offers to reload, and the player does.
         bool losesTouch = false;
+        /// The free power-up pack waits behind the purchase, and so is asked for once the game has logged out.
+        bool freePackBehind = false;
     };
+    const Fault lostPoll{
+        .kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS};
     const Case cases[] = {
         {{.kind = Fault::HTTP_ERROR, .route = "api/android/verify"}},
         {{.kind = Fault::LOST_REPLY, .route = "api/android/confirm"}},
-        {{.kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS}, true},
+        // Something on the way answers as if the server turned the receipt down.
+        {{.kind = Fault::HTTP_ERROR, .route = "api/android/verify", .code = 404}},
+        {{.kind = Fault::HTTP_ERROR, .route = "api/android/confirm", .code = 403}},
+        {lostPoll, true},
+        {lostPoll, true, true},
     };
     constexpr double BACK_SECONDS = 40;
     for (const Case& test : cases) {
-        const std::string what = test.fault.route + " " + test.fault.action;
+        const std::string what = fmt::format("{} {} {}{}", test.fault.route, test.fault.action, test.fault.code,
+                                             test.freePackBehind ? " with the free pack behind" : "");
         StoreGame game({.coins = START_COINS});
         const std::int64_t credited = START_COINS + packageCoins("coins_1");
         game.controls().addFault(test.fault);
         game.store().script(Outcome::SUCCEED);
         game.buy("coins_1");
+        if (test.freePackBehind)
+            game.takeFree("powerup_pack_00");
         game.waitForUnlock();
         game.controls().clearFaults();
         if (test.losesTouch) {

@@ -4,21 +4,11 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/purchases/CPurchaseService.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace vespry {
 
 using namespace CNotificationTask;
-
-namespace {
-
-/// What the server answers when it has looked at the receipt itself and will not have it: a forgery, or a product
-/// that it does not sell. Other failures say nothing of the receipt.
-constexpr std::array RECEIPT_REFUSALS = {403, 404};
-
-} // namespace
 
 MobilePurchasePlugin::MobilePurchasePlugin(std::string validateServlet, std::string confirmServlet,
                                            const GameSettings& gameSettings)
@@ -48,10 +38,9 @@ void MobilePurchasePlugin::changeState(int state) {
 }
 
 URLListeners MobilePurchasePlugin::cancellingUnless(URLListener onCompleted) {
-    const auto onFailure = [this](const URLEvent& event) {
-        const bool isRefused = std::ranges::count(RECEIPT_REFUSALS, event.getHTTPStatus()) > 0;
-        cancel(isRefused ? CPurchaseService::REFUSED : "");
-    };
+    // A failed call says nothing of the receipt, whatever its status: anything on the way may answer 403 or 404. Only
+    // the server's confirmation says that it will not credit it, and a paid purchase is asked about again until then.
+    const auto onFailure = [this](const URLEvent&) { cancel(""); };
     return {std::move(onCompleted), onFailure, onFailure};
 }
 
