@@ -107,10 +107,11 @@ TEST_F(SocialTest, AGiftPaysOnceAndTheNextComesADayLater) {
     const Coins start = player().coins;
     const ValueList gifts = inbox("gifts");
     ASSERT_EQ(gifts.size(), 3u);
-    EXPECT_EQ(answerGift("accept", gifts[0]).json(),
-              Value(ValueMap{{"sku", "gift_coins_01_01#1000"}, {"giftBackAvailable", true}}));
+    const Value accepted = ValueMap{{"sku", "gift_coins_01_01#1000"}, {"giftBackAvailable", true}};
+    EXPECT_EQ(answerGift("accept", gifts[0]).json(), accepted);
     EXPECT_EQ(answerGift("ignore", gifts[2]).status, 200);
-    EXPECT_EQ(answerGift("accept", gifts[0]).status, 409);
+    // Asked again, as after a lost answer, the server answers as before.
+    EXPECT_EQ(answerGift("accept", gifts[0]).json(), accepted);
     EXPECT_EQ(answerGift("accept", gifts[2]).status, 409);
 
     // The client credits nothing for this one, so it waits for the next balance that the client is told.

@@ -5,9 +5,11 @@
 #include "server/http/Router.h"
 #include "server/social/FriendCircle.h"
 #include "server/social/Pictures.h"
+#include "server/storage/Database.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 
 namespace vespry::server::FriendRoutes {
 namespace {
@@ -123,15 +125,38 @@ Response sendGift(World& world, const Request& request) {
     return Response::done();
 }
 
-/// What the gift is comes from the inbox, whatever sku the request gives.
+/// The answer that the account had when it accepted the gift that the request names, until that friend's next gift
+/// is in the inbox.
+std::optional<Response> earlierAcceptance(World& world, FriendCircle& circle, AccountId account,
+                                          const Request& request) {
+    const std::string id = request.require("requestIds");
+    const Friendship& sender = circle.find(split(id, "_").front());
+    if (circle.hasGiftFrom(sender))
+        return std::nullopt;
+    Rows earlier =
+        world.database.query("SELECT answer FROM accepted_gifts WHERE account = ? AND friend = ? AND request_id = ?",
+                             {account, sender.person->id, id});
+    if (!earlier.next())
+        return std::nullopt;
+    return Response{Status::OK, "application/json", earlier.text(0)};
+}
+
+/// What the gift is comes from the inbox, whatever sku the request gives. The same request again, a resend or a
+/// second press after a lost answer, gets the first answer once more and pays nothing: the game credits a gift only
+/// from an answer, and the gift has left the inbox.
 Response acceptGift(World& world, const Request& request) {
     Turn turn(world, world.accounts.authenticate(request), request.baseUrl);
     FriendCircle circle(world, turn.account);
+    if (auto earlier = earlierAcceptance(world, circle, turn.account, request))
+        return *std::move(earlier);
     const Friendship& sender = takeGift(circle, request);
     const std::int64_t amount = creditGift(turn, giftOf(world, sender.person->gift));
     turn.save();
-    return Response::json(ValueMap{{"sku", fmt::format("{}#{}", sender.person->gift, amount)},
-                                   {"giftBackAvailable", circle.maySendGiftTo(sender)}});
+    Response answer = Response::json(ValueMap{{"sku", fmt::format("{}#{}", sender.person->gift, amount)},
+                                              {"giftBackAvailable", circle.maySendGiftTo(sender)}});
+    world.database.run("REPLACE INTO accepted_gifts VALUES (?, ?, ?, ?)",
+                       {turn.account, sender.person->id, request.require("requestIds"), answer.body});
+    return answer;
 }
 
 Response ignoreGift(World& world, const Request& request) {

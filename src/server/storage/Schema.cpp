@@ -30,6 +30,10 @@ void createTables(Database& database) {
         CREATE TABLE IF NOT EXISTS friendships (
             user TEXT, friend TEXT, relation INTEGER NOT NULL, accepts_at INTEGER NOT NULL,
             next_gift_at INTEGER NOT NULL, may_receive_at INTEGER NOT NULL, PRIMARY KEY (user, friend)) WITHOUT ROWID;
+        -- The answer to each account's last acceptance of each friend's gift, for a request that comes again.
+        CREATE TABLE IF NOT EXISTS accepted_gifts (
+            account INTEGER, friend TEXT, request_id TEXT NOT NULL, answer TEXT NOT NULL,
+            PRIMARY KEY (account, friend)) WITHOUT ROWID;
 
         CREATE TABLE IF NOT EXISTS orders (
             id TEXT PRIMARY KEY, account INTEGER NOT NULL, sku TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0);

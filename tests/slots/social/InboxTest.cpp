@@ -90,6 +90,24 @@ TEST(Inbox, AGiftIsCreditedOnceAndMayBeTriedAgainAfterAFailure) {
     EXPECT_EQ(game.findAll("request_elsie").size(), 1u);
 }
 
+TEST(Inbox, AGiftWhoseAcceptanceRanTwiceOrLostItsAnswerIsCreditedAsTheServerDid) {
+    // A resend runs on the server a second time; after a lost answer the player presses Accept again.
+    const std::pair<server::Fault::Kind, int> cases[] = {{server::Fault::REPEATED, 1}, {server::Fault::LOST_REPLY, 2}};
+    for (const auto& [kind, presses] : cases) {
+        SCOPED_TRACE(kind);
+        SocialLobby game;
+        game.openSocial();
+        const double coins = game.player().getCoins();
+        game.controls().addFault({.kind = kind, .route = "api/gift/accept"});
+        for (int press = 0; press < presses; ++press)
+            game.tapAndWait("gift_amara/btn_accept");
+        EXPECT_GT(game.player().getCoins(), coins);
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE), 1);
+        EXPECT_FALSE(game.isLocked());
+    }
+}
+
 TEST(Inbox, IsPolledOnlyEveryThreeMinutesAndTheLastTabIsKept) {
     SocialLobby game;
     game.network().intercept([&](const HttpRequest& request) {
