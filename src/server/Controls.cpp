@@ -54,6 +54,10 @@ Player Controls::player(AccountId account) const {
     return mBackend.transact([&](World& world) { return world.accounts.load(resolve(world, account)); });
 }
 
+AccountId Controls::currentAccount() const {
+    return mBackend.transact([](World& world) { return resolve(world, CURRENT); });
+}
+
 void Controls::editPlayer(const PlayerEdit& edit, AccountId account) {
     mBackend.transact([&](World& world) {
         const AccountId id = resolve(world, account);

@@ -54,6 +54,8 @@ public:
 
     /// Throws a `ServerError` when there is no such account.
     Player player(AccountId account = CURRENT) const;
+    /// The account that logged in last. Throws a `ServerError` when none has.
+    AccountId currentAccount() const;
     /// When the edit changes the experience but not the level, the level follows without paying a reward.
     void editPlayer(const PlayerEdit& edit, AccountId account = CURRENT);
     /// Applies the edit, after those given before, to every account that is made from now on.

@@ -43,9 +43,12 @@ std::string StoreLedger::differences(GameDriver& game) const {
     if (unfinished > 0)
         wrong.push_back(fmt::format("the store holds {} unfinished purchases", unfinished));
 
+    // An order that the server keeps for the account that paid, while the game plays another, is credited at that
+    // account's next login: it waits there, and is not lost.
     std::map<std::string, bool> delivered;
+    const server::AccountId playing = game.controls().currentAccount();
     for (const server::StoreOrder& order : game.controls().orders())
-        delivered[order.id] = order.delivered;
+        delivered[order.id] = order.delivered || order.account != playing;
     std::vector<std::string> uncredited;
     std::vector<std::string> unpaid;
     for (const std::string& order : mPaid) {

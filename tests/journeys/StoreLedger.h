@@ -9,7 +9,8 @@ class GameDriver;
 struct GameOptions;
 
 /// Every order that the store reports paid, from one start of the game to the next, held against what the store and
-/// the server have once the game is at rest: each one finished at the store, and delivered by the server once.
+/// the server have once the game is at rest: each one finished at the store, and delivered by the server once, or kept
+/// by it for the account that paid when the game has changed account since.
 ///
 ///     ledger.watch(options);  // before each start
 ///     const std::string wrong = ledger.differences(game);

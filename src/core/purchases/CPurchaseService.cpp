@@ -277,7 +277,7 @@ void CPurchaseService::onServerCancel(const CNotificationData& data) {
     }
     if (mCurrentTransaction && isRealMoney(*mCurrentTransaction)) {
         const std::string verdict = data[RECEIPT_VERDICT].toText();
-        if (verdict == CREDITED_BEFORE)
+        if (verdict == CREDITED_BEFORE || verdict == KEPT_FOR_ANOTHER_ACCOUNT)
             endPurchase(Ending::CREDITED);
         else
             endPurchase(verdict == REFUSED ? Ending::REFUSED : Ending::UNANSWERED);

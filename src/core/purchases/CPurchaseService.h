@@ -44,12 +44,16 @@ public:
     /// server answers both while another purchase may be under way, so a confirmation that says which it answers
     /// completes only a transaction handed over that way.
     static constexpr char CONFIRMS_INGAME[] = "ingame";
-    /// In a server cancellation of a receipt: what the server said of it, one of the two below. Without it the server
+    /// In a server cancellation of a receipt: what the server said of it, one of the three below. Without it the server
     /// could not be asked, and the store's purchase is tried again a little later.
     static constexpr char RECEIPT_VERDICT[] = "receipt";
     /// The server had credited it already, as it has when the game ended after the credit and before the store was
     /// told. Nothing is credited now, but the store's purchase is finished, or the store would report it for good.
     static constexpr char CREDITED_BEFORE[] = "creditedBefore";
+    /// The server keeps it for the account that confirmed it first, which has not had it yet: that account gets it at
+    /// its next login, as when the player paid and then changed account before the credit came. Nothing is credited
+    /// to this one, and the store's purchase is finished, as the server holds the order now.
+    static constexpr char KEPT_FOR_ANOTHER_ACCOUNT[] = "keptForAnotherAccount";
     /// The server looked at the receipt and will not credit it.
     static constexpr char REFUSED[] = "refused";
 
@@ -70,7 +74,8 @@ protected:
     /// Starts the current real-money transaction at the store.
     virtual void beginPurchase() = 0;
     /// Closes the store's side of the current real-money transaction once the server has answered, or at a logout,
-    /// which leaves it `UNANSWERED`. `CREDITED` covers a credit now or before.
+    /// which leaves it `UNANSWERED`. `CREDITED` covers a credit now or before, to this account or to the one that
+    /// the server keeps it for.
     virtual void endPurchase(Ending ending) = 0;
     /// Sends the current transaction to the game server.
     virtual void beginInGamePurchase();

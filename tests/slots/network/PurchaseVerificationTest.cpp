@@ -66,7 +66,8 @@ TEST(PurchaseVerification, CancelsOnAnyFailureSayingWhatTheServerSaidOfTheReceip
         {CONFIRM, noConnection()},
         {CONFIRM, json(ValueMap{})},
         {CONFIRM, status(200, "OK")},
-        {CONFIRM, json(ValueMap{{"status", 1}}), CPurchaseService::REFUSED},
+        {CONFIRM, json(ValueMap{{"status", 1}}), CPurchaseService::KEPT_FOR_ANOTHER_ACCOUNT},
+        {CONFIRM, json(ValueMap{{"status", 3}}), CPurchaseService::REFUSED},
         {CONFIRM, json(ValueMap{{"status", 2}}), CPurchaseService::CREDITED_BEFORE},
     };
     for (const Case& test : cases) {

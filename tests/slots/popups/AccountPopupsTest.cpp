@@ -308,6 +308,37 @@ TEST(AccountChange, AMachineUnlockedMeanwhileWaitsUntilTheNewLoginHasLiftedTheLo
     }
 }
 
+// The store has been paid and the server has taken the order, but the change of account comes before the credit: the
+// new account is told that another one has the receipt, which gets it at its next login. The store's purchase is done
+// with, or the store would report it at every start.
+TEST(AccountChange, APurchasePaidJustBeforeIsKeptForTheAccountThatPaidAndFinishedAtTheStore) {
+    PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
+    Checkout checkout(game);
+    const server::AccountId paying = game.controls().currentAccount();
+    // The server cannot be asked at first, so the store reports the purchase again a little later, when nothing locks
+    // the screen; then the first ask for the credit fails, and its resend is due long after the change.
+    game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/confirm"});
+    game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "game", .action = "PendingTransaction"});
+    checkout.store().script(LocalStore::Outcome::SUCCEED);
+    checkout.buy("coins_1");
+    checkout.waitForUnlock();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.controls().orders().empty(); }, 2 * game.DEFAULT_TIMEOUT_SECONDS));
+    game.changeAccount();
+    ASSERT_NE(game.controls().currentAccount(), paying);
+    const std::int64_t coins = game.controls().player().coins;
+
+    // Long enough for the store to be asked again.
+    game.wait(2 * game.DEFAULT_TIMEOUT_SECONDS);
+    const auto orders = game.controls().orders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].account, paying);
+    EXPECT_FALSE(orders[0].delivered);
+    EXPECT_EQ(checkout.store().unfinishedCount(), 0u);
+    EXPECT_EQ(game.controls().player().coins, coins);
+    EXPECT_EQ(game.player().getCoins(), coins);
+    EXPECT_FALSE(checkout.isLocked());
+}
+
 // What waits behind the lock holds back a change of screen, but not the player's wish to leave.
 TEST(AccountChange, EscapeLeavesTheGameWhileTheLockWaitsForTheNewLogin) {
     PreferencesGame game({});

@@ -24,12 +24,14 @@ struct ValidatePurchaseCommand final : ReceiptCommand {
     using ReceiptCommand::ReceiptCommand;
 };
 
-/// Gives {status: ACCEPTED} when the purchase is accepted, and {status: ALREADY_CREDITED} when the server credited it
+/// Gives {status: ACCEPTED} when the purchase is accepted, {status: KEPT_FOR_ANOTHER_ACCOUNT} when another account
+/// of the game confirmed it first and has not had it yet, and {status: ALREADY_CREDITED} when the server credited it
 /// before, which a store reports again when the game ended before it was told; any other answer refuses it.
 struct ConfirmPurchaseCommand final : ReceiptCommand {
     using ReceiptCommand::ReceiptCommand;
 
     static constexpr int ACCEPTED = 0;
+    static constexpr int KEPT_FOR_ANOTHER_ACCOUNT = 1;
     static constexpr int ALREADY_CREDITED = 2;
 };
 

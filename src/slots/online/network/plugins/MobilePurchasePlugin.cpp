@@ -51,6 +51,8 @@ void MobilePurchasePlugin::onConfirmation(const URLEvent& event) {
         send(SERVER_ON_RESPONSE, {{"cmd", "purchaseCreditsStatus"}});
     } else if (status.toText() == std::to_string(ConfirmPurchaseCommand::ALREADY_CREDITED)) {
         cancel(CPurchaseService::CREDITED_BEFORE);
+    } else if (status.toText() == std::to_string(ConfirmPurchaseCommand::KEPT_FOR_ANOTHER_ACCOUNT)) {
+        cancel(CPurchaseService::KEPT_FOR_ANOTHER_ACCOUNT);
     } else {
         // A reply cut short says nothing of the receipt.
         cancel(status.isNone() ? "" : CPurchaseService::REFUSED);
