@@ -54,6 +54,7 @@ AndroidPurchaseService::AndroidPurchaseService(std::string appID, std::unique_pt
                                                std::shared_ptr<DeviceStore> store)
     : CPurchaseService(std::move(appID), std::move(loadingIcon)), mStore(std::move(store)) {
     on(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_REQUEST, &AndroidPurchaseService::onProductDetailsRequest);
+    on(SERVER_LOG_IN_RESPONSE, [this] { onLogin(); });
     registerHandlers();
 }
 
@@ -154,6 +155,17 @@ void AndroidPurchaseService::endPurchase(Ending ending) {
     }
     if (ending == Ending::UNANSWERED && !mReportAgainInMs && mReportsAgain < REPORT_AGAIN_MS.size())
         mReportAgainInMs = REPORT_AGAIN_MS.at(mReportsAgain);
+}
+
+void AndroidPurchaseService::onLogin() {
+    // A new login has found the server: what it could not be asked about, whether a repeat is due later or none is
+    // left, is asked about at once, as at a start, and the repeats begin anew. A reload after a connection that hung
+    // would otherwise leave a paid purchase waiting up to a minute and a half, or until the next start.
+    const bool isUnanswered = mReportAgainInMs || mReportsAgain >= REPORT_AGAIN_MS.size();
+    if (!isUnanswered)
+        return;
+    mReportsAgain = 0;
+    mReportAgainInMs = 0;
 }
 
 void AndroidPurchaseService::reportAgainWhenDue(int dt) {

@@ -53,6 +53,7 @@ private:
     void onPurchaseFailed(const StoreEvent& event);
     void onProductDetailsRequest(const CNotificationData& data);
     void answerProductDetails();
+    void onLogin();
     void reportAgainWhenDue(int dt);
     /// Whether the store's report is of the purchase under way.
     bool isCurrentPurchase(const StoreEvent& event) const;

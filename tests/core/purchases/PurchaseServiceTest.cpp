@@ -265,29 +265,37 @@ TEST(PurchaseService, ANewPurchaseWaitsWhileTheStoreReportsAgainAndTakesNoOldRec
     EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "the player asked for no restore";
 }
 
-TEST(PurchaseService, TheStoreIsAskedAgainLessAndLessOftenAndNotForGoodWhileTheServerStaysDown) {
-    const auto store = std::make_shared<FakeStore>();
-    store->unfinished.push_back(paid(receiptOf("unanswered")));
-    PurchaseGame game(store, [&] { store->events.emit(store->unfinished.front()); });
-    // The server is down: every verification goes unanswered.
-    int answered = 0;
+/// Plays `seconds` with the server down, so that every verification goes unanswered; gives the moments at which the
+/// store was asked again.
+std::vector<double> keepTheServerDown(PurchaseGame& game, double seconds) {
     std::vector<double> asked;
-    double seconds = 0;
+    // The one under way, if any, is answered first.
+    int answered = game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) -
+                   (game.service().getCurrentTransaction() ? 1 : 0);
+    const int restores = game.store->restores;
     constexpr double STEP_SECONDS = 1;
-    constexpr double HOUR_SECONDS = 3600;
     constexpr double MINUTE_SECONDS = 60;
-    for (; seconds < HOUR_SECONDS; seconds += STEP_SECONDS) {
+    for (double played = 0; played < seconds; played += STEP_SECONDS) {
         // The player is still there: an idle game pauses, and with it the service.
-        if (std::fmod(seconds, MINUTE_SECONDS) == 0)
+        if (std::fmod(played, MINUTE_SECONDS) == 0)
             game.tap({1, 1});
         if (game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) > answered) {
             ++answered;
             game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
         }
-        if (store->restores > static_cast<int>(asked.size()))
-            asked.push_back(seconds);
+        if (game.store->restores - restores > static_cast<int>(asked.size()))
+            asked.push_back(played);
         game.wait(STEP_SECONDS);
     }
+    return asked;
+}
+
+TEST(PurchaseService, TheStoreIsAskedAgainLessAndLessOftenAndNotForGoodWhileTheServerStaysDown) {
+    const auto store = std::make_shared<FakeStore>();
+    store->unfinished.push_back(paid(receiptOf("unanswered")));
+    PurchaseGame game(store, [&] { store->events.emit(store->unfinished.front()); });
+    constexpr double HOUR_SECONDS = 3600;
+    const std::vector<double> asked = keepTheServerDown(game, HOUR_SECONDS);
     ASSERT_GE(asked.size(), 3u);
     EXPECT_LT(asked[1] - asked[0], asked[2] - asked[1]) << "spaced out";
     EXPECT_LT(asked.back(), HOUR_SECONDS / 2) << "and bounded: the rest waits for the next start";
@@ -300,6 +308,41 @@ TEST(PurchaseService, TheStoreIsAskedAgainLessAndLessOftenAndNotForGoodWhileTheS
     game.store->events.emit(paid(receiptOf("new"), "com.example.vespry.coins_1"));
     game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
     EXPECT_TRUE(game.waitUntil([&] { return store->restores > static_cast<int>(before); }, 5 * 60));
+}
+
+TEST(PurchaseService, ANewLoginAsksAtOnceAboutAPurchaseThatTheServerCouldNotAnswer) {
+    struct Case {
+        const char* what;
+        double downSeconds;
+    };
+    constexpr double REPEATS_SPENT_SECONDS = 20 * 60;
+    for (const Case& test : {Case{"the connection hung while it was verified, and the next ask is far", 0},
+                             Case{"the server stayed down until no ask was left", REPEATS_SPENT_SECONDS}}) {
+        const auto store = std::make_shared<FakeStore>();
+        store->unfinished.push_back(paid(receiptOf("hung")));
+        PurchaseGame game(store, [&] { store->events.emit(store->unfinished.front()); });
+        keepTheServerDown(game, test.downSeconds);
+        // The game gives up on the connection, which ends the verification under way unanswered.
+        game.send(SERVER_LOG_OUT);
+        game.wait(1);
+        const int restores = store->restores;
+        const int verifications = game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID);
+
+        game.send(SERVER_LOG_IN_RESPONSE);
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) > verifications; }, 5))
+            << test.what;
+        EXPECT_EQ(store->restores, restores + 1) << test.what;
+        EXPECT_EQ(game.sentForVerification()->id, "hung") << test.what;
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL,
+                  {{CPurchaseService::RECEIPT_VERDICT, CPurchaseService::CREDITED_BEFORE}});
+        EXPECT_THAT(store->finished, testing::ElementsAre(receiptOf("hung"))) << test.what;
+
+        // A login with nothing unanswered asks the store nothing.
+        game.send(SERVER_LOG_IN_RESPONSE);
+        game.wait(1);
+        EXPECT_EQ(store->restores, restores + 1) << test.what;
+    }
 }
 
 TEST(PurchaseService, APaidPurchaseWithNothingUnderWayIsVerifiedAndAnnouncedWithWhatTheServerCredited) {

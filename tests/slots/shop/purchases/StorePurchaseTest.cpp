@@ -225,6 +225,7 @@ TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutAR
         {lostPoll, true, true},
     };
     constexpr double BACK_SECONDS = 40;
+    constexpr double RELOADED_SECONDS = 10;
     for (const Case& test : cases) {
         const std::string what = fmt::format("{} {} {}{}", test.fault.route, test.fault.action, test.fault.code,
                                              test.freePackBehind ? " with the free pack behind" : "");
@@ -242,7 +243,8 @@ TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutAR
             game.wait(1);
             game.tap("btn_large");
         }
-        game.wait(BACK_SECONDS);
+        // Logged in again, the game asks at once about what it could not: it does not wait for the next repeat.
+        game.wait(test.losesTouch ? RELOADED_SECONDS : BACK_SECONDS);
         EXPECT_EQ(game.serverCoins(), credited) << what;
         EXPECT_EQ(game.player().getCoins(), credited) << what;
         EXPECT_EQ(game.store().unfinishedCount(), 0u) << what;
