@@ -352,5 +352,41 @@ TEST(AccountChange, EscapeLeavesTheGameWhileTheLockWaitsForTheNewLogin) {
     EXPECT_EQ(game.runtime().exitStatus(), 0);
 }
 
+// The player disconnects the social account while the device's cannot be had, and so is left with none; closed, the
+// preferences log in with the device's, which is slow to answer. Connecting the social account meanwhile, from the
+// HUD's offer, logs the game out and in again: asked while the game was logged out already, the logout used to get
+// no answer, and the offer waited behind the lock for good.
+TEST(AccountChange, ConnectingWhileTheGameIsLoggedOutLogsInWithTheNewAccount) {
+    PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
+    constexpr double SLOW_DEVICE_MS = 10000;
+    game.send(DEVICE_ID_DELETE);
+    game.network().intercept([&game](const HttpRequest& request) {
+        if (request.url.find("generateid") != std::string::npos)
+            return TestNetwork::Verdict{HttpResponse::failure("refused"), SLOW_DEVICE_MS};
+        return TestNetwork::Verdict{game.network().forward(request)};
+    });
+    game.wait(1);
+    game.openPreferences();
+    game.confirmChange();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.isSocial() && !game.isLocked(); }, 2 * SLOW_DEVICE_MS / 1000));
+    game.tapAndSettle("btn_back");
+    ASSERT_FALSE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+
+    game.tap("btn_social");
+    game.awaitOpen("SocialConnect");
+    game.tap("btn_fb_connect");
+    game.waitFor("ServiceDialog");
+    game.wait(1);
+    ASSERT_TRUE(game.isLocked());
+    game.tap("ServiceDialog/btn_accept");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.isLocked(); }, SLOW_DEVICE_MS / 2000));
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+    EXPECT_EQ(game.player().getCoins(), 777);
+    game.wait(SLOW_DEVICE_MS / 1000);
+    EXPECT_FALSE(game.isLocked()) << "the device's late refusal changes nothing";
+    game.enterMachine("000");
+}
+
 } // namespace
 } // namespace vespry

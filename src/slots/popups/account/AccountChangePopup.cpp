@@ -32,7 +32,7 @@ void AccountChangePopup::abandonChange() {
 }
 
 void AccountChangePopup::onPlatformConnected() {
-    // A second logout would get no answer.
+    // Logged out already, with no account to come back with: only the login is left.
     if (mStranded)
         logIn();
     else

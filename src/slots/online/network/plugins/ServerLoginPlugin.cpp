@@ -101,7 +101,9 @@ void ServerLoginPlugin::onLogOut(const CNotificationData& data) {
     if (data.has("text"))
         mError = {data["type"].toInt(), data["text"].toText()};
     mAwaitsDeviceAccount = false;
-    mNextState = STATE_LOGGED_OUT;
+    // Answered even when the game is logged out already, as after a change of account that left it without any:
+    // whoever asked waits for the answer behind the screen lock.
+    chooseAgain(STATE_LOGGED_OUT);
 }
 
 void ServerLoginPlugin::onDeviceId(const CNotificationData& data) {
