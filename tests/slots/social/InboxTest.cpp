@@ -108,6 +108,51 @@ TEST(Inbox, AGiftWhoseAcceptanceRanTwiceOrLostItsAnswerIsCreditedAsTheServerDid)
     }
 }
 
+// The server tells the balance in many answers, a profile's, a machine's opening, a spin's, and may have taken the gift
+// before or after them while the gift's own answer is still on its way. The coins come to what the server holds either
+// way, and not the gift twice.
+TEST(Inbox, AGiftWhoseAnswerComesAfterTheServerToldTheBalanceIsCreditedOnce) {
+    struct Case {
+        const char* what;
+        double otherMs;
+        double giftMs;
+        /// Before the gift is accepted, or after.
+        std::function<void(SocialLobby&)> before;
+        std::function<void(SocialLobby&)> after;
+    };
+    const auto readProfile = [](SocialLobby& game) { game.send(SERVER_PROFILE_REQUEST); };
+    const auto enterMachine = [](SocialLobby& game) {
+        game.goBack();
+        game.enterMachine("000");
+    };
+    const Case cases[] = {
+        {"a profile read after the gift was taken", 0, 3000, {}, readProfile},
+        {"a profile read before the gift was taken", 2000, 4000, readProfile, {}},
+        {"a machine entered after the gift was taken", 0, 20000, {}, enterMachine},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        SocialLobby game;
+        game.openSocial();
+        const double coins = game.player().getCoins();
+        game.network().intercept([&](const HttpRequest& request) {
+            const bool gift = request.url.find("api/gift/accept") != std::string::npos;
+            return TestNetwork::Verdict{game.network().forward(request), gift ? test.giftMs : test.otherMs};
+        });
+        if (test.before)
+            test.before(game);
+        game.tap("gift_amara/btn_accept");
+        game.step(2);
+        if (test.after)
+            test.after(game);
+        ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE) > 0; }, 30));
+        game.wait((test.otherMs + 1000) / 1000);
+        EXPECT_GT(game.player().getCoins(), coins);
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        EXPECT_FALSE(game.isLocked());
+    }
+}
+
 TEST(Inbox, IsPolledOnlyEveryThreeMinutesAndTheLastTabIsKept) {
     SocialLobby game;
     game.network().intercept([&](const HttpRequest& request) {

@@ -135,6 +135,7 @@ void SlotsNetworkAndroid::sendGameMessage(const std::string& action, const Value
 }
 
 void SlotsNetworkAndroid::onMessage(const URLEvent& event) {
+    mSocialRequests->onGameAnswer();
     const auto message = event.getResponse().as<GameMessage>();
     send(SERVER_ON_RESPONSE, {{"cmd", message->getCommand()}, {"data", message->getData()}});
 }

@@ -130,22 +130,32 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
     const std::string claim = mNetwork.platforms().game().getUserId().value_or("") + "/" + requestId;
     if (!mClaimedGifts.insert(claim).second)
         return;
+    mGiftsUnderWay[claim] = false;
     const auto onFailure = [this, claim] {
         mClaimedGifts.erase(claim);
+        mGiftsUnderWay.erase(claim);
         unlockScreen();
     };
-    const auto onReply = [this, requestId, onFailure](const Value& reply) {
+    const auto onReply = [this, claim, requestId, onFailure](const Value& reply) {
         if (!reply["sku"].isText()) {
             onFailure();
             return;
         }
+        const bool isBalanceTold = mGiftsUnderWay[claim];
+        mGiftsUnderWay.erase(claim);
         const std::vector<std::string> skuAndAmount = split(reply["sku"].toText(), "#");
         mNetwork.send(SOCIAL_ACCEPT_GIFT_RESPONSE, {{"giftSku", skuAndAmount[0]},
                                                     {"amount", skuAndAmount.size() > 1 ? skuAndAmount[1] : Value()},
                                                     {"giftBack", reply["giftBackAvailable"]},
-                                                    {"requestId", requestId}});
+                                                    {"requestId", requestId},
+                                                    {"balanceTold", isBalanceTold}});
     };
     attempt<AcceptGiftCommand>(onReply, onFailure, "api/gift/accept", data["sku"].toText(), requestId);
+}
+
+void SocialRequests::onGameAnswer() {
+    for (auto& [claim, isBalanceTold] : mGiftsUnderWay)
+        isBalanceTold = true;
 }
 
 void SocialRequests::ignoreGift(const CNotificationData& data) {

@@ -4,6 +4,7 @@
 #include "base/Value.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     void acceptNeighbour(const CNotificationData& data);
     void ignoreNeighbour(const CNotificationData& data);
     void inviteFriends(const CNotificationData& data);
+    /// The server has answered a game request: the balance that it told may hold the gifts whose acceptance is on its
+    /// way.
+    void onGameAnswer();
 
 private:
     using ReplyHandler = std::function<void(const Value& reply)>;
@@ -53,6 +57,8 @@ private:
     Lifetime mLikePage;
     /// The request ids of the gifts that are accepted, or about to be. Every answer is credited, so none may go twice.
     std::set<std::string> mClaimedGifts;
+    /// Those on their way, by claim: whether a game answer has come meanwhile.
+    std::map<std::string, bool> mGiftsUnderWay;
 };
 
 } // namespace vespry
