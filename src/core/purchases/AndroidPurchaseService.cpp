@@ -153,6 +153,8 @@ void AndroidPurchaseService::endPurchase(Ending ending) {
         // The server has answered, or a purchase just paid has not been asked about again yet.
         mReportsAgain = 0;
     }
+    if (ending == Ending::UNANSWERED)
+        mIsUnanswered = true;
     if (ending == Ending::UNANSWERED && !mReportAgainInMs && mReportsAgain < REPORT_AGAIN_MS.size())
         mReportAgainInMs = REPORT_AGAIN_MS.at(mReportsAgain);
 }
@@ -161,8 +163,7 @@ void AndroidPurchaseService::onLogin() {
     // A new login has found the server: what it could not be asked about, whether a repeat is due later or none is
     // left, is asked about at once, as at a start, and the repeats begin anew. A reload after a connection that hung
     // would otherwise leave a paid purchase waiting up to a minute and a half, or until the next start.
-    const bool isUnanswered = mReportAgainInMs || mReportsAgain >= REPORT_AGAIN_MS.size();
-    if (!isUnanswered)
+    if (!mIsUnanswered)
         return;
     mReportsAgain = 0;
     mReportAgainInMs = 0;
@@ -189,6 +190,8 @@ void AndroidPurchaseService::restorePurchases() {
         return;
     }
     mState = STATE_COLLECT_PENDING_TRANSACTIONS_RESTORED;
+    // The store reports all that it holds, and what is still unanswered then says so again.
+    mIsUnanswered = false;
     mStore->restorePurchases();
 }
 

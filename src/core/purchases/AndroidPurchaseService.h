@@ -68,6 +68,8 @@ private:
     std::optional<int> mReportAgainInMs;
     /// How often it has been asked since the server last answered about a receipt.
     std::size_t mReportsAgain = 0;
+    /// Whether a receipt has gone unanswered since the store last reported all it holds.
+    bool mIsUnanswered = false;
     Lifetime mHandlers;
 };
 

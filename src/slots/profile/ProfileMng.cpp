@@ -245,13 +245,9 @@ void ProfileMng::onInviteCancelled(const CNotificationData& data) {
 }
 
 void ProfileMng::onGiftAccepted(const CNotificationData& data) {
-    if (data["balanceTold"].truthy()) {
-        // A balance that the server told while the answer was on its way, as a profile, a machine's opening or a
-        // spin does, may hold the gift already, or not, as the server took the requests in either order: its profile
-        // tells, rather than a credit that might come twice.
-        send(SERVER_PROFILE_REQUEST);
+    // The server may have told a balance that holds the gift already: the network reads its profile instead.
+    if (data["balanceTold"].truthy())
         return;
-    }
     rules<GiftDefinitionMng>().giveGiftTo(data["giftSku"].toText(), *mPlayer, data["subSku"].toText());
     send(UPDATE_HUD, {{"useAnimations", true}});
 }

@@ -314,14 +314,26 @@ TEST(PurchaseService, ANewLoginAsksAtOnceAboutAPurchaseThatTheServerCouldNotAnsw
     struct Case {
         const char* what;
         double downSeconds;
+        /// Another purchase, paid and credited once the server is back.
+        bool thenAnother;
     };
     constexpr double REPEATS_SPENT_SECONDS = 20 * 60;
-    for (const Case& test : {Case{"the connection hung while it was verified, and the next ask is far", 0},
-                             Case{"the server stayed down until no ask was left", REPEATS_SPENT_SECONDS}}) {
+    for (const Case& test :
+         {Case{"the connection hung while it was verified, and the next ask is far", 0, false},
+          Case{"the server stayed down until no ask was left", REPEATS_SPENT_SECONDS, false},
+          Case{"no ask was left, and another purchase went through since", REPEATS_SPENT_SECONDS, true}}) {
         const auto store = std::make_shared<FakeStore>();
         store->unfinished.push_back(paid(receiptOf("hung")));
         PurchaseGame game(store, [&] { store->events.emit(store->unfinished.front()); });
         keepTheServerDown(game, test.downSeconds);
+        if (test.thenAnother) {
+            game.buy("coins_1", CTransaction::CURRENCY_REAL_MONEY);
+            game.wait(0.3);
+            game.store->events.emit(paid(receiptOf("another"), "com.example.vespry.coins_1"));
+            game.confirm(ValueMap{{"coins", 176000}, {"sku", "coins_1"}});
+            ASSERT_EQ(store->finished.size(), 1u) << test.what;
+            store->finished.clear();
+        }
         // The game gives up on the connection, which ends the verification under way unanswered.
         game.send(SERVER_LOG_OUT);
         game.wait(1);

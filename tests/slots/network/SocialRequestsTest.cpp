@@ -53,8 +53,9 @@ TEST_F(SocialRequestsTest, ServletRepliesBecomeTasks) {
     EXPECT_EQ(rig.tasks.payloads(SOCIAL_RESPONSE_GIFT_WHITELIST),
               parsed(R"([{"list": null}, {"list": ["a"]}])").list());
     EXPECT_EQ(rig.tasks.last(SOCIAL_RESPONSE_INBOX), parsed(R"({"gifts": [1], "neighbours": [2]})"));
-    EXPECT_EQ(rig.tasks.last(SOCIAL_ACCEPT_GIFT_RESPONSE),
-              parsed(R"({"giftSku": "gift", "amount": "500", "giftBack": true, "requestId": "r1"})"));
+    EXPECT_EQ(
+        rig.tasks.last(SOCIAL_ACCEPT_GIFT_RESPONSE),
+        parsed(R"({"giftSku": "gift", "amount": "500", "giftBack": true, "requestId": "r1", "balanceTold": false})"));
     EXPECT_EQ(rig.tasks.last(SERVER_FRIENDS_RECEIVED), parsed(R"({"cmd": "friends", "data": {"confirmed": []}})"));
     EXPECT_EQ(rig.tasks.orderOf({SERVER_FRIENDS_BAR, SERVER_FRIENDS_RECEIVED, SCREEN_LOCK_HIDE}),
               (TaskList{SERVER_FRIENDS_BAR, SERVER_FRIENDS_RECEIVED, SCREEN_LOCK_HIDE}));

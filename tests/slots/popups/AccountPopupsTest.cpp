@@ -6,6 +6,7 @@
 #include "core/display/widgets/CSlider.h"
 #include "core/net/IExternalConnector.h"
 #include "core/net/platform/Platform.h"
+#include "core/net/router/Network.h"
 #include "core/sound/CSoundBox.h"
 #include "platform/Runtime.h"
 #include "server/http/Fault.h"
@@ -386,6 +387,22 @@ TEST(AccountChange, ConnectingWhileTheGameIsLoggedOutLogsInWithTheNewAccount) {
     game.wait(SLOW_DEVICE_MS / 1000);
     EXPECT_FALSE(game.isLocked()) << "the device's late refusal changes nothing";
     game.enterMachine("000");
+}
+
+// A request of the old session that fails after the logout tells its reason again: the logout is answered, but the
+// player is not told twice, nor asked to update for it.
+TEST(AccountChange, ALogoutAskedAgainWhileLoggedOutIsAnsweredWithoutASecondReason) {
+    PreferencesGame game({});
+    game.tasks().clear();
+    game.send(SERVER_LOG_OUT, {{"type", Network::ERROR_LOGGED_OUT}, {"text", "The session has ended."}});
+    game.wait(1);
+    game.send(SERVER_LOG_OUT, {{"type", Network::ERROR_VERSION}, {"text", "Please update the game."}});
+    game.wait(1);
+    ASSERT_EQ(game.tasks().count(SERVER_LOG_OUT_RESPONSE), 2);
+    const Value again = game.tasks().last(SERVER_LOG_OUT_RESPONSE);
+    EXPECT_EQ(again["type"].toInt(), Network::ERROR_NONE);
+    EXPECT_FALSE(again["text"].toOptionalText());
+    EXPECT_FALSE(game.isShown("icon_update"));
 }
 
 } // namespace

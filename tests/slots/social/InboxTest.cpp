@@ -91,19 +91,26 @@ TEST(Inbox, AGiftIsCreditedOnceAndMayBeTriedAgainAfterAFailure) {
 }
 
 TEST(Inbox, AGiftWhoseAcceptanceRanTwiceOrLostItsAnswerIsCreditedAsTheServerDid) {
-    // A resend runs on the server a second time; after a lost answer the player presses Accept again.
-    const std::pair<server::Fault::Kind, int> cases[] = {{server::Fault::REPEATED, 1}, {server::Fault::LOST_REPLY, 2}};
-    for (const auto& [kind, presses] : cases) {
-        SCOPED_TRACE(kind);
+    struct Case {
+        server::Fault::Kind kind;
+        int presses;
+        int answers;
+    };
+    // A resend runs on the server a second time; after a lost answer the player may press Accept again, or not.
+    const Case cases[] = {
+        {server::Fault::REPEATED, 1, 1}, {server::Fault::LOST_REPLY, 2, 1}, {server::Fault::LOST_REPLY, 1, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.kind << " " << test.presses);
         SocialLobby game;
         game.openSocial();
         const double coins = game.player().getCoins();
-        game.controls().addFault({.kind = kind, .route = "api/gift/accept"});
-        for (int press = 0; press < presses; ++press)
+        game.controls().addFault({.kind = test.kind, .route = "api/gift/accept"});
+        for (int press = 0; press < test.presses; ++press)
             game.tapAndWait("gift_amara/btn_accept");
+        game.wait(1);
         EXPECT_GT(game.player().getCoins(), coins);
         EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
-        EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE), 1);
+        EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE), test.answers);
         EXPECT_FALSE(game.isLocked());
     }
 }

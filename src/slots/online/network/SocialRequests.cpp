@@ -130,10 +130,14 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
     const std::string claim = mNetwork.platforms().game().getUserId().value_or("") + "/" + requestId;
     if (!mClaimedGifts.insert(claim).second)
         return;
-    mGiftsUnderWay[claim] = false;
+    // After a failure the server may have taken the gift already, and answers a second press as it did the first.
+    mGiftsUnderWay[claim] = mUncertainGifts.erase(claim) > 0;
     const auto onFailure = [this, claim] {
         mClaimedGifts.erase(claim);
         mGiftsUnderWay.erase(claim);
+        // The server may have taken it and lost only the answer: its profile tells.
+        mUncertainGifts.insert(claim);
+        mNetwork.send(SERVER_PROFILE_REQUEST);
         unlockScreen();
     };
     const auto onReply = [this, claim, requestId, onFailure](const Value& reply) {
@@ -149,6 +153,11 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
                                                     {"giftBack", reply["giftBackAvailable"]},
                                                     {"requestId", requestId},
                                                     {"balanceTold", isBalanceTold}});
+        // A balance that the server told while the answer was on its way, as a profile, a machine's opening or a spin
+        // does, may hold the gift already, or not, as the server took the requests in either order: its profile
+        // tells, rather than a credit that might come twice.
+        if (isBalanceTold)
+            mNetwork.send(SERVER_PROFILE_REQUEST);
     };
     attempt<AcceptGiftCommand>(onReply, onFailure, "api/gift/accept", data["sku"].toText(), requestId);
 }

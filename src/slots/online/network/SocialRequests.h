@@ -57,8 +57,11 @@ private:
     Lifetime mLikePage;
     /// The request ids of the gifts that are accepted, or about to be. Every answer is credited, so none may go twice.
     std::set<std::string> mClaimedGifts;
-    /// Those on their way, by claim: whether a game answer has come meanwhile.
+    /// Those on their way, by claim: whether the server may have told a balance that holds them, as a game answer that
+    /// came meanwhile or a failure before may have.
     std::map<std::string, bool> mGiftsUnderWay;
+    /// Those whose last acceptance failed, which the server may have taken all the same.
+    std::set<std::string> mUncertainGifts;
 };
 
 } // namespace vespry

@@ -98,11 +98,13 @@ void ServerLoginPlugin::onLogIn() {
 }
 
 void ServerLoginPlugin::onLogOut(const CNotificationData& data) {
-    if (data.has("text"))
+    // Answered even when the game is logged out already, as after a change of account that left it without any:
+    // whoever asked waits for the answer behind the screen lock. A reason was told then, and is not told twice, as by
+    // a request of the old session that fails after the logout.
+    const bool isLoggedOut = mState == STATE_LOGGED_OUT && mNextState == STATE_LOGGED_OUT;
+    if (data.has("text") && !isLoggedOut)
         mError = {data["type"].toInt(), data["text"].toText()};
     mAwaitsDeviceAccount = false;
-    // Answered even when the game is logged out already, as after a change of account that left it without any:
-    // whoever asked waits for the answer behind the screen lock.
     chooseAgain(STATE_LOGGED_OUT);
 }
 
