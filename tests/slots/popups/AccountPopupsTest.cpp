@@ -402,7 +402,7 @@ TEST(AccountChange, ALogoutAskedAgainWhileLoggedOutIsAnsweredWithoutASecondReaso
     const Value again = game.tasks().last(SERVER_LOG_OUT_RESPONSE);
     EXPECT_EQ(again["type"].toInt(), Network::ERROR_NONE);
     EXPECT_FALSE(again["text"].toOptionalText());
-    EXPECT_FALSE(game.isShown("icon_update"));
+    EXPECT_FALSE(game.showsText("Please update the game."));
 }
 
 } // namespace

@@ -80,6 +80,8 @@ TEST(Inbox, AGiftIsCreditedOnceAndMayBeTriedAgainAfterAFailure) {
     game.wait(1);
     EXPECT_EQ(accepts(), 3u);
     EXPECT_EQ(game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE), 1);
+    EXPECT_GT(game.player().getCoins(), coins);
+    EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
 
     // A new layout keeps the acceptance, and shows nothing twice.
     game.skip(POLL_SECONDS);
