@@ -131,12 +131,11 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
     if (!mClaimedGifts.insert(claim).second)
         return;
     // After a failure the server may have taken the gift already, and answers a second press as it did the first.
-    mGiftsUnderWay[claim] = mUncertainGifts.erase(claim) > 0;
+    mUnansweredGifts.try_emplace(claim, false);
     const auto onFailure = [this, claim] {
         mClaimedGifts.erase(claim);
-        mGiftsUnderWay.erase(claim);
         // The server may have taken it and lost only the answer: its profile tells.
-        mUncertainGifts.insert(claim);
+        mUnansweredGifts[claim] = true;
         mNetwork.send(SERVER_PROFILE_REQUEST);
         unlockScreen();
     };
@@ -145,8 +144,8 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
             onFailure();
             return;
         }
-        const bool isBalanceTold = mGiftsUnderWay[claim];
-        mGiftsUnderWay.erase(claim);
+        const bool isBalanceTold = mUnansweredGifts[claim];
+        mUnansweredGifts.erase(claim);
         const std::vector<std::string> skuAndAmount = split(reply["sku"].toText(), "#");
         mNetwork.send(SOCIAL_ACCEPT_GIFT_RESPONSE, {{"giftSku", skuAndAmount[0]},
                                                     {"amount", skuAndAmount.size() > 1 ? skuAndAmount[1] : Value()},
@@ -163,7 +162,7 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
 }
 
 void SocialRequests::onGameAnswer() {
-    for (auto& [claim, isBalanceTold] : mGiftsUnderWay)
+    for (auto& [claim, isBalanceTold] : mUnansweredGifts)
         isBalanceTold = true;
 }
 

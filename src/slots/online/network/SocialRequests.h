@@ -57,11 +57,9 @@ private:
     Lifetime mLikePage;
     /// The request ids of the gifts that are accepted, or about to be. Every answer is credited, so none may go twice.
     std::set<std::string> mClaimedGifts;
-    /// Those on their way, by claim: whether the server may have told a balance that holds them, as a game answer that
-    /// came meanwhile or a failure before may have.
-    std::map<std::string, bool> mGiftsUnderWay;
-    /// Those whose last acceptance failed, which the server may have taken all the same.
-    std::set<std::string> mUncertainGifts;
+    /// Those accepted and not answered yet, by claim, a failed attempt included: whether the server may have told a
+    /// balance that holds them, as a game answer that came meanwhile or a failure may have.
+    std::map<std::string, bool> mUnansweredGifts;
 };
 
 } // namespace vespry
