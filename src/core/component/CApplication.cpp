@@ -125,9 +125,17 @@ void CApplication::extendedUpdate(int dt) {
 
     if (mStateCurrent >= STATE_RUNNING) {
         mStatistics.update(dt);
-        if (mInactivity.advance(dt))
-            openInactivityPopup();
+        countIdleness(dt);
     }
+}
+
+void CApplication::countIdleness(int dt) {
+    // Asked "Still there?" while it waits behind a lock, the player could not answer, and the pause would stop the
+    // very request that the lock waits for.
+    if (keepsThePlayerWaiting())
+        mInactivity.restart();
+    else if (mInactivity.advance(dt))
+        openInactivityPopup();
 }
 
 void CApplication::updateLoading(int dt) {
@@ -169,7 +177,8 @@ void CApplication::changeState(int state) {
 }
 
 void CApplication::pause() {
-    if (mStateCurrent < STATE_RUNNING)
+    // Nothing that the player could touch would lift a pause behind a lock, and nothing behind it would go on.
+    if (mStateCurrent < STATE_RUNNING || keepsThePlayerWaiting())
         return;
     changeState(STATE_PAUSED);
     Engine::current().clock().setPaused(true);

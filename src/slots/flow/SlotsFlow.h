@@ -38,6 +38,7 @@ protected:
     void changeState(int state) override;
     void openInactivityPopup() override;
     bool holdsStateChange(int state) const override;
+    bool keepsThePlayerWaiting() const override { return isScreenLocked(); }
 
 private:
     void depart();
@@ -48,6 +49,7 @@ private:
     void onLogin();
     void onPurchasesRestored();
     bool isRealMoneyApplicable() const;
+    bool isScreenLocked() const;
     void addNotificationAnchor();
 
     std::unique_ptr<FlowContents> mContents;
