@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 
@@ -116,6 +117,10 @@ void CApplication::checkPendingFiles() {
 
 void CApplication::extendedUpdate(int dt) {
     checkPendingFiles();
+    // A loading phase or a pause can last for good when what it waits for never comes; an urgent request, such as
+    // leaving the game, must not wait with it.
+    if (mChangeState && isUrgent(*mChangeState))
+        changeState(*std::exchange(mChangeState, std::nullopt));
     if (mStateCurrent == STATE_LOADING)
         updateLoading(dt);
     else if (mStateCurrent != STATE_PAUSED)
@@ -164,7 +169,8 @@ void CApplication::updateLoading(int dt) {
 void CApplication::updateRunning(int dt) {
     mEnabledComponents.forEach([dt](CComponent& component) { component.update(dt); });
     // One of those updates may have paused the game; the change then waits for the unpause.
-    if (mChangeState && mStateCurrent != STATE_PAUSED && !holdsStateChange(*mChangeState)) {
+    if (mChangeState && mStateCurrent != STATE_PAUSED &&
+        (isUrgent(*mChangeState) || !holdsStateChange(*mChangeState))) {
         changeState(*mChangeState);
         mChangeState.reset();
     }

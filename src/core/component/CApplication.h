@@ -67,6 +67,8 @@ protected:
     virtual void openInactivityPopup() = 0;
     /// While this answers true for the requested state, the change waits, as it does through a pause.
     virtual bool holdsStateChange(int /*state*/) const { return false; }
+    /// A request for such a state waits for nothing: not for the end of a loading phase, a pause or a hold.
+    virtual bool isUrgent(int /*state*/) const { return false; }
     /// While this answers true the player waits for an answer of the game, and is not idle however long nothing is
     /// touched.
     virtual bool keepsThePlayerWaiting() const { return false; }

@@ -234,10 +234,9 @@ bool SlotsFlow::isRealMoneyApplicable() const {
 
 // Whoever locked the screen waits behind it for an answer, and mostly belongs to the screen: leaving that, as the
 // lobby does by itself once an early unlock has been bought, would tear it down with the request, and leave the lock
-// up for good. Those who end a request lift the lock before or as they ask for another screen. Leaving the game
-// waits for nobody.
-bool SlotsFlow::holdsStateChange(int state) const {
-    return state != STATE_EXIT && isScreenLocked();
+// up for good. Those who end a request lift the lock before or as they ask for another screen.
+bool SlotsFlow::holdsStateChange(int) const {
+    return isScreenLocked();
 }
 
 bool SlotsFlow::isScreenLocked() const {

@@ -38,6 +38,7 @@ protected:
     void changeState(int state) override;
     void openInactivityPopup() override;
     bool holdsStateChange(int state) const override;
+    bool isUrgent(int state) const override { return state == STATE_EXIT; }
     bool keepsThePlayerWaiting() const override { return isScreenLocked(); }
 
 private:

@@ -1,3 +1,4 @@
+#include "core/notification/CNotificationTask.h"
 #include "core/utils/CTextMng.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -12,6 +13,7 @@
 namespace vespry {
 namespace {
 
+using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 
 /// The whole game in the lobby, left alone for as long as the game waits before it asks "Still there?".
@@ -73,6 +75,29 @@ TEST(Idleness, NoWaitBehindTheLockEndsInAPause) {
             game.answerStillThere();
         EXPECT_TRUE(game.canTap("btn_preferences"));
         game.expectAskedAgainAfterIdleness();
+    }
+}
+
+// Escape leaves from every screen, also from one that waits for something that may never come: an answer of the
+// player, or the server's to the lobby being loaded.
+TEST(Idleness, EscapeLeavesBehindStillThereAndWhileALoadingPhaseWaits) {
+    constexpr double LEAVING_SECONDS = 2;
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "asked");
+        IdleLobby game;
+        if (loading) {
+            game.network().intercept([](const HttpRequest&) { return TestNetwork::Verdict{}; });
+            game.send(FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+            game.waitForState(SlotsFlow::STATE_LOADING);
+        } else {
+            game.idlePastTheInterval();
+            ASSERT_TRUE(game.asksStillThere());
+        }
+        game.wait(LEAVING_SECONDS);
+        ASSERT_EQ(game.flow().state(), loading ? SlotsFlow::STATE_LOADING : SlotsFlow::STATE_PAUSED);
+        game.pressKey(KeyCode::BACK);
+        game.wait(LEAVING_SECONDS);
+        EXPECT_EQ(game.runtime().exitStatus(), 0);
     }
 }
 
