@@ -6,9 +6,11 @@
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
+#include "slots/online/dialogs/SimulatedDialogs.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/shop/scratchcards/ScratchCard.h"
 #include "support/game/Balances.h"
+#include "support/game/Checkout.h"
 #include "support/game/GameDriver.h"
 #include "support/game/ScratchHand.h"
 
@@ -60,9 +62,10 @@ constexpr double EFFECT_SECONDS = 2;
 constexpr double SCREEN_CHECK_SECONDS = 0.25;
 
 /// In the idle mix: after how long the game asks "Still there?", how often an action is to leave the game alone past
-/// that, and for how much longer at most.
+/// that, far more often while it waits for something, and for how much longer at most.
 constexpr double IDLE_INTERVAL_SECONDS = 20;
 constexpr double IDLE_CHANCE = 0.05;
+constexpr double IDLE_CHANCE_WHILE_WAITING = 0.3;
 constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
 
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
@@ -226,7 +229,7 @@ void Monkey::act() {
         forceLuck();
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
-    } else if (mOptions.idle && mRandom.next() < IDLE_CHANCE) {
+    } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
     } else {
         const auto& weights = mOptions.shop ? SHOP_WEIGHTS : mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
@@ -456,6 +459,10 @@ std::string Monkey::balanceDifferences() const {
 
 bool Monkey::isLocked() const {
     return mGame->isShown(SlotsComponentName::SCREEN_LOCK);
+}
+
+bool Monkey::isWaiting() const {
+    return isLocked() || isLoading() || mGame->isShown(SimulatedDialogs::NAME) || Checkout(*mGame).isLocked();
 }
 
 bool Monkey::isPaused() const {

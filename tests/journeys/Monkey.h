@@ -102,6 +102,8 @@ private:
     bool isLocked() const;
     bool isLoading() const;
     bool isPaused() const;
+    /// Behind a lock, on a loading screen or in a dialog of the social network or the store.
+    bool isWaiting() const;
 
     /// What can be touched and has a name, topmost first.
     std::vector<const DisplayObject*> touchables() const;
