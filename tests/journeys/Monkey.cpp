@@ -53,9 +53,9 @@ const std::array<std::pair<const char*, Outcome>, 6> LUCK = {
      {"jackpot", {.jackpot = true}},
      {"bonus and free spins", {.scatters = 4, .bonusSymbols = 4}}}};
 /// From the login screen into the lobby, and past what a lost connection or account brings up: the first of these that
-/// can be tapped.
-constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
-                               "btn_close",      "btn_cancel",   "btn_common_l"};
+/// can be tapped. Last, the OK of a dialog of the social network, which lies over "Still there?" and asks nothing else.
+constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large", "btn_close",
+                               "btn_cancel",     "btn_common_l", "btn_accept"};
 
 /// Longer than any popup's open or close effect, and than the lobby's own fade back in.
 constexpr double EFFECT_SECONDS = 2;

@@ -97,6 +97,14 @@ TEST(Monkey, KeepsTheRulesInTheShop) {
     playAndReport(optionsOf(3, 1.5, false, true));
 }
 
+// Left alone past "Still there?" behind the lock of a social login, this seed once found the game paused beneath the
+// lock for good.
+TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
+    MonkeyOptions options = optionsOf(31010044, 2);
+    options.idle = true;
+    playAndReport(options);
+}
+
 TEST(Monkey, OneSeedGivesOneRun) {
     const LastLog quiet;
     std::vector<std::string> traces[2];
