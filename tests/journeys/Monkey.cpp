@@ -172,7 +172,7 @@ void Monkey::watchFrame(double seconds) {
     noteBalances();
     if (mOptions.idle)
         shortenTheInactivityInterval();
-    const bool waiting = !mMinimized && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
+    const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
     mStuckSeconds = waiting && (isLocked() || isLoading() || isPaused()) ? mStuckSeconds + seconds : 0;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
         mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather",
@@ -375,7 +375,9 @@ void Monkey::minimizeForAWhile() {
 void Monkey::idlePastTheInterval() {
     const double seconds = IDLE_INTERVAL_SECONDS + mRandom.between(0, LONGEST_IDLE_PAST_INTERVAL);
     record(fmt::format("idle past the interval {:.1f} s", seconds));
+    mAway = true;
     mGame->wait(seconds);
+    mAway = false;
 }
 
 void Monkey::shortenTheInactivityInterval() {

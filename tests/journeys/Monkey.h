@@ -132,6 +132,8 @@ private:
     std::pair<const CPopup*, int> mMovement;
     double mBareLobbySeconds = 0;
     bool mMinimized = false;
+    /// Left alone past the interval: a dialog and its lock wait for the player then, and that is no fault.
+    bool mAway = false;
     bool mResting = false;
     std::optional<std::string> mBroken;
     /// Of the game's tasks, those already looked at.
