@@ -410,7 +410,7 @@ TEST(AccountChange, ALogoutAskedAgainWhileLoggedOutIsAnsweredWithoutASecondReaso
 // preferences log in with the device's, which is slow to answer. Meanwhile a request of the old session fails. The
 // device's answer is still heard: its account is logged in, or the player is told that it could not be had, and
 // tries again; and Play, pressed while the login waits, does not load for ever.
-TEST(AccountChange, ALoginWaitingForTheDevicesAccountOutlivesAFailureOfTheOldSession) {
+TEST(AccountChange, TheDevicesSlowAnswerLogsInOrSaysWhyThoughTheOldSessionFailsMeanwhile) {
     constexpr double SLOW_DEVICE_MS = 10000;
     for (const bool deviceAnswers : {true, false}) {
         SCOPED_TRACE(deviceAnswers);
