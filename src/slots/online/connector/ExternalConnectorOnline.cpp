@@ -108,6 +108,8 @@ TokenList ExternalConnectorOnline::getTokenList() {
 void ExternalConnectorOnline::extendedUpdate(int dt) {
     for (const auto& lost : mAwaited.takeLost())
         request(lost.action, lost.args);
+    if (std::exchange(mOwesPowerupCancel, false))
+        send(POWERUP_CANCEL);
     mNetwork->update(dt);
     updatePurchasePoll(dt);
 }
@@ -266,8 +268,10 @@ void ExternalConnectorOnline::onPowerupUse(const CNotificationData& data) {
     if (isTutorialMode()) {
         const Value next = ValueMap{{"sku", PersistenceFacade::getInstance().getProfilePlayer()->mNextPowerup}};
         send(POWERUP_CONFIRM, {{"data", next}});
-    } else {
-        request("powup", entriesOf(data, {"sku"}));
+    } else if (!request("powup", entriesOf(data, {"sku"}))) {
+        // Not sent while logged out, and so never answered: the power-up would be spent and its button would wait
+        // for good. Told at the next update, as an answer would be, once the button has played the use.
+        mOwesPowerupCancel = true;
     }
 }
 

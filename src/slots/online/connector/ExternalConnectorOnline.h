@@ -75,6 +75,8 @@ private:
     /// Null while the stories are switched off.
     std::unique_ptr<OpenGraphStories> mStories;
     bool mRequestsEnabled = false;
+    /// A power-up use that could not be sent, to cancel.
+    bool mOwesPowerupCancel = false;
     AwaitedRequests mAwaited;
     std::optional<PendingAction> mPurchasePoll;
     /// Posts that wait for their id, oldest first.
