@@ -111,6 +111,33 @@ TEST(PreferencesPopup, MusicSwitchedOffStaysOffAfterARestart) {
     EXPECT_TRUE(game.soundSlider().getStatus());
 }
 
+TEST(PreferencesPopup, EachSwitchFlipsAtATapOnItsTrackAwayFromTheKnob) {
+    PreferencesGame game({});
+    game.openPreferences();
+    const std::pair<CSlider*, int> switches[] = {{&game.musicSlider(), CSoundBox::TYPE_MUSIC},
+                                                 {&game.soundSlider(), CSoundBox::TYPE_SFX}};
+    for (const auto& [slider, type] : switches) {
+        const Rect track = slider->findByName<DisplayObject>("track")->boundsIn(&game.stage());
+        const auto knobObject = slider->findByName<DisplayObject>("knob");
+        const Rect knob = knobObject->boundsIn(&game.stage());
+        const bool knobOnRight = knob.center().x > track.center().x;
+        const Point farEnd{knobOnRight ? track.x + knob.width / 2 : track.x + track.width - knob.width / 2,
+                           track.center().y};
+        const DisplayObject* hit = game.stage().hitTest(farEnd);
+        ASSERT_TRUE(hit && hit->isWithin(slider));
+        ASSERT_FALSE(hit->isWithin(knobObject.get()));
+
+        const bool before = slider->getStatus();
+        game.tasks().clear();
+        game.tap(farEnd);
+        game.wait(PopupGame::EFFECT_SECONDS);
+        EXPECT_NE(slider->getStatus(), before) << "switch of sound type " << type;
+        ASSERT_EQ(game.tasks().count(SOUND_STATUS), 1) << "switch of sound type " << type;
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["type"], type);
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["status"], before ? "stop" : "play");
+    }
+}
+
 TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgress) {
     PreferencesGame game({.coins = 4321});
     game.openPreferences();
