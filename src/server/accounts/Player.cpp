@@ -99,10 +99,8 @@ void Player::sitAt(const std::string& machineSku) {
     if (!machine.empty()) {
         if (spinState.freeSpins > 0)
             waitingFreeSpins[machine] = {spinState.freeSpins, freeSpinsLines, freeSpinsBet};
-        const auto waiting = waitingFreeSpins.find(machineSku);
-        const FreeSpinSeries series = waiting == waitingFreeSpins.end() ? FreeSpinSeries{} : waiting->second;
-        if (waiting != waitingFreeSpins.end())
-            waitingFreeSpins.erase(waiting);
+        const auto waiting = waitingFreeSpins.extract(machineSku);
+        const FreeSpinSeries series = waiting ? waiting.mapped() : FreeSpinSeries{};
         spinState.freeSpins = series.spins;
         freeSpinsLines = series.lines;
         freeSpinsBet = series.bet;
