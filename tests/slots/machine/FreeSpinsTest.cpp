@@ -1,3 +1,4 @@
+#include "server/ClientView.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/MachinePersistence.h"
@@ -23,13 +24,6 @@ constexpr int WON_LINES = 3;
 constexpr double KILLED_AFTER_SECONDS = 1.2;
 constexpr double SETTLING_SECONDS = 15;
 constexpr double SERIES_SECONDS = 120;
-
-double prizesOf(const Value& spin) {
-    double sum = 0;
-    for (const Value& line : spin["prizes"].list())
-        sum += line["prize"].toNumber(0);
-    return sum;
-}
 
 /// Free spins that the scatters of a spin won stay with the machine that won them when the game dies before the
 /// reels stand: another machine opens without them, and the one that won them tells the player first and plays them
@@ -78,10 +72,10 @@ TEST(FreeSpins, ThoseOfASpinKilledMidReelWaitForTheirMachineAndPayAtTheBetThatWo
         EXPECT_EQ(start["bet"], Value(WON_BET));
         EXPECT_EQ(start["lines"], Value(WON_LINES));
     }
-    double prizes = 0;
+    std::int64_t prizes = 0;
     for (const auto& action : again.controls().actions()) {
         if (action.name == "spin")
-            prizes += prizesOf(action.result);
+            prizes += server::prizeSum(action.result);
     }
     ASSERT_GT(prizes, 0);
     const double betPerLine = findDef<BetDefinition>(WON_BET)->getValue();
