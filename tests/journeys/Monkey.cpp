@@ -140,6 +140,7 @@ void Monkey::startGame() {
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
+    mFreeSpins.attach(*mGame);
     mStuckSeconds = 0;
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
@@ -159,6 +160,8 @@ void Monkey::watchFrame(double seconds) {
         record("weather: " + change);
 
     noteBalances();
+    if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
+        mBroken = std::move(broken);
     const bool waiting = !mMinimized && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
     mStuckSeconds = waiting && (isLocked() || isLoading()) ? mStuckSeconds + seconds : 0;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Random.h"
+#include "journeys/FreeSpinWatch.h"
 #include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
@@ -47,10 +48,10 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to four rules as it goes: nothing escapes, no screen stays locked or loading long once the network
-/// is well, no popup stops halfway and the lobby never leaves a bare screen, and at rest the player's coins,
-/// experience and power-ups are those of the server, and every purchase paid at the store is finished there and
-/// credited once.
+/// holds the game to five rules as it goes: nothing escapes, no screen stays locked or loading long once the network
+/// is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet what
+/// won them (`FreeSpinWatch`), and at rest the player's coins, experience and power-ups are those of the server, and
+/// every purchase paid at the store is finished there and credited once.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -110,6 +111,7 @@ private:
     SeededRandom mRandom;
     Weather mWeather;
     StoreLedger mLedger;
+    FreeSpinWatch mFreeSpins;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

@@ -16,6 +16,7 @@
 #include "slots/online/network/SlotsNetworkAndroid.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/LevelDefinition.h"
+#include "slots/rules/MachineDefinition.h"
 #include "slots/rules/ScratchCardDefinition.h"
 
 #include <initializer_list>
@@ -261,7 +262,13 @@ void ExternalConnectorOnline::onSpinZero() {
     else if (!isTutorialCompleted())
         pushQueuedMessage(ZERO, ValueMap{{"action", SERVER_FRIENDS_RECEIVED.name()}, {"ares", LOCAL_ANSWER}});
     else
-        requestAwaited(ZERO);
+        requestAwaited(ZERO, openingArguments());
+}
+
+Value ExternalConnectorOnline::openingArguments() {
+    // The server keeps free spins on the machine that won them.
+    const auto machine = PersistenceFacade::getInstance().getGame();
+    return machine ? Value(ValueMap{{"machine", machine->getSku()}}) : Value();
 }
 
 void ExternalConnectorOnline::onPowerupUse(const CNotificationData& data) {

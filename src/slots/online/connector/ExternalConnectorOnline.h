@@ -56,6 +56,7 @@ private:
     void listenToSocial();
     void requestAwaited(const std::string& action, const Value& args = {});
     void onSpinZero();
+    static Value openingArguments();
     void onPowerupUse(const CNotificationData& data);
     void onMinigameEnd(const CNotificationData& data);
     void onPagePurchase(const CNotificationData& data);
