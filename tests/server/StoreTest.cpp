@@ -78,8 +78,9 @@ TEST_F(StoreTest, ForgedReceiptsAndUnknownProductsAreRefused) {
                                {{"signature", buy("coins_0")["signature"]}},
                                {{"signature", purchase["signature"].toText() + "00"}},
                                {{"signature", "not hex"}}}) {
+        // Said in the answer: an HTTP error may come from anything on the way.
         for (const char* route : {"api/android/verify", "api/android/confirm"})
-            EXPECT_EQ(client.call(route, proof(with(purchase.map(), change))).status, 403) << Value(change);
+            EXPECT_EQ(client.call(route, proof(with(purchase.map(), change))).json()["status"], 3) << Value(change);
     }
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
     EXPECT_TRUE(buy("coins_9").has("error"));

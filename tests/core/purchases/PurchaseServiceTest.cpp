@@ -209,15 +209,15 @@ TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheSt
     }
 }
 
-TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeKeptIfRefusedAndAskedForAgainIfUnanswered) {
+TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeOrRefusedAndAskedForAgainIfUnanswered) {
     struct Case {
         const char* said;
         bool isFinished;
         int verifications;
     };
     constexpr double LATER_SECONDS = 31;
-    for (const Case& test : {Case{CPurchaseService::CREDITED_BEFORE, true, 1},
-                             Case{CPurchaseService::REFUSED, false, 1}, Case{"", false, 2}}) {
+    for (const Case& test : {Case{CPurchaseService::CREDITED_BEFORE, true, 1}, Case{CPurchaseService::REFUSED, true, 1},
+                             Case{"", false, 2}}) {
         const auto store = std::make_shared<FakeStore>();
         store->unfinished.push_back(paid(receiptOf("paid")));
         PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("paid"))); });

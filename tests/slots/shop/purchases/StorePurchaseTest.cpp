@@ -198,10 +198,47 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
     StoreGame game({.dataDir = storage.path()});
     game.wait(2);
     EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 2);
-    EXPECT_EQ(game.store().unfinishedCount(), 1u) << "the credited one is finished, the forged one is not";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u) << "the credited one is finished, and so is the refused one";
     EXPECT_EQ(game.serverCoins(), credited);
     EXPECT_EQ(game.player().getCoins(), credited);
     EXPECT_FALSE(game.isLocked());
+}
+
+TEST(StorePurchases, AReceiptThatTheServerRefusesIsFinishedAtTheStoreAfterOneQuestion) {
+    const TempDirectory storage;
+    std::shared_ptr<CTransaction> paid;
+    {
+        // Paid, and never shown to the server.
+        StoreGame game({.dataDir = storage.path(), .coins = START_COINS});
+        game.controls().addFault(
+            {.kind = server::Fault::HTTP_ERROR, .route = "api/android/", .count = server::Fault::ALWAYS});
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        paid = game.waitForTask(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)["transaction"].as<CTransaction>();
+    }
+    const auto entry = [&](const std::string& receipt, const std::string& signature) {
+        return ValueMap{{"receipt", receipt}, {"itemId", paid->itemId}, {"signature", signature}};
+    };
+    const ValueList refused = {entry(replaceAll(paid->receipt, "coins_1", "coins_5"), paid->signature),
+                               entry(paid->receipt, paid->signature + "00")};
+    storage.write(LocalStore::FILE_NAME, Json::write(refused));
+    {
+        StoreGame game({.dataDir = storage.path()});
+        // Long enough for every repeat of a receipt that the server could not be asked about.
+        constexpr double REPEATS_SECONDS = 12 * 60;
+        game.wait(REPEATS_SECONDS);
+        EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID),
+                  static_cast<int>(refused.size()));
+        EXPECT_EQ(game.store().unfinishedCount(), 0u);
+        EXPECT_EQ(game.successes(), 0);
+        EXPECT_TRUE(game.controls().orders().empty());
+        EXPECT_EQ(game.serverCoins(), START_COINS);
+        EXPECT_EQ(game.player().getCoins(), START_COINS);
+        EXPECT_FALSE(game.isLocked());
+    }
+    StoreGame game({.dataDir = storage.path()});
+    game.wait(2);
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 0) << "nothing is asked again";
 }
 
 TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutARestart) {
