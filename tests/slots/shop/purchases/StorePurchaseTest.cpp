@@ -204,6 +204,47 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
     EXPECT_FALSE(game.isLocked());
 }
 
+TEST(StorePurchases, AnEarlierOrderCreditedDuringAPurchaseLeavesThatPurchaseToItsOwnAnswer) {
+    using server::Fault;
+    StoreGame game({.coins = START_COINS});
+    // The server takes the first order and its answer is lost: the store keeps it, and the server credits it with the
+    // next profile.
+    game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "api/android/confirm"});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    ASSERT_EQ(game.controls().orders().size(), 1u);
+
+    // A profile is read while the next purchase is being verified, and that one's confirmation fails once.
+    game.controls().addFault({.kind = Fault::HTTP_ERROR, .route = "api/android/confirm"});
+    Lifetime readingProfiles;
+    game.messageCenter().sending.connect(readingProfiles, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)
+            game.send(SERVER_PROFILE_REQUEST);
+    });
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    readingProfiles.renew();
+    ASSERT_THAT(
+        game.tasks().orderOf({PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL}),
+        testing::ElementsAre(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                             PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL))
+        << "the first order's credit came during the verification";
+
+    // Both are asked about again, and each is credited once.
+    constexpr double REPEATED_SECONDS = 60;
+    game.wait(REPEATED_SECONDS);
+    const std::int64_t credited = START_COINS + packageCoins("coins_0") + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    const auto orders = game.controls().orders();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_TRUE(orders[0].delivered && orders[1].delivered);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+    EXPECT_FALSE(game.isLocked());
+}
+
 TEST(StorePurchases, AReceiptThatTheServerRefusesIsFinishedAtTheStoreAfterOneQuestion) {
     const TempDirectory storage;
     std::shared_ptr<CTransaction> paid;
