@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Random.h"
+#include "journeys/ShopTroubles.h"
 #include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
@@ -32,7 +33,8 @@ struct MonkeyOptions {
     /// A free scratch card waits at every start, and the monkey rubs the cards it finds and presses Back more often.
     bool scratchCards = false;
     /// The monkey goes to the shop and buys far more often, in any weather, and kills the game, reloads and presses
-    /// Back more often, so that every stage of a purchase meets them.
+    /// Back more often, so that every stage of a purchase meets them; and replies lost after the server did the work,
+    /// and profile reads, meet the purchases' verification.
     bool shop = false;
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
@@ -110,6 +112,7 @@ private:
     SeededRandom mRandom;
     Weather mWeather;
     StoreLedger mLedger;
+    ShopTroubles mShopTroubles;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;
