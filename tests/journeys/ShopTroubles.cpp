@@ -14,7 +14,8 @@ namespace {
 
 constexpr double LOST_CONFIRMATION_CHANCE = 0.3;
 constexpr double LOST_CREDIT_CHANCE = 0.15;
-constexpr double PROFILE_READ_CHANCE = 0.5;
+constexpr double PROFILE_READ_CHANCE = 0.6;
+constexpr double AT_ONCE_CHANCE = 0.5;
 /// From the hand-over of the receipt: through its verification, its confirmation and the poll for its credit.
 constexpr double LATEST_PROFILE_READ_SECONDS = 3;
 
@@ -48,7 +49,8 @@ void ShopTroubles::onVerification() {
         mRecord("shop: the credit's reply will be lost");
     }
     if (mRandom.next() < PROFILE_READ_CHANCE) {
-        mProfileReadIn = mRandom.between(0, LATEST_PROFILE_READ_SECONDS);
+        // Often at once, so that its answer comes while the receipt is being verified.
+        mProfileReadIn = mRandom.next() < AT_ONCE_CHANCE ? 0 : mRandom.between(0, LATEST_PROFILE_READ_SECONDS);
         mRecord(fmt::format("shop: the profile will be read in {:.2f} s", mProfileReadIn));
     }
 }
