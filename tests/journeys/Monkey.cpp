@@ -93,7 +93,11 @@ const Monkey* gPlaying = nullptr;
 } // namespace
 
 Monkey::Monkey(const MonkeyOptions& options)
-    : mOptions(options), mRandom(options.seed), mWeather(mRandom), mWallMs(ManualClock::DEFAULT_WALL_MS) {
+    : mOptions(options),
+      mRandom(options.seed),
+      mWeather(mRandom),
+      mShopTroubles(mRandom, [this](std::string line) { record(std::move(line)); }),
+      mWallMs(ManualClock::DEFAULT_WALL_MS) {
     startGame();
 }
 
@@ -141,6 +145,8 @@ void Monkey::startGame() {
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
     mFreeSpins.attach(*mGame);
+    if (mOptions.shop)
+        mShopTroubles.attach(*mGame);
     mStuckSeconds = 0;
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
@@ -158,6 +164,7 @@ void Monkey::watchFrame(double seconds) {
     mWeather.advance(seconds, mResting);
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
+    mShopTroubles.advance(seconds, mResting);
 
     noteBalances();
     if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)

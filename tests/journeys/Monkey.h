@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Random.h"
 #include "journeys/FreeSpinWatch.h"
+#include "journeys/ShopTroubles.h"
 #include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
@@ -33,7 +34,8 @@ struct MonkeyOptions {
     /// A free scratch card waits at every start, and the monkey rubs the cards it finds and presses Back more often.
     bool scratchCards = false;
     /// The monkey goes to the shop and buys far more often, in any weather, and kills the game, reloads and presses
-    /// Back more often, so that every stage of a purchase meets them.
+    /// Back more often, so that every stage of a purchase meets them; and replies lost after the server did the work,
+    /// and profile reads, meet the purchases' verification.
     bool shop = false;
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
@@ -112,6 +114,7 @@ private:
     Weather mWeather;
     StoreLedger mLedger;
     FreeSpinWatch mFreeSpins;
+    ShopTroubles mShopTroubles;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

@@ -15,6 +15,7 @@
 
 namespace vespry {
 
+class CTransaction;
 class ISlotsNetwork;
 class OpenGraphStories;
 class SocialSdk;
@@ -65,7 +66,11 @@ private:
 
     // To the game
     void onAnswer(const std::string& action, const Value& answer);
-    void startPurchasePoll();
+    /// A store order credited, and what for.
+    void onCredit(const Value& answer);
+    void onInGameCredit(const Value& answer);
+    /// For the order given, or for any when none is.
+    void startPurchasePoll(std::optional<std::string> order = std::nullopt);
     void updatePurchasePoll(int dt);
     void postOldestFeed(const std::string& feedId);
 
@@ -80,6 +85,10 @@ private:
     bool mOwesPowerupCancel = false;
     AwaitedRequests mAwaited;
     std::optional<PendingAction> mPurchasePoll;
+    /// The store order whose credit the poll waits for.
+    std::optional<std::string> mPolledOrder;
+    /// Sent to the server, and not answered yet, oldest first.
+    std::deque<std::shared_ptr<CTransaction>> mInGamePurchases;
     /// Posts that wait for their id, oldest first.
     std::deque<CFeedNotificationData> mPendingFeeds;
 };
