@@ -103,7 +103,11 @@ const Monkey* gPlaying = nullptr;
 } // namespace
 
 Monkey::Monkey(const MonkeyOptions& options)
-    : mOptions(options), mRandom(options.seed), mWeather(mRandom), mWallMs(ManualClock::DEFAULT_WALL_MS) {
+    : mOptions(options),
+      mRandom(options.seed),
+      mWeather(mRandom),
+      mShopTroubles(mRandom, [this](std::string line) { record(std::move(line)); }),
+      mWallMs(ManualClock::DEFAULT_WALL_MS) {
     startGame();
 }
 
@@ -150,6 +154,9 @@ void Monkey::startGame() {
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
+    mFreeSpins.attach(*mGame);
+    if (mOptions.shop)
+        mShopTroubles.attach(*mGame);
     mStuckSeconds = 0;
     mTasksSeen = 0;
     if (mOptions.scratchCards) {
@@ -168,8 +175,11 @@ void Monkey::watchFrame(double seconds) {
     mWeather.advance(seconds, mResting);
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
+    mShopTroubles.advance(seconds, mResting);
 
     noteBalances();
+    if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
+        mBroken = std::move(broken);
     if (mOptions.idle)
         shortenTheInactivityInterval();
     const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;

@@ -2,6 +2,8 @@
 
 #include "base/Geometry.h"
 #include "base/Random.h"
+#include "journeys/FreeSpinWatch.h"
+#include "journeys/ShopTroubles.h"
 #include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
@@ -32,7 +34,8 @@ struct MonkeyOptions {
     /// A free scratch card waits at every start, and the monkey rubs the cards it finds and presses Back more often.
     bool scratchCards = false;
     /// The monkey goes to the shop and buys far more often, in any weather, and kills the game, reloads and presses
-    /// Back more often, so that every stage of a purchase meets them.
+    /// Back more often, so that every stage of a purchase meets them; and replies lost after the server did the work,
+    /// and profile reads, meet the purchases' verification.
     bool shop = false;
     /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
     /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.
@@ -50,10 +53,10 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to four rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
-/// network is well, no popup stops halfway and the lobby never leaves a bare screen, and at rest the player's coins,
-/// experience and power-ups are those of the server, and every purchase paid at the store is finished there and
-/// credited once.
+/// holds the game to five rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
+/// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
+/// what won them (`FreeSpinWatch`), and at rest the player's coins, experience and power-ups are those of the server,
+/// and every purchase paid at the store is finished there and credited once.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -120,6 +123,8 @@ private:
     SeededRandom mRandom;
     Weather mWeather;
     StoreLedger mLedger;
+    FreeSpinWatch mFreeSpins;
+    ShopTroubles mShopTroubles;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

@@ -10,11 +10,20 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace vespry {
+
+namespace {
+
+std::string orderOf(std::string_view receipt) {
+    return Json::parse(receipt).value_or(Value())["orders"][0]["orderId"].toText();
+}
+
+} // namespace
 
 void StoreLedger::watch(GameOptions& options) {
     options.prepare = [this, before = std::move(options.prepare)](GameDriver& game) {
@@ -26,11 +35,18 @@ void StoreLedger::watch(GameOptions& options) {
             std::shared_ptr<CComponent> service = make();
             if (const auto* withStore = dynamic_cast<const AndroidPurchaseService*>(service.get())) {
                 withStore->store().events.connect(game.lifetime(), [this](const StoreEvent& event) {
-                    if (event.kind == StoreEvent::Kind::PURCHASE_SUCCEEDED) {
-                        const Value receipt = Json::parse(event.receipt).value_or(Value());
-                        mPaid.insert(receipt["orders"][0]["orderId"].toText());
-                    }
+                    if (event.kind == StoreEvent::Kind::PURCHASE_SUCCEEDED)
+                        mPaid.insert(orderOf(event.receipt));
                 });
+                if (auto* local = dynamic_cast<LocalStore*>(&withStore->store())) {
+                    local->finished.connect(game.lifetime(), [this, &game](const std::string& receipt) {
+                        const std::string order = orderOf(receipt);
+                        const auto orders = game.controls().orders();
+                        if (std::ranges::none_of(orders,
+                                                 [&](const server::StoreOrder& held) { return held.id == order; }))
+                            mFinishedUnheld.insert(order);
+                    });
+                }
             }
             return service;
         };
@@ -64,6 +80,8 @@ std::string StoreLedger::differences(GameDriver& game) const {
         wrong.push_back(fmt::format("the server has not credited the paid orders {}", uncredited));
     if (!unpaid.empty())
         wrong.push_back(fmt::format("the server has orders that the store never reported paid: {}", unpaid));
+    if (!mFinishedUnheld.empty())
+        wrong.push_back(fmt::format("the store finished the orders {} before the server had them", mFinishedUnheld));
     return fmt::format("{}", fmt::join(wrong, "; "));
 }
 

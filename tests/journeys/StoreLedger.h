@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace vespry {
 
@@ -10,7 +11,9 @@ struct GameOptions;
 
 /// Every order that the store reports paid, from one start of the game to the next, held against what the store and
 /// the server have once the game is at rest: each one finished at the store, and delivered by the server once, or kept
-/// by it for the account that paid when the game has changed account since.
+/// by it for the account that paid when the game has changed account since. And as it goes: the store finishes no
+/// receipt whose order the server does not hold, since such a purchase would be lost for good. (The monkey's receipts
+/// are all the store's own, so none of them is refused.)
 ///
 ///     ledger.watch(options);  // before each start
 ///     const std::string wrong = ledger.differences(game);
@@ -26,6 +29,8 @@ public:
 private:
     /// Order ids.
     std::set<std::string> mPaid;
+    /// Of receipts that the store finished while the server did not have their order.
+    std::set<std::string> mFinishedUnheld;
 };
 
 } // namespace vespry

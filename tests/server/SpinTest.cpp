@@ -163,6 +163,46 @@ TEST_F(SpinTest, FreeSpinsAddUpCostNothingAndOutlastTheVisit) {
     EXPECT_EQ(client.act("zero")["freespins"], 19);
 }
 
+TEST_F(SpinTest, FreeSpinsWaitOnTheMachineThatWonThemAndPayAtTheWagerThatWonThem) {
+    const auto opening = [&](const std::string& sku) { return client.act("zero", ValueMap{{"machine", sku}}); };
+    const int won = forceSpin({.scatters = 3}, spinArgs(3, "bet_0"))["freespins"].toInt();
+    ASSERT_GT(won, 0);
+
+    const Value elsewhere = opening("002");
+    EXPECT_EQ(elsewhere["freespins"], 0);
+    EXPECT_FALSE(elsewhere.has("freespinsLines"));
+    const Value paid = forceSpin({}, on("002"));
+    EXPECT_EQ(paid["coins"], elsewhere["coins"].toInt64() - 10 * rules.bets.get("bet_0"));
+
+    const Value back = opening("000");
+    EXPECT_EQ(back["freespins"], won);
+    EXPECT_EQ(back["freespinsLines"], 3);
+    EXPECT_EQ(back["freespinsBet"], "bet_0");
+    // A free spin that asks for more is paid at what won it.
+    const Value free = forceSpin({.lines = ForcedSpin::ONE_LINE}, spinArgs(10, "bet_1"));
+    EXPECT_EQ(free["coins"], back["coins"].toInt64() + prizeSum(free) * rules.bets.get("bet_0"));
+    EXPECT_EQ(free["freespins"], 0);
+    EXPECT_EQ(opening("002")["freespins"], 0);
+    EXPECT_EQ(opening("000")["freespins"], won - 1);
+
+    // An account stored before free spins were kept by machine gives them to the next machine opened, at the wager
+    // of their first spin.
+    edit([](Player& player) {
+        const Player old = Player::fromJson(R"({"freeSpins": 2})");
+        player.spinState.freeSpins = old.spinState.freeSpins;
+        player.machine = old.machine;
+        player.freeSpinsLines = old.freeSpinsLines;
+        player.freeSpinsBet = old.freeSpinsBet;
+        player.waitingFreeSpins = old.waitingFreeSpins;
+    });
+    EXPECT_EQ(opening("002")["freespins"], 2);
+    forceSpin({}, with(on("002"), {{"lines", 4}}));
+    EXPECT_EQ(opening("000")["freespins"], 0);
+    const Value again = opening("002");
+    EXPECT_EQ(again["freespins"], 1);
+    EXPECT_EQ(again["freespinsLines"], 4);
+}
+
 TEST_F(SpinTest, ABonusGamePaysAtMostItsPrizeAndOnlyOnce) {
     const auto report = [](bool skip, Coins coins) { return ValueMap{{"skip", skip}, {"coins", coins}}; };
     expectRefused(ErrorCode::VALIDATION_ERROR, "addMGCoins", report(true, 0));

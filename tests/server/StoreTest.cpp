@@ -15,6 +15,10 @@ protected:
         return {{"receiptData", purchase["receipt"].toText()}, {"signature", purchase["signature"].toText()}};
     }
 
+    static std::string orderOf(const Value& purchase) {
+        return (*Json::parse(purchase["receipt"].toText()))["orders"][0]["orderId"].toText();
+    }
+
     Value confirm(const Value& purchase) {
         return client.call("api/android/confirm", proof(purchase)).json()["status"];
     }
@@ -41,7 +45,8 @@ TEST_F(StoreTest, AReceiptPaysOnceAndWhenTheClientIsTold) {
     EXPECT_EQ(client.act("zero")["coins"], start);
 
     this->start();
-    EXPECT_EQ(client.act("PendingTransaction"), Value(ValueMap{{"coins", 176000}, {"sku", "coins_1"}}));
+    EXPECT_EQ(client.act("PendingTransaction"),
+              Value(ValueMap{{"coins", 176000}, {"sku", "coins_1"}, {"orderId", orderOf(purchase)}}));
     // Credited, so that the store may be told to finish it: nothing pays twice.
     EXPECT_EQ(confirm(purchase), 2);
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
@@ -64,10 +69,17 @@ TEST_F(StoreTest, EveryKindOfProductIsCredited) {
     EXPECT_EQ(profile["coins"], 2 * 80000);
 }
 
-TEST_F(StoreTest, TheLatestOrderIsReportedAndAForgottenOneComesWithTheProfile) {
+TEST_F(StoreTest, TheLatestOrderOrTheOneNamedIsReportedAndAForgottenOneComesWithTheProfile) {
     confirm(buy("coins_0"));
     EXPECT_EQ(buyAndFetch("scratchCard_1")["sku"], "scratchCard_1");
-    EXPECT_EQ(client.act("uprofile")["coins"], rules.settings.initialCoins + 60000);
+    const Value named = buy("coins_1");
+    confirm(named);
+    confirm(buy("scratchCard_2"));
+    // The one named, and not the latest.
+    EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(named)}})["orderId"], orderOf(named));
+    EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(named)}}), Value(ValueMap{}))
+        << "delivered already";
+    EXPECT_EQ(client.act("uprofile")["coins"], rules.settings.initialCoins + 60000 + 176000);
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
 }
 
@@ -78,8 +90,9 @@ TEST_F(StoreTest, ForgedReceiptsAndUnknownProductsAreRefused) {
                                {{"signature", buy("coins_0")["signature"]}},
                                {{"signature", purchase["signature"].toText() + "00"}},
                                {{"signature", "not hex"}}}) {
+        // Said in the answer: an HTTP error may come from anything on the way.
         for (const char* route : {"api/android/verify", "api/android/confirm"})
-            EXPECT_EQ(client.call(route, proof(with(purchase.map(), change))).status, 403) << Value(change);
+            EXPECT_EQ(client.call(route, proof(with(purchase.map(), change))).json()["status"], 3) << Value(change);
     }
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
     EXPECT_TRUE(buy("coins_9").has("error"));

@@ -145,9 +145,9 @@ void AndroidPurchaseService::endPurchase(Ending ending) {
         trace("finishTransaction", id.empty() ? "Transaction ID not valid" : "Transaction ID" + id);
     if (mCurrentTransaction->receipt.empty())
         return;
-    // Only a credited purchase is finished. The store keeps the others, and reports again at the next start those that
-    // the server could not be asked about; the game asks it sooner.
-    if (ending == Ending::CREDITED)
+    // The store keeps a purchase that the server could not be asked about, and reports it again at the next start; the
+    // game asks it sooner. One that the server has credited or refused is done with.
+    if (ending != Ending::UNANSWERED)
         mStore->finishPurchase(mCurrentTransaction->receipt);
     if (ending != Ending::UNANSWERED || !mIsRestoring) {
         // The server has answered, or a purchase just paid has not been asked about again yet.

@@ -254,7 +254,7 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
     // The answer to an earlier purchase, such as the one that comes with every profile: this one has not been paid.
     // Nor is the answer to an order paid earlier while an in-game purchase is at the server, or the reverse.
     const bool answersAnother = data.has(CONFIRMS_INGAME) && data[CONFIRMS_INGAME].truthy() != mIsInGameAtServer;
-    if (!mIsAtServer || answersAnother) {
+    if (!mIsAtServer || answersAnother || !isAbout(data)) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The confirmation is not for the purchase under way");
         return;
     }
@@ -271,7 +271,7 @@ void CPurchaseService::processAndCompletePurchase(const CNotificationData&) {
 }
 
 void CPurchaseService::onServerCancel(const CNotificationData& data) {
-    if (mCurrentTransaction && !mIsAtServer) {
+    if (mCurrentTransaction && (!mIsAtServer || !isAbout(data))) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The cancellation is not for the purchase under way");
         return;
     }
@@ -309,6 +309,16 @@ void CPurchaseService::onRestoreRequest() {
         mIsPlayerRestore = true;
         break;
     }
+}
+
+bool CPurchaseService::isAbout(const CNotificationData& data) const {
+    if (data.has(TRANSACTION))
+        return data[TRANSACTION].as<CTransaction>() == mCurrentTransaction;
+    if (data.has(ORDER_ID)) {
+        return !mIsInGameAtServer && isRealMoney(*mCurrentTransaction) &&
+               data[ORDER_ID].toText() == mCurrentTransaction->id;
+    }
+    return true;
 }
 
 bool CPurchaseService::isUserState() const {

@@ -44,6 +44,14 @@ public:
     /// server answers both while another purchase may be under way, so a confirmation that says which it answers
     /// completes only a transaction handed over that way.
     static constexpr char CONFIRMS_INGAME[] = "ingame";
+    /// In a server confirmation or cancellation: the transaction that it ends. The game's answers name theirs, since
+    /// one may come after its purchase has ended, and must not end the next one.
+    static constexpr char TRANSACTION[] = "transaction";
+    /// In a server confirmation or cancellation of a receipt: the store's order that it answers. The server credits
+    /// an order confirmed earlier, whose answer was lost, with the next profile, while another receipt may be under
+    /// way; only the receipt of that order is completed and finished at the store. An answer that names neither is
+    /// taken for the transaction under way.
+    static constexpr char ORDER_ID[] = "orderId";
     /// In a server cancellation of a receipt: what the server said of it, one of the three below. Without it the server
     /// could not be asked, and the store's purchase is tried again a little later.
     static constexpr char RECEIPT_VERDICT[] = "receipt";
@@ -54,7 +62,8 @@ public:
     /// its next login, as when the player paid and then changed account before the credit came. Nothing is credited
     /// to this one, and the store's purchase is finished, as the server holds the order now.
     static constexpr char KEPT_FOR_ANOTHER_ACCOUNT[] = "keptForAnotherAccount";
-    /// The server looked at the receipt and will not credit it.
+    /// The server looked at the receipt and will not credit it, ever: the store's purchase is finished, or the store
+    /// would report it, and the game ask about it, for good.
     static constexpr char REFUSED[] = "refused";
 
     /// How the server ended a real-money transaction.
@@ -75,7 +84,7 @@ protected:
     virtual void beginPurchase() = 0;
     /// Closes the store's side of the current real-money transaction once the server has answered, or at a logout,
     /// which leaves it `UNANSWERED`. `CREDITED` covers a credit now or before, to this account or to the one that
-    /// the server keeps it for.
+    /// the server keeps it for. Only an `UNANSWERED` one stays at the store, to be asked about again.
     virtual void endPurchase(Ending ending) = 0;
     /// Sends the current transaction to the game server.
     virtual void beginInGamePurchase();
@@ -132,6 +141,8 @@ private:
     void beginTransaction();
     void finishTransaction();
     bool isUserState() const;
+    /// Whether a server answer is about the current transaction, by what it names.
+    bool isAbout(const CNotificationData& data) const;
     /// Under the economy group. A transaction given brings its currency changes.
     void track(const char* event, const char* label, std::string_view product = {},
                const CTransaction* changes = nullptr);

@@ -17,6 +17,10 @@ void forEachField(AnyPlayer& player, Visitor visit) {
     visit("earlyUnlockedMachines", player.earlyUnlockedMachines);
     visit("suiteCash", player.suiteCash);
     visit("freeSpins", player.spinState.freeSpins);
+    visit("machine", player.machine);
+    visit("freeSpinsLines", player.freeSpinsLines);
+    visit("freeSpinsBet", player.freeSpinsBet);
+    visit("waitingFreeSpins", player.waitingFreeSpins);
     visit("activePowerup", player.spinState.powerup);
     visit("powerupSpinsLeft", player.spinState.powerupSpinsLeft);
     visit("winStreak", player.spinState.winStreak);
@@ -61,6 +65,13 @@ Value toValue(const PowerupStock& stock) {
     return counts;
 }
 
+Value toValue(const std::map<std::string, FreeSpinSeries>& waiting) {
+    ValueMap machines;
+    for (const auto& [sku, series] : waiting)
+        machines.set(sku, ValueMap{{"spins", series.spins}, {"lines", series.lines}, {"bet", series.bet}});
+    return machines;
+}
+
 template <class Field>
 void read(const Value& value, Field& field) {
     if constexpr (std::is_same_v<Field, std::string>) {
@@ -71,12 +82,31 @@ void read(const Value& value, Field& field) {
     } else if constexpr (std::is_same_v<Field, PowerupStock>) {
         for (const auto& [sku, count] : value.map())
             field[sku] = count.toInt();
+    } else if constexpr (std::is_same_v<Field, std::map<std::string, FreeSpinSeries>>) {
+        for (const auto& [sku, series] : value.map())
+            field[sku] = {series["spins"].toInt(), series["lines"].toInt(), series["bet"].toText()};
     } else {
         field = static_cast<Field>(value.toInt64());
     }
 }
 
 } // namespace
+
+void Player::sitAt(const std::string& machineSku) {
+    if (machine == machineSku)
+        return;
+    // Spins of an account stored before they were kept by machine have no machine, and go to this one.
+    if (!machine.empty()) {
+        if (spinState.freeSpins > 0)
+            waitingFreeSpins[machine] = {spinState.freeSpins, freeSpinsLines, freeSpinsBet};
+        const auto waiting = waitingFreeSpins.extract(machineSku);
+        const FreeSpinSeries series = waiting ? waiting.mapped() : FreeSpinSeries{};
+        spinState.freeSpins = series.spins;
+        freeSpinsLines = series.lines;
+        freeSpinsBet = series.bet;
+    }
+    machine = machineSku;
+}
 
 std::string Player::toJson() const {
     ValueMap fields;

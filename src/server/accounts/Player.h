@@ -14,6 +14,16 @@ namespace vespry::server {
 /// Power-up sku to count. No count is 0.
 using PowerupStock = std::map<std::string, int>;
 
+/// Free spins that a machine's scatters won: they are played on that machine, at the wager of the spin that won them.
+struct FreeSpinSeries {
+    int spins = 0;
+    /// 0 for spins stored before their wager was kept, which take the wager of their first spin.
+    int lines = 0;
+    std::string bet;
+
+    bool operator==(const FreeSpinSeries&) const = default;
+};
+
 /// All the progress of one account.
 struct Player {
     Coins coins = 0;
@@ -27,7 +37,15 @@ struct Player {
     /// A currency of earlier versions, which can only be changed into coins.
     std::int64_t suiteCash = 0;
 
+    /// Its free spins are those of `machine`, which pay at `freeSpinsLines` and `freeSpinsBet`.
     SpinState spinState;
+    /// The machine played last; empty in accounts stored before free spins were kept by machine, whose free spins
+    /// go to the next machine played.
+    std::string machine;
+    int freeSpinsLines = 0;
+    std::string freeSpinsBet;
+    /// Free spins left on other machines, which wait for the player to come back to them.
+    std::map<std::string, FreeSpinSeries> waitingFreeSpins;
     /// The most that the bonus game which was won last may pay, and what skipping it pays; 0 once it is paid.
     Coins pendingBonus = 0;
     Coins pendingBonusSkip = 0;
@@ -64,6 +82,9 @@ struct Player {
     int feedsPosted = 0;
 
     bool operator==(const Player&) const = default;
+
+    /// Sets aside the free spins of the machine played so far, and takes up those that wait on this one.
+    void sitAt(const std::string& machineSku);
 
     std::string toJson() const;
     /// Fields that the text lacks keep their defaults. Throws a `ServerError` when it is not a JSON object.

@@ -14,6 +14,7 @@ class Arguments {
 public:
     explicit Arguments(const Value& object) : mObject(object) {}
 
+    bool has(std::string_view key) const { return mObject.has(key); }
     std::string text(std::string_view key) const;
     /// A whole number, not below 0.
     std::int64_t whole(std::string_view key) const;

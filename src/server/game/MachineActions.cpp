@@ -27,11 +27,24 @@ bool isOpen(const Turn& turn, const Machine& machine, const Level& level) {
            (machine.unlockNeighbours == 0 || turn.neighbourCount() >= machine.unlockNeighbours);
 }
 
-Wager checkWager(const Turn& turn, const Machine& machine, const Arguments& args) {
+/// Free spins pay at the wager that won them, whatever the request says; those that do not know it yet take the
+/// request's.
+Wager freeSpinsWager(Turn& turn, const Wager& asked, const std::string& askedBet) {
+    Player& player = turn.player;
+    if (const Coins* bet = turn.rules.bets.find(player.freeSpinsBet); bet && player.freeSpinsLines > 0)
+        return {player.freeSpinsLines, *bet};
+    player.freeSpinsLines = asked.lines;
+    player.freeSpinsBet = askedBet;
+    return asked;
+}
+
+Wager checkWager(Turn& turn, const Machine& machine, const Arguments& args) {
     const std::int64_t lines = args.whole("lines");
     refuseUnless(lines >= 1 && lines <= machine.lineCount() && args.text("mechanic") == machine.mechanic,
                  ErrorCode::INVALID_PARAMETERS, "the lines or the mechanic are not this machine's");
-    const Wager wager{static_cast<int>(lines), args.entry("bet", turn.rules.bets)};
+    Wager wager{static_cast<int>(lines), args.entry("bet", turn.rules.bets)};
+    if (turn.player.spinState.freeSpins > 0)
+        wager = freeSpinsWager(turn, wager, args.text("bet"));
     const Player& player = turn.player;
     const Level& level = turn.rules.levelByXp(player.xp);
     refuseUnless(isOpen(turn, machine, level), ErrorCode::NOT_ENOUGH_EXPERIENCE, "the machine is locked");
@@ -83,21 +96,30 @@ void drawNextPowerup(Turn& turn) {
 
 } // namespace
 
-ValueMap zero(Turn& turn, const Arguments&) {
-    // The action names no machine; these stops are on every strip.
+ValueMap zero(Turn& turn, const Arguments& args) {
+    // These stops are on every strip.
     constexpr std::string_view OPENING_STOPS = "6,1,4,0,3";
     Player& player = turn.player;
+    // Without a machine, the one played last opens again.
+    if (args.has("machine"))
+        player.sitAt(args.entry("machine", turn.rules.machines).sku);
     turn.payOwedCoins();
     // What the last visit left unfinished: a bonus game counts as skipped, and a power-up is over.
     turn.closeBonusGame(player.pendingBonusSkip);
     player.spinState.endPowerup();
     if (!player.powerups.contains(player.nextPowerup))
         drawNextPowerup(turn);
-    return {{"row0", OPENING_STOPS},
-            {"coins", player.coins},
-            {"xp", player.xp},
-            {"freespins", player.spinState.freeSpins},
-            {"powup", player.nextPowerup}};
+    ValueMap answer{{"row0", OPENING_STOPS},
+                    {"coins", player.coins},
+                    {"xp", player.xp},
+                    {"freespins", player.spinState.freeSpins},
+                    {"powup", player.nextPowerup}};
+    // The client plays them at this wager.
+    if (player.spinState.freeSpins > 0 && player.freeSpinsLines > 0) {
+        answer.set("freespinsLines", player.freeSpinsLines);
+        answer.set("freespinsBet", player.freeSpinsBet);
+    }
+    return answer;
 }
 
 ValueMap spin(Turn& turn, const Arguments& args) {
@@ -106,10 +128,19 @@ ValueMap spin(Turn& turn, const Arguments& args) {
     turn.bookTutorial();
     turn.payOwedCoins();
     const Machine& machine = args.entry("machine", turn.rules.machines);
+    player.sitAt(machine.sku);
     const Wager wager = checkWager(turn, machine, args);
 
     const SpinOrder order{machine, wager, world.jackpots.read(machine).amount, takeForcedSpin(world)};
+    const bool wasFree = player.spinState.freeSpins > 0;
     const SpinResult result = playSpin(turn.rules, order, player.spinState, world.dice);
+    if (player.spinState.freeSpins == 0) {
+        player.freeSpinsLines = 0;
+        player.freeSpinsBet.clear();
+    } else if (!wasFree) {
+        player.freeSpinsLines = wager.lines;
+        player.freeSpinsBet = args.text("bet");
+    }
     book(player, wager, result);
     if (result.jackpotWon > 0)
         world.jackpots.pay(machine, {turn.now, turn.account, turn.name(), turn.socialUser().value_or(Identity{}).id});

@@ -69,10 +69,15 @@ ValueMap takeFreeProduct(Turn& turn, const Arguments& args) {
     return {{"sku", Purchases::credit(turn, args.text("itemSku"))}};
 }
 
-ValueMap pendingTransaction(Turn& turn, const Arguments&) {
+/// The answer names the order that it delivers, since the client may be verifying another one meanwhile. A client
+/// that waits for one order names it, and gets no other.
+ValueMap pendingTransaction(Turn& turn, const Arguments& args) {
     const Coins before = turn.player.coins;
-    const auto sku = Purchases::deliverLatest(turn);
-    return sku ? ValueMap{{"coins", turn.player.coins - before}, {"sku", *sku}} : ValueMap{};
+    const auto delivery =
+        Purchases::deliverLatest(turn, args.has("orderId") ? std::optional(args.text("orderId")) : std::nullopt);
+    if (!delivery)
+        return {};
+    return {{"coins", turn.player.coins - before}, {"sku", delivery->sku}, {"orderId", delivery->orderId}};
 }
 
 bool isFreeCardDue(const Turn& turn) {

@@ -22,12 +22,19 @@ std::string credit(Turn& turn, const std::string& sku) {
     return variant;
 }
 
-std::optional<std::string> deliverLatest(Turn& turn) {
-    Rows delivered = turn.world.database.query(R"(
+std::optional<Delivery> deliverLatest(Turn& turn, const std::optional<std::string>& orderId) {
+    Rows delivered = orderId ? turn.world.database.query(R"(
+        UPDATE orders SET delivered = 1 WHERE id = ? AND account = ? AND delivered = 0 RETURNING id, sku)",
+                                                         {*orderId, turn.account})
+                             : turn.world.database.query(R"(
         UPDATE orders SET delivered = 1
-        WHERE rowid = (SELECT max(rowid) FROM orders WHERE account = ? AND delivered = 0) RETURNING sku)",
-                                               {turn.account});
-    return delivered.next() ? std::optional(credit(turn, delivered.text(0))) : std::nullopt;
+        WHERE rowid = (SELECT max(rowid) FROM orders WHERE account = ? AND delivered = 0) RETURNING id, sku)",
+                                                         {turn.account});
+    if (!delivered.next())
+        return std::nullopt;
+    Delivery delivery{.orderId = delivered.text(0), .sku = delivered.text(1)};
+    delivery.sku = credit(turn, delivery.sku);
+    return delivery;
 }
 
 } // namespace vespry::server::Purchases

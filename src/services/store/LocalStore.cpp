@@ -133,6 +133,7 @@ void LocalStore::restorePurchases() {
 void LocalStore::finishPurchase(const std::string& receipt) {
     if (std::erase_if(mUnfinished, [&](const StoreEvent& purchase) { return purchase.receipt == receipt; }) > 0)
         save();
+    finished.emit(receipt);
 }
 
 void LocalStore::load() {

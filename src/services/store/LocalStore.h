@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "base/Signal.h"
 #include "services/dialogs/ServiceDialogs.h"
 #include "services/store/DeviceStore.h"
 
@@ -42,6 +43,9 @@ public:
     void purchase(const std::string& productId) override;
     void restorePurchases() override;
     void finishPurchase(const std::string& receipt) override;
+
+    /// Each receipt that the game finishes, as it does, for a ledger that holds the store against the server.
+    Signal<const std::string&> finished;
 
     /// The outcomes of the next purchases, in turn.
     void script(Outcome outcome) { mScript.push_back(outcome); }

@@ -27,8 +27,12 @@ void BetSelector::chooseForMoney(std::string_view defaultSku, double money, int 
 }
 
 void BetSelector::chooseForTutorial(std::string_view defaultSku) {
-    select(indexOf(defaultSku));
-    mState.betLines = TUTORIAL_LINES;
+    choose(defaultSku, TUTORIAL_LINES);
+}
+
+void BetSelector::choose(std::string_view sku, int lines) {
+    select(indexOf(sku));
+    mState.betLines = std::clamp(lines, 1, mAvailableLines);
 }
 
 void BetSelector::chooseMaximum() {

@@ -15,6 +15,7 @@ public:
     /// it does, and then fewer lines. `money` is in the unit of the bets.
     void chooseForMoney(std::string_view defaultSku, double money, int targetSpins);
     void chooseForTutorial(std::string_view defaultSku);
+    void choose(std::string_view sku, int lines);
     void chooseMaximum();
 
     /// These two wrap around at both ends.

@@ -99,7 +99,12 @@ TokenList ISlotsMachineUI::getTokenList() {
         .after(SlotsComponentName::LINE_DEF_MNG)
         .after(SlotsComponentName::POWERUP_DEF_MNG)
         .after(SlotsComponentName::SLOT_MACHINE)
-        .then([this] { buildLever(); });
+        .then([this] {
+            // The machine has opened: free spins that it opens with pay at the wager that won them.
+            if (const MachinePersistence& state = Seat::state(); state.freeSpins > 0 && state.freeSpinsLines > 0)
+                mBets->choose(state.freeSpinsBet, state.freeSpinsLines);
+            buildLever();
+        });
     steps.add().then([this] { buildButtons(); });
     steps.add().then([this] { buildTexts(); });
     steps.add().then([this] { buildNumbers(); });

@@ -70,7 +70,7 @@ void JackpotWatch::destroy() {
 
 void JackpotWatch::onJackpots(const Value& jackpots) {
     const auto turnedHot = remember(jackpots);
-    if (turnedHot && turnedHot != mMachineSku && Seat::player().mTutorialComplete)
+    if (turnedHot && Seat::player().mTutorialComplete)
         mNewHotMachineSku = turnedHot;
 
     const Value& own = jackpots[mMachineSku];
@@ -107,7 +107,8 @@ std::optional<std::string> JackpotWatch::remember(const Value& jackpots) {
             continue;
         const Jackpot now{std::trunc(entry["amount"].toNumber(0)), entry["isHot"].truthy()};
         const Jackpot before = std::exchange(mJackpots[sku], now);
-        if (now.isHot && !before.isHot && now.amount > largest) {
+        // This machine's own heat is no news here, and must not hide another's that came with it.
+        if (sku != mMachineSku && now.isHot && !before.isHot && now.amount > largest) {
             turnedHot = sku;
             largest = now.amount;
         }

@@ -37,8 +37,14 @@ UnlockOffer::UnlockOffer(Sprite& canvas, CLayoutComposer& composer, TaskSender& 
         mMachineEarlyUnlockPrices.set(sale->getSku(), "$" + PKStringUtils::priceFormat(sale->getDollars()));
     }
 
-    mCharacter = canvas.addChild(composer.getImageWithoutPooling(HOUSE_CHARACTER));
-    SpriteUtils::changePivotWithoutChangingPosition(*mCharacter);
+    // The picture keeps the layout's scale, which leaves the labels of the cards beside it in sight; the lobby's
+    // highlight grows and shrinks the stand that it is on.
+    mCharacter = composer.getImageWithoutPooling(HOUSE_CHARACTER);
+    mCharacterStand = canvas.addChild(create<Sprite>());
+    mCharacterStand->setPosition(mCharacter->position());
+    mCharacter->setPosition(0, 0);
+    mCharacterStand->addChild(mCharacter);
+    SpriteUtils::changePivotWithoutChangingPosition(*mCharacterStand);
     buildBubble(composer);
     canvas.addChild(mBubble);
 }

@@ -22,7 +22,7 @@ class UnlockOffer {
 public:
     UnlockOffer(Sprite& canvas, CLayoutComposer& composer, TaskSender& sender);
 
-    const std::shared_ptr<Image>& character() const { return mCharacter; }
+    const std::shared_ptr<Sprite>& character() const { return mCharacterStand; }
     const std::shared_ptr<Sprite>& bubble() const { return mBubble; }
 
     /// Dollar prices stand in until the store answers.
@@ -42,6 +42,7 @@ private:
     std::shared_ptr<const MachineSalesDefinition> mSale;
 
     std::shared_ptr<Image> mCharacter;
+    std::shared_ptr<Sprite> mCharacterStand;
     std::shared_ptr<Sprite> mBubble;
     std::shared_ptr<TextField> mLockedText;
     std::shared_ptr<TextField> mLockedTextFreeCoins;

@@ -15,6 +15,8 @@
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/MechanicDefinition.h"
 
+#include <utility>
+
 namespace vespry {
 
 using namespace SlotsNotificationTask;
@@ -48,7 +50,9 @@ void AutoPlay::announceFreeSpins(CMessageCenter* center) {
     MachineCues::playSound(mVisit.sender, SlotsSoundList::FX_SECRET, ResourceConstants::GROUP_SOUND);
 }
 
-void AutoPlay::step() {
+void AutoPlay::step(CMessageCenter* center) {
+    if (std::exchange(mMustAnnounce, false) && mVisit.state().freeSpins > 0)
+        announceFreeSpins(center);
     if (mFreeSpinsPopup && mFreeSpinsPopup->getState() != CPopup::STATE_CLOSED)
         return;
     mFreeSpinsPopup = nullptr;

@@ -15,8 +15,11 @@ public:
 
     /// Opens the popup for a new series of free spins; the first one waits until it has closed.
     void announceFreeSpins(CMessageCenter* center);
+    /// For free spins that the machine opens with. The popup waits for the first step, when the loading screen has
+    /// gone.
+    void announceAtNextStep() { mMustAnnounce = true; }
     /// One step of an idle machine.
-    void step();
+    void step(CMessageCenter* center);
 
 private:
     void startFreeSpin() const;
@@ -24,6 +27,7 @@ private:
 
     const MachineVisit& mVisit;
     std::shared_ptr<CPopup> mFreeSpinsPopup;
+    bool mMustAnnounce = false;
 };
 
 } // namespace vespry

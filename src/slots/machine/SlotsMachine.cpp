@@ -112,6 +112,13 @@ void SlotsMachine::showOpeningWindow(const Value& reply) {
     if (spin && isLocal)
         spin->finalBalance = spin->finalXPBalance = NOT_A_NUMBER;
     configureReels(spin ? spin : ReelStops::blankSpin(mVisit));
+    // Free spins left from an earlier visit, or from a spin that the game did not live to show, are announced
+    // before they start, and the controls take up the wager that won them.
+    if (!isLocal && mVisit.state().freeSpins > 0) {
+        mVisit.state().freeSpinsLines = reply["freespinsLines"].toInt();
+        mVisit.state().freeSpinsBet = reply["freespinsBet"].toText();
+        mAutoPlay.announceAtNextStep();
+    }
     if (reply["powup"].truthy())
         mVisit.player().mNextPowerup = reply["powup"].toText();
 }
@@ -165,7 +172,7 @@ void SlotsMachine::logicUpdateFSM() {
     switch (mFsmState) {
     case STATE_REELS_READY:
         if (!mBonus->isPending())
-            mAutoPlay.step();
+            mAutoPlay.step(messageCenter());
         break;
     case STATE_REELS_SPINNING:
         awaitReels();

@@ -70,6 +70,7 @@
     /* Power-ups */ \
     TASK(POWERUP_USE, "powerupUse") \
     TASK(POWERUP_CONFIRM, "powerupConfirm") \
+    TASK(POWERUP_CANCEL, "powerupCancel") \
     TASK(POWERUP_END, "powerupEnd") \
     TASK(POWERUP_ACTIVATE, "powerupActivate") \
     TASK(POWERDOWN_USE, "powerdownUse") \

@@ -34,6 +34,9 @@ public:
     void setTutorialMode(bool on) { mTutorialMode = on; }
 
     int freeSpins = 0;
+    /// The wager that free spins left from an earlier visit pay at, as the machine opens; 0 lines for none.
+    int freeSpinsLines = 0;
+    std::string freeSpinsBet;
     /// The steps on offer, lowest first.
     std::vector<std::shared_ptr<const BetDefinition>> betDefs;
     int betIdx = 0;

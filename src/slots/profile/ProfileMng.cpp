@@ -248,8 +248,13 @@ void ProfileMng::onGiftAccepted(const CNotificationData& data) {
     // The server may have told a balance that holds the gift already: the network reads its profile instead.
     if (data["balanceTold"].truthy())
         return;
-    rules<GiftDefinitionMng>().giveGiftTo(data["giftSku"].toText(), *mPlayer, data["subSku"].toText());
-    send(UPDATE_HUD, {{"useAnimations", true}});
+    if (rules<GiftDefinitionMng>().giveGiftTo(data["giftSku"].toText(), *mPlayer, data["subSku"].toText())) {
+        send(UPDATE_HUD, {{"useAnimations", true}});
+        return;
+    }
+    // What the game does not credit itself, as a mystery gift's coins, the server books for the next balance it
+    // tells: its profile tells it now, while the inbox says the gift has come, and the HUD follows.
+    send(SERVER_PROFILE_REQUEST);
 }
 
 void ProfileMng::onFriendsInvited(const CNotificationData& data) {

@@ -11,6 +11,9 @@ namespace vespry {
 
 using namespace SlotsNotificationTask;
 
+// The device shows this above every reminder, so it names the game the player installed.
+constexpr char REMINDER_TITLE[] = "Slots! Vespry";
+
 DevicePushNotificationMngImpl::DevicePushNotificationMngImpl(std::unique_ptr<DeviceNotifications> service)
     : mService(std::move(service)) {
     on(PROFILE_COLLECT_BONUS_COLLECT, [this] { remindOfBonus(); });
@@ -48,7 +51,7 @@ void DevicePushNotificationMngImpl::remindOfScratchCard() {
 void DevicePushNotificationMngImpl::schedule(Task code, std::string_view bodyText, int delayMs,
                                              DeviceNotification::Icon icon) {
     PKDebug::traceCh(PKDebug::CHANNEL_EXTERNAL, "push notification");
-    mService->schedule(std::string(code.name()), {.title = "Slots! Korvanta",
+    mService->schedule(std::string(code.name()), {.title = REMINDER_TITLE,
                                                   .body = SlotsStringUtils::getText(bodyText),
                                                   .badgeNumber = 1,
                                                   .fireDate = Runtime::current().clock().wallMs() + delayMs,

@@ -9,11 +9,11 @@
 
 namespace vespry {
 
-void GiftDefinitionMng::giveGiftTo(std::string_view sku, ProfilePlayer& player, std::string_view subSku) const {
+bool GiftDefinitionMng::giveGiftTo(std::string_view sku, ProfilePlayer& player, std::string_view subSku) const {
     const Ptr gift = getDefBySku(sku);
     const auto level = player.getXPLevelDef();
     if (!gift || !level)
-        return;
+        return false;
 
     const double amount = gift->getAmount();
     const std::string& reward = gift->getRewardType();
@@ -22,11 +22,15 @@ void GiftDefinitionMng::giveGiftTo(std::string_view sku, ProfilePlayer& player, 
     } else if (reward == GiftDefinition::REWARD_TYPE_EXP) {
         player.addXP(amount * level->getGiftRewardExp());
     } else if (reward == GiftDefinition::REWARD_TYPE_POWERUP) {
-        if (const auto item = findDef<PowerupPackItemDefinition>(subSku)) {
-            for (const auto& [powerup, count] : item->getPowerups())
-                player.addPowerups(powerup, toInt(amount * count));
-        }
+        const auto item = findDef<PowerupPackItemDefinition>(subSku);
+        if (!item)
+            return false;
+        for (const auto& [powerup, count] : item->getPowerups())
+            player.addPowerups(powerup, toInt(amount * count));
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace vespry

@@ -66,14 +66,27 @@ void Tutorial::update(int) {
         removeMessageCenter();
         return;
     }
-    // The notifications close as the change of screen is asked for, so a hint opened after that would stay over the
-    // next screen.
+    // What is left to run ran as the change of screen was asked for.
     if (mLeaving)
         return;
-    activateSteps();
-    endSteps();
+    runPass();
     if (mDestroyed)
         removeMessageCenter();
+}
+
+bool Tutorial::runPass() {
+    mInPass = true;
+    activateSteps();
+    const bool anyEnded = endSteps();
+    mInPass = false;
+    return anyEnded;
+}
+
+void Tutorial::finishBeforeLeaving() {
+    // The screen is updated no more, so the steps that what the player did lets end, the tutorial's own end among
+    // them, end now rather than one a frame.
+    while (!mDestroyed && runPass()) {
+    }
 }
 
 void Tutorial::activateSteps() {
@@ -89,7 +102,8 @@ void Tutorial::activateSteps() {
     }
 }
 
-void Tutorial::endSteps() {
+bool Tutorial::endSteps() {
+    bool anyEnded = false;
     for (std::size_t index = 0; index < mStepsActive.size();) {
         // Held here: the step's own messages may complete the tutorial, which empties the lists.
         const StepPtr step = mStepsActive[index];
@@ -98,16 +112,18 @@ void Tutorial::endSteps() {
             ++index;
             continue;
         }
+        anyEnded = true;
         if (!sendActions(*step))
-            return;
+            return anyEnded;
         mStepsEnded.push_back(step);
         std::erase(mStepsActive, step);
         if (const std::string& label = step->getTrackingLabel(); !label.empty()) {
             sendTrackingNotification(label, getTrackingAdditionParameter(step->getTrackingProduct()));
             if (mDestroyed)
-                return;
+                return anyEnded;
         }
     }
+    return anyEnded;
 }
 
 bool Tutorial::hasEnded(const std::string& sku) const {
@@ -116,6 +132,10 @@ bool Tutorial::hasEnded(const std::string& sku) const {
 
 bool Tutorial::sendActions(const TutorialStep& step) {
     for (const auto& action : step.getActions()) {
+        // The notifications close as the change of screen is asked for, so a hint opened after that would stay over
+        // the next screen.
+        if (mLeaving && action->opensNotification())
+            continue;
         if (action->opensNotification()) {
             // Plain: a hint has none of the game's notification defaults.
             const auto data = pooled<CIngameNotificationData>();
@@ -138,8 +158,12 @@ void Tutorial::notify(Task task, CNotificationData* data) {
         for (const auto& condition : step->getConditions())
             condition->actionDone(task, data);
     }
-    if (task == CNotificationTask::FLOW_CHANGE_STATE)
+    if (task == CNotificationTask::FLOW_CHANGE_STATE && !mLeaving) {
         mLeaving = true;
+        // Asked for by one of this pass's own messages, the rest of the pass runs as it is.
+        if (!mInPass)
+            finishBeforeLeaving();
+    }
     if (task == TUTORIAL_END)
         complete();
 }

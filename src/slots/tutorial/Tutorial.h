@@ -17,7 +17,8 @@ class TutorialStep;
 /// that its conditions can watch them, and on `TUTORIAL_END`, whoever sends it, switches its effects off and stops.
 ///
 /// Not a component: the lobby or the machine screen makes it, hands it the message center, loads it, updates it
-/// once a frame and destroys it. Once a change of screen is asked for, it runs no more steps.
+/// once a frame and destroys it. When a change of screen is asked for, it ends at once the steps that need nothing more
+/// from the player, without their hints, and then runs no more.
 class Tutorial final : public ITutorial, public NotifyReceiver {
 public:
     static constexpr char LAST_BUTTON_CLICKED[] = "lastButtonClicked";
@@ -45,8 +46,12 @@ public:
 private:
     using StepPtr = std::shared_ptr<TutorialStep>;
 
+    /// Answers whether a step ended.
+    bool runPass();
+    void finishBeforeLeaving();
     void activateSteps();
-    void endSteps();
+    /// Answers whether a step ended.
+    bool endSteps();
     bool hasEnded(const std::string& sku) const;
     /// Answers false when the runner was destroyed by one of them.
     bool sendActions(const TutorialStep& step);
@@ -61,6 +66,7 @@ private:
     bool mDestroyed = false;
     /// Its screen is being left: the change of screen lands after this frame's updates.
     bool mLeaving = false;
+    bool mInPass = false;
 };
 
 } // namespace vespry

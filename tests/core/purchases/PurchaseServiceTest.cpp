@@ -169,7 +169,8 @@ TEST(PurchaseService, AServerAnswerCompletesOnlyAPurchaseHandedOverItsWay) {
         game.wait(0.3);
         if (test.currency == CTransaction::CURRENCY_REAL_MONEY)
             game.store->events.emit(paid(receiptOf("GPA.2"), "com.example.vespry.powerup_pack_00"));
-        ASSERT_TRUE(game.service().getCurrentTransaction()) << test.what;
+        const std::shared_ptr<CTransaction> current = game.service().getCurrentTransaction();
+        ASSERT_TRUE(current) << test.what;
 
         // The answer to the other kind of request: an order paid earlier, or an in-game purchase that a logout ended.
         game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
@@ -181,9 +182,28 @@ TEST(PurchaseService, AServerAnswerCompletesOnlyAPurchaseHandedOverItsWay) {
         EXPECT_EQ(game.service().getCurrentTransaction()->productSku, "powerup_pack_00") << test.what;
         EXPECT_TRUE(game.isLocked()) << test.what;
 
+        // Answers of its kind that name another purchase: one that has ended, or an earlier order that a profile
+        // brought.
+        const auto ended = create<CTransaction>();
+        for (const PayloadEntry& another :
+             {PayloadEntry{CPurchaseService::TRANSACTION, ended}, PayloadEntry{CPurchaseService::ORDER_ID, "GPA.1"}}) {
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                      {{"data", ValueMap{{"coins", 60000}, {"sku", "coins_0"}}},
+                       {CPurchaseService::CONFIRMS_INGAME, test.answersInGame},
+                       another});
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL,
+                      {{CPurchaseService::RECEIPT_VERDICT, CPurchaseService::CREDITED_BEFORE}, another});
+        }
+        game.wait(0.3);
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0) << test.what;
+        EXPECT_EQ(game.service().getCurrentTransaction(), current) << test.what;
+        EXPECT_TRUE(game.store->finished.empty()) << test.what;
+
         game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
                   {{"data", ValueMap{{"sku", "powerup_pack_00_a"}}},
-                   {CPurchaseService::CONFIRMS_INGAME, test.answersInGame}});
+                   {CPurchaseService::CONFIRMS_INGAME, test.answersInGame},
+                   test.answersInGame ? PayloadEntry{CPurchaseService::TRANSACTION, current}
+                                      : PayloadEntry{CPurchaseService::ORDER_ID, "GPA.2"}});
         ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 1) << test.what;
         EXPECT_EQ(game.announcedSku(), "powerup_pack_00_a") << test.what;
         game.wait(0.3);
@@ -209,15 +229,15 @@ TEST(PurchaseService, AMalformedReceiptIsVerifiedAsItIsAndARefusalKeepsItAtTheSt
     }
 }
 
-TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeKeptIfRefusedAndAskedForAgainIfUnanswered) {
+TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeOrRefusedAndAskedForAgainIfUnanswered) {
     struct Case {
         const char* said;
         bool isFinished;
         int verifications;
     };
     constexpr double LATER_SECONDS = 31;
-    for (const Case& test : {Case{CPurchaseService::CREDITED_BEFORE, true, 1},
-                             Case{CPurchaseService::REFUSED, false, 1}, Case{"", false, 2}}) {
+    for (const Case& test : {Case{CPurchaseService::CREDITED_BEFORE, true, 1}, Case{CPurchaseService::REFUSED, true, 1},
+                             Case{"", false, 2}}) {
         const auto store = std::make_shared<FakeStore>();
         store->unfinished.push_back(paid(receiptOf("paid")));
         PurchaseGame game(store, [&] { store->events.emit(paid(receiptOf("paid"))); });

@@ -55,6 +55,17 @@ TEST(JackpotNews, AnotherMachineTurningHotIsToldOnceAndThisOneNever) {
     EXPECT_EQ(hotPopupsFor.size(), 1u) << "it stays hot, which is no news";
 }
 
+TEST(JackpotNews, AnotherMachineTurningHotWithThisOneIsToldThoughThisOnesIsLarger) {
+    ControlsGame game("002", recordingHotPopups());
+    // Both before the next answer, which tells of them together.
+    game.controls().heatJackpot("002");
+    game.controls().heatJackpot("000");
+    ASSERT_GT(game.controls().jackpot("002"), game.controls().jackpot("000"));
+    waitForJackpotAnswers(game, 1);
+    EXPECT_EQ(hotPopupsFor, std::vector<std::string>{"000"});
+    game.waitFor(SlotsComponentName::POPUP_HOT_JACKPOT, 5);
+}
+
 TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
     ControlsGame game("000", recordingHotPopups());
     game.controls().heatJackpot("002");

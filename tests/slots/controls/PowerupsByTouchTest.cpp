@@ -1,8 +1,11 @@
 #include "ControlsGame.h"
 
 #include "base/Numbers.h"
+#include "core/net/IExternalConnector.h"
+#include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopupMng.h"
 #include "slots/controls/powerup/PowerupButton.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/PowerupDefinition.h"
@@ -186,6 +189,32 @@ TEST_P(PowerupsByTouch, WhatTheSpinsPayIsWhatTheServerBooks) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PowerupsByTouch, testing::ValuesIn(KINDS),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.sku); });
+
+// Logged out while the player is at a machine, the game cannot send the use, and so nothing would ever confirm it:
+// the power-up is given back, the reels and the screen lose its effect, and the button can use it again.
+TEST(PowerupsWhileLoggedOut, OneUsedByTouchIsGivenBackReadyToUseAgain) {
+    ControlsGame game;
+    const std::string sku = "powerup_08";
+    game.rollPowerup(sku);
+    const int owned = game.player().getPowerupAmount(sku);
+    game.send(CNotificationTask::SERVER_LOG_OUT);
+    game.waitForTask(CNotificationTask::SERVER_LOG_OUT_RESPONSE);
+    ASSERT_FALSE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+
+    game.tap("btn_powerup");
+    ASSERT_EQ(game.tasks().count(POWERUP_USE), 1);
+    ASSERT_TRUE(game.isShown("hot_haze"));
+    ASSERT_TRUE(game.isShown("FeedbackArea1/text_total_win_value"));
+    const auto button = game.get<PowerupButton>("btn_powerup");
+    ASSERT_TRUE(game.waitUntil([&] { return button->getState() == PowerupButton::STATE_READY; }));
+    EXPECT_TRUE(button->getPowerUpReady());
+    EXPECT_EQ(game.player().getPowerupAmount(sku), owned);
+    EXPECT_TRUE(game.waitUntil([&] { return !game.isShown("hot_haze"); }));
+    EXPECT_TRUE(game.waitUntil([&] { return !game.isShown("FeedbackArea1/text_total_win_value"); }));
+    ASSERT_TRUE(game.canTap("btn_powerup"));
+    game.tap("btn_powerup");
+    EXPECT_EQ(game.tasks().count(POWERUP_USE), 2);
+}
 
 TEST(PowerupsByTouchList, NamesEveryShippedPowerup) {
     Driver driver;

@@ -1,8 +1,19 @@
 #include "ControlsGame.h"
 
+#include "core/component/CComponentName.h"
+#include "core/display/widgets/CButtonExtended.h"
 #include "core/popup/CPopupMng.h"
+#include "server/accounts/Player.h"
+#include "slots/controls/SpinReminders.h"
+#include "slots/flow/PopupTabs.h"
+#include "slots/flow/SlotsComponentName.h"
+#include "slots/popups/rewards/PopupFreeSpins.h"
 #include "slots/profile/MachinePersistence.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/SettingsMng.h"
+#include "slots/shop/scratchcards/PopupShopTabScratchcards.h"
 #include "support/TestNetwork.h"
+#include "support/game/LoadedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +79,49 @@ TEST(SpinGuard, HammeringAFreeSpinRunPlaysEachFreeSpinOnce) {
     const int spins = game.spinsAtServer();
     game.tapReels();
     EXPECT_EQ(game.tasks().count(SPIN_START), spins + 1);
+}
+
+// The machine's free spins wait for their news to have been shown, so nothing in the shop may drop it from the queue.
+TEST(SpinGuard, FreeSpinsWonAsTheReminderOpensTheShopStartOnceItClosesAfterACardPlayedThere) {
+    GameOptions options = ControlsGame::defaults();
+    options.editPlayer = [](server::Player& player) {
+        player.paidCards = 1;
+        player.powerups.clear();
+    };
+    ControlsGame game("000", options);
+    // The meter fills, and then the reminder waits for that many more paid spins, to come at the end of a loss.
+    const int spins = rules<SettingsMng>().get()->getSpinsToPowerup() + SpinReminders::POWERUP_REMINDER_SPINS;
+    for (int spin = 1; spin <= spins; ++spin) {
+        game.controls().forceSpin({.scatters = spin == spins ? 3 : 0});
+        game.tapReels();
+        game.waitForSpinEnd();
+        if (spin == spins)
+            break;
+        game.wait(0.5);
+        ASSERT_FALSE(game.isShown(SlotsComponentName::POPUP_SHOP)) << "at spin " << spin;
+        // The timed bonus's reminder.
+        while (CPopupMng::getPopupCnt() > 0)
+            game.closePopup();
+        game.send(SET_MACHINE_READY);
+    }
+    game.waitFor(SlotsComponentName::POPUP_SHOP, 5);
+    const auto& popups = game.component<CPopupMng>(CComponentName::POPUP_MNG);
+    ASSERT_TRUE(game.waitUntil([&] { return popups.isPopupEnqueued<PopupFreeSpins>(); }, 5))
+        << "the free spins' news waits behind the shop";
+    const int freeSpins = game.visit().freeSpins;
+    ASSERT_GT(freeSpins, 0);
+
+    game.tap("tab_" + std::to_string(ShopTab::SCRATCHCARDS));
+    game.wait(1);
+    const auto page = game.get<PopupShopTabScratchcards>(SlotsComponentName::POPUP_SHOP_SCRATCHCARDS);
+    game.tap(*page->getMainButton());
+    game.tap(*page->getMainButton());
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) == 1; }));
+    game.wait(1);
+    game.tap("PopupShop/btn_back");
+    game.waitFor("btn_large", 10);
+    game.closePopup();
+    EXPECT_TRUE(game.waitUntil([&] { return game.visit().freeSpins < freeSpins; }, 10)) << "the free spins start";
 }
 
 TEST(SpinGuard, ClosingTheJackpotPopupDuringTheNextSpinLeavesTheControlsOff) {

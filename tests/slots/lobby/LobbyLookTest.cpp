@@ -93,6 +93,13 @@ TEST_P(LobbyLook, ControlsAreWholeAndTextsReadable) {
     // The offer and the collect button share the bottom of the screen.
     const Rect bubble = game.get("unlock_offer")->boundsIn(nullptr);
     EXPECT_TRUE(bubble.intersection(game.get("btn_common")->boundsIn(nullptr)).empty());
+    // Nor does its character hide what the cards beside say.
+    const Rect character = game.get("character_blocked")->boundsIn(nullptr);
+    for (const auto& label : game.findAll("text_level")) {
+        if (label->parent() != card.get()) {
+            EXPECT_TRUE(character.intersection(label->boundsIn(nullptr)).empty()) << label->parent()->name();
+        }
+    }
 
     const auto invitation = create<PopupSocialConnect>();
     invitation->build();

@@ -103,9 +103,11 @@ TEST(SpinCycle, StalledReelsRunOnAQuarterSecondApartAndTwiceAsFastDuringFreeSpin
         SCOPED_TRACE(share);
         const bool isFree = share < 1;
         ScriptedMachine game({.opening = isFree ? R"("row0":"0,0,0,0,0","freespins":3)" : ScriptedMachine::STOPS});
-        if (isFree)
+        if (isFree) {
+            game.step(2);
+            game.popups.back().popup->onClose();
             game.waitForTask(SPIN_START);
-        else
+        } else
             game.startSpin();
         const std::vector<double> times = stopTimes(game, anchored);
         ASSERT_EQ(times.size(), 10u);
@@ -204,11 +206,25 @@ TEST(SpinCycle, ASeriesOfFreeSpinsWaitsForItsPopupAndRunsFast) {
     EXPECT_EQ(game.cues(PLAY_MUSIC), "music_ambient music_spin_fast music_ambient");
 }
 
+TEST(SpinCycle, FreeSpinsThatTheMachineOpensWithWaitForTheirPopup) {
+    ScriptedMachine game({.opening = R"("row0":"0,0,0,0,0","freespins":2)"});
+    game.wait(6);
+    ASSERT_EQ(game.popups.size(), 1u);
+    EXPECT_EQ(game.tasks().count(SPIN_START), 0);
+    game.popups[0].popup->onClose();
+    EXPECT_TRUE(game.waitForTask(SPIN_START)["freespin"].truthy());
+    game.finish();
+    game.waitForTask(SPIN_START);
+    EXPECT_EQ(game.popups.size(), 1u);
+}
+
 TEST(SpinCycle, FreeSpinsWhosePopupNeverComesStartWithoutIt) {
     ScriptedMachine game({.opening = R"("row0":"0,0,0,0,0","freespins":1)"});
     game.step(2);
-    EXPECT_EQ(game.tasks().count(SPIN_START), 1);
+    game.popups.back().popup->onClose();
+    game.waitForTask(SPIN_START);
     game.finish();
+    game.popups.clear();
 
     game.send(ACTION_DISABLE_CELEBRATIONS, {{"disable", true}});
     game.play(FREE_SPINS + "," + WIN);

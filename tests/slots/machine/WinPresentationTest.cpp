@@ -101,6 +101,8 @@ TEST(WinPresentation, ALoneBonusFadesTheMachineOutForTheMinigame) {
 TEST(WinPresentation, FreeSpinsWaitForABonusThatWasWonAmongThem) {
     ScriptedMachine game({.opening = R"("row0":"0,0,0,0,0","freespins":3)"});
     game.step(2);
+    game.popups.back().popup->onClose();
+    game.waitForTask(SPIN_START);
     game.finish(BONUS + "," + MIDDLE_LINE);
     game.tasks().clear();
     game.wait(5.9);

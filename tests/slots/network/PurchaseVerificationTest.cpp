@@ -20,6 +20,7 @@ constexpr char CONFIRM[] = "api/android/confirm";
 void handOverReceipt(NetworkRig& rig, const std::string& sku = "coins_1") {
     const auto transaction = create<CTransaction>();
     transaction->productID = sku;
+    transaction->id = "GPA.7";
     transaction->receipt = R"({"orders":"r-key"})";
     transaction->signature = "sig-key";
     rig.center.send(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID, {{"transaction", transaction}});
@@ -31,7 +32,8 @@ TEST(PurchaseVerification, VerifiesAndConfirmsTheReceipt) {
     ASSERT_TRUE(rig.logInAsGuest());
     handOverReceipt(rig);
 
-    EXPECT_EQ(rig.await(SERVER_ON_RESPONSE), Value(ValueMap{{"cmd", "purchaseCreditsStatus"}}));
+    EXPECT_EQ(rig.await(SERVER_ON_RESPONSE),
+              Value(ValueMap{{"cmd", "purchaseCreditsStatus"}, {"data", ValueMap{{"orderId", "GPA.7"}}}}));
     const Value expected = ValueMap{{"productId", "coins_1"},
                                     {"receiptData", R"({"orders":"r-key"})"},
                                     {"signature", "sig-key"},

@@ -1,18 +1,26 @@
 #include "ScreenlessGame.h"
 #include "base/Json.h"
+#include "base/Xml.h"
 #include "core/config/Config.h"
 #include "core/definitions/DefinitionMng.h"
+#include "core/display/widgets/CNumberField.h"
 #include "core/net/CTapjoyManager.h"
 #include "core/purchases/CTransaction.h"
+#include "core/resources/CResourceMng.h"
+#include "core/utils/PKStringUtils.h"
 #include "slots/flow/GameConstants.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/ResourceConstants.h"
 #include "slots/online/BetableMngImpl.h"
 #include "slots/profile/MachinePersistence.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
+#include "slots/rules/MachineDefinitionMng.h"
 #include "slots/rules/ScratchCardDefinition.h"
 #include "slots/rules/ScratchCardTokenDefinition.h"
 #include "support/LogCapture.h"
+#include "support/game/LobbyWalk.h"
+#include "support/game/MachineSeat.h"
 
 #include <gmock/gmock.h>
 #include <stdexcept>
@@ -51,16 +59,69 @@ TEST(OfflineConnector, MachinesAreAnsweredFromTheLocalDataOneResponseAFrame) {
     game.step(2);
     EXPECT_EQ(game.tasks().count(SERVER_NEXT_SPIN), 2);
 
+    // What the meters show is checked against the local spins below.
     game.send(SERVER_JACKPOT_REQUEST, {});
     const Value all = game.tasks().last(SERVER_JACKPOT_RECEIVED)["data"];
-    const double base = all["001"]["amount"].toNumber() / (findDef<MachineDefinition>("001")->getOrder() + 1);
-    EXPECT_THAT(base, testing::AllOf(testing::Ge(10000000), testing::Le(10000023)));
+    EXPECT_EQ(all.map().size(), rules<MachineDefinitionMng>().getDefs().size());
+    EXPECT_GT(all["001"]["amount"].toNumber(), 0);
+    EXPECT_EQ(all["001"]["amount"], all["000"]["amount"]) << "one list of spins pays on every machine";
     EXPECT_TRUE(all["001"]["isHot"].truthy());
     EXPECT_EQ(all["000"]["isHot"], false);
     game.send(SERVER_JACKPOT_REQUEST, {{"machine", "002"}});
     const Value one = takeParkedJson("jackpot");
     EXPECT_EQ(one.map().size(), 1u);
-    EXPECT_GT(one["002"]["amount"].toNumber(), all["002"]["amount"].toNumber());
+    EXPECT_EQ(one["002"]["amount"], all["002"]["amount"]) << "no meter grows past what the spins pay";
+}
+
+/// What the jackpot spins of the local list pay, in file order.
+std::vector<double> localJackpots() {
+    std::vector<double> jackpots;
+    const XmlNode list = CResourceMng::getInstance().getXML("spins", ResourceConstants::GROUP_USERDATA);
+    for (const XmlNode* game : list.childrenNamed("Game")) {
+        for (const XmlNode* element : game->childrenNamed("Spin")) {
+            const Value spin = Json::parse(element->text).value();
+            if (!spin["jackpotWin"].truthy())
+                continue;
+            double won = 0;
+            for (const Value& prize : spin["prizes"].list())
+                won += prize["prize"].toNumber();
+            jackpots.push_back(won);
+        }
+    }
+    return jackpots;
+}
+
+TEST(OfflinePlay, EveryMeterOfTheLobbyShowsWhatTheLocalJackpotSpinsPay) {
+    GameDriver game(LobbyWalk::skippingGreetings({.offline = true}));
+    game.enterLobby();
+    game.send(SERVER_JACKPOT_REQUEST, {});
+    game.wait(1);
+    const std::vector<double> jackpots = localJackpots();
+    ASSERT_FALSE(jackpots.empty()) << "offline play shows no jackpot being won";
+    for (const auto& machine : rules<MachineDefinitionMng>().getDefs()) {
+        const std::string meter = machine->getSku() + "/text_jackpot_value";
+        if (!game.isShown(meter))
+            continue;
+        for (const double jackpot : jackpots)
+            EXPECT_EQ(game.text(meter), PKStringUtils::numberFormat(jackpot)) << machine->getSku();
+    }
+}
+
+TEST(OfflinePlay, TheJackpotSpinPaysWhatTheMachinesMeterShows) {
+    // The lobby's first machine, and its third, whose meter stood at three times the first's.
+    for (const char* sku : {"000", "006"}) {
+        GameDriver game(LobbyWalk::skippingGreetings({.offline = true}));
+        game.enterMachine(sku);
+        MachineSeat seat(game);
+        seat.setBet("bet_0", 10);
+        game.send(SERVER_JACKPOT_REQUEST, {});
+        game.wait(1);
+        const double meter = game.get<CNumberField>("text_jackpot_value")->get();
+        seat.startSpin();
+        const Value end = seat.waitForSpinEnd();
+        ASSERT_EQ(game.tasks().count(SPIN_END_JACKPOT), 1) << sku;
+        EXPECT_EQ(end["income"].toNumber(), meter) << sku;
+    }
 }
 
 TEST(OfflineConnector, ShopCardsAndFriendsAreMadeUp) {

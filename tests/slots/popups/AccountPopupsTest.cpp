@@ -16,6 +16,7 @@
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/online/connector/ExternalConnectorOnline.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/online/network/LogoutError.h"
 #include "slots/profile/Profile.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/SettingsDef.h"
@@ -109,6 +110,33 @@ TEST(PreferencesPopup, MusicSwitchedOffStaysOffAfterARestart) {
     game.openPreferences();
     EXPECT_FALSE(game.musicSlider().getStatus());
     EXPECT_TRUE(game.soundSlider().getStatus());
+}
+
+TEST(PreferencesPopup, EachSwitchFlipsAtATapOnItsTrackAwayFromTheKnob) {
+    PreferencesGame game({});
+    game.openPreferences();
+    const std::pair<CSlider*, int> switches[] = {{&game.musicSlider(), CSoundBox::TYPE_MUSIC},
+                                                 {&game.soundSlider(), CSoundBox::TYPE_SFX}};
+    for (const auto& [slider, type] : switches) {
+        const Rect track = slider->findByName<DisplayObject>("track")->boundsIn(&game.stage());
+        const auto knobObject = slider->findByName<DisplayObject>("knob");
+        const Rect knob = knobObject->boundsIn(&game.stage());
+        const bool knobOnRight = knob.center().x > track.center().x;
+        const Point farEnd{knobOnRight ? track.x + knob.width / 2 : track.x + track.width - knob.width / 2,
+                           track.center().y};
+        const DisplayObject* hit = game.stage().hitTest(farEnd);
+        ASSERT_TRUE(hit && hit->isWithin(slider));
+        ASSERT_FALSE(hit->isWithin(knobObject.get()));
+
+        const bool before = slider->getStatus();
+        game.tasks().clear();
+        game.tap(farEnd);
+        game.wait(PopupGame::EFFECT_SECONDS);
+        EXPECT_NE(slider->getStatus(), before) << "switch of sound type " << type;
+        ASSERT_EQ(game.tasks().count(SOUND_STATUS), 1) << "switch of sound type " << type;
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["type"], type);
+        EXPECT_EQ(game.tasks().last(SOUND_STATUS)["status"], before ? "stop" : "play");
+    }
 }
 
 TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgress) {
@@ -420,6 +448,62 @@ TEST(AccountChange, ALogoutAskedAgainWhileLoggedOutIsAnsweredWithoutASecondReaso
     EXPECT_EQ(again["type"].toInt(), Network::ERROR_NONE);
     EXPECT_FALSE(again["text"].toOptionalText());
     EXPECT_FALSE(game.showsText("Please update the game."));
+}
+
+// The player disconnects the social account while the device's cannot be had, and so is left with none; closed, the
+// preferences log in with the device's, which is slow to answer. Meanwhile a request of the old session fails. The
+// device's answer is still heard: its account is logged in, or the player is told that it could not be had, and
+// tries again; and Play, pressed while the login waits, does not load for ever.
+TEST(AccountChange, TheDevicesSlowAnswerLogsInOrSaysWhyThoughTheOldSessionFailsMeanwhile) {
+    constexpr double SLOW_DEVICE_MS = 10000;
+    for (const bool deviceAnswers : {true, false}) {
+        SCOPED_TRACE(deviceAnswers);
+        PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
+        bool deviceReachable = false;
+        double deviceDelayMs = 0;
+        double sessionDelayMs = 0;
+        game.network().intercept([&](const HttpRequest& request) {
+            if (request.url.find("generateid") != std::string::npos)
+                return TestNetwork::Verdict{deviceReachable ? game.network().forward(request)
+                                                            : HttpResponse::failure("refused"),
+                                            deviceDelayMs};
+            const bool session = request.url.ends_with("/game");
+            return TestNetwork::Verdict{game.network().forward(request), session ? sessionDelayMs : 0.0};
+        });
+        game.send(DEVICE_ID_DELETE);
+        game.wait(1);
+
+        // The old session's request is answered only once the preferences have closed, and it is told that the
+        // session is over.
+        sessionDelayMs = SLOW_DEVICE_MS / 2;
+        game.controls().addFault({.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .code = 1});
+        game.send(SERVER_JACKPOT_REQUEST, {{"machine", "000"}});
+        game.openPreferences();
+        game.confirmChange();
+        game.wait(1.5);
+        ASSERT_FALSE(game.isSocial());
+        deviceDelayMs = SLOW_DEVICE_MS;
+        deviceReachable = deviceAnswers;
+        game.tasks().clear();
+        game.tapAndSettle("btn_back");
+        ASSERT_FALSE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+        sessionDelayMs = 0;
+        game.tap("btn_play");
+        game.waitForState(SlotsFlow::STATE_LOADING);
+        ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_LOG_OUT) > 0; }, SLOW_DEVICE_MS / 1000));
+        ASSERT_EQ(game.tasks().count(PLATFORM_CONNECT_RESPONSE), 0) << "the device is still to answer";
+        deviceReachable = true;
+        if (!deviceAnswers) {
+            game.awaitOpen("btn_large");
+            EXPECT_EQ(game.tasks().last(SERVER_LOG_OUT_RESPONSE)["text"], LogoutError::cannotConnect().text);
+            game.tap("btn_large");
+        }
+        game.awaitNewLobby();
+        EXPECT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
+        EXPECT_FALSE(game.isLocked());
+        EXPECT_EQ(game.player().getCoins(), 777);
+        game.enterMachine("000");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
+#include "platform/window/Window.h"
 #include "services/notifications/LocalDeviceNotifications.h"
 #include "slots/flow/Factories.h"
 #include "slots/notification/FeedShares.h"
@@ -127,6 +128,8 @@ TEST_F(NotificationsTest, DeviceRemindersAreKeptOneForEachKindAndCountFromTheLat
     EXPECT_EQ(pending[PROFILE_COLLECT_BONUS_COLLECT.name()]["fireDate"].toInt64(), game.clock().wallMs() + 4 * HOUR_MS);
     EXPECT_EQ(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()]["fireDate"].toInt64(), skipped + 24 * HOUR_MS);
     EXPECT_THAT(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()]["body"].toText(), HasSubstr("scratch card"));
+    for (const auto& [code, reminder] : pending.map())
+        EXPECT_THAT(reminder["title"].toText(), HasSubstr(WindowOptions{}.title)) << code << " names another game";
     EXPECT_THAT(log.text(), HasSubstr(fmt::format("\"{}\" due at {}", PROFILE_COLLECT_BONUS_COLLECT.name(),
                                                   game.clock().wallMs() + 4 * HOUR_MS)));
 }

@@ -55,6 +55,26 @@ TEST(Inbox, RequestsAndGiftsAreAcceptedSkippedAndReturned) {
     EXPECT_FALSE(game.isLocked());
 }
 
+TEST(Inbox, AMysteryGiftsCoinsShowInTheLobbyAsSoonAsItSaysTheyCame) {
+    SocialLobby game;
+    ASSERT_EQ(PersistenceFacade::getInstance().getProfile("bruno")->getProfileType(), Profile::TYPE_NEIGHBOUR);
+    game.openSocial();
+    const double coins = game.player().getCoins();
+    const std::string said = game.text("gift_bruno/text_info");
+    game.tapAndWait("gift_bruno/btn_accept");
+    ASSERT_NE(game.text("gift_bruno/text_info"), said) << "the inbox says nothing of the gift";
+
+    const double gained = game.player().getCoins() - coins;
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(game.text("gift_bruno/text_info"),
+              "You have received " + PKStringUtils::numberFormat(gained) + " coins!");
+    const server::Player onServer = game.controls().player();
+    EXPECT_EQ(game.player().getCoins(), onServer.coins + onServer.owedCoins);
+    EXPECT_EQ(onServer.owedCoins, 0) << "the server has not told the balance that the game shows";
+    game.goBack();
+    EXPECT_EQ(game.text("hud_bar/hudCoinsBalance"), PKStringUtils::numberFormat(game.player().getCoins()));
+}
+
 TEST(Inbox, AGiftIsCreditedOnceAndMayBeTriedAgainAfterAFailure) {
     SocialLobby game;
     game.openSocial();

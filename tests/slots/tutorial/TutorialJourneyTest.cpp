@@ -1,6 +1,10 @@
 #include "core/popup/CPopupMng.h"
 #include "core/utils/CTextMng.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
+#include "slots/lobby/LobbyCarousel.h"
+#include "slots/lobby/LobbyCompact.h"
+#include "slots/lobby/MachineContainer.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
@@ -154,6 +158,55 @@ TEST_P(LeavingTheFirstLesson, LeavesNothingOfTheMachinesTutorialOverTheLobby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingTheFirstLesson, testing::Values(0, 1, 2, 5, 13, 34, 89));
+
+/// When the player leaves the lobby after the cards settle, which ends its last lesson: the lesson takes one more frame
+/// to unlock the machines and one more to end the tutorial, and leaving in either must lose neither.
+struct LastLessonLeaving {
+    /// Frames after the one in which the cards settled.
+    int frames;
+    /// By a touch on the card in the middle, which enters it as the touch ends in the next frame; otherwise the change
+    /// of screen is asked for at the start of the frame, before the lesson's turn, as any screen's button does.
+    bool byTouch;
+};
+
+class LeavingAsTheLastLessonEnds : public testing::TestWithParam<LastLessonLeaving> {};
+
+TEST_P(LeavingAsTheLastLessonEnds, KeepsTheTutorialDoneAtTheServerToo) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    game.enterMachine("000");
+    game.send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+    ASSERT_TRUE(game.waitUntil([&] { return game.isShown("finger"); }));
+    // As the finger shows: the next machine is open to a new player too.
+    const Point from = game.pointOn(*game.get("finger"));
+    game.drag(from, from + Point{LobbyWalk::ONE_CARD_LEFT, 0});
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(LOBBY_MACHINE_SCROLLED) == 1; }));
+    game.step(GetParam().frames);
+    if (GetParam().byTouch) {
+        const LobbyCarousel& carousel = game.component<LobbyCompact>(SlotsComponentName::LOBBY_SCREEN).carousel();
+        const auto card = std::ranges::find(carousel.cards(), carousel.selectedMachine(), &MachineContainer::getDef);
+        ASSERT_NE(card, carousel.cards().end());
+        game.tap(**card);
+    } else {
+        game.send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_GAME}});
+    }
+    game.waitForState(SlotsFlow::STATE_GAME, 60);
+
+    EXPECT_TRUE(game.player().mTutorialComplete);
+    EXPECT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialCompleted; })) << "at the server";
+    game.wait(3);
+    EXPECT_FALSE(game.isShown("tutorial_circle") || game.isShown("gray_filter")) << "no lesson in the machine";
+    EXPECT_FALSE(game.showsText(CTextMng::getInstance().getText(TextIDs::TID_VESPRY_TUTORIAL_SCROLL_POPUP_TITLE)))
+        << "no hint of the lobby over the machine";
+    EXPECT_TRUE(game.canTap("btn_max_bet")) << "the machine is in free play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheLastLessonEnds,
+                         testing::Values(LastLessonLeaving{0, false}, LastLessonLeaving{1, false},
+                                         LastLessonLeaving{0, true}, LastLessonLeaving{1, true}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", info.param.byTouch ? "Touch" : "Asked", info.param.frames);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney, testing::Values(Size{1136, 640}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

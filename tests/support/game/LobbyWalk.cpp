@@ -13,7 +13,6 @@ namespace vespry::LobbyWalk {
 
 namespace {
 
-constexpr double ONE_CARD_LEFT = -120;
 constexpr double ANIMATION_SECONDS = 1;
 constexpr Point GRIP{240, 120};
 

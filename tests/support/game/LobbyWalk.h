@@ -17,6 +17,9 @@ namespace vespry::LobbyWalk {
 
 enum class Account { GUEST, SOCIAL };
 
+/// A drag that turns the carousel to the next card.
+inline constexpr double ONE_CARD_LEFT = -120;
+
 /// For `GameOptions::prepare`: the lobby raises none of its popups, which would cover the carousel.
 void withoutGreetings(GameDriver& game);
 /// The options with that step before their own `prepare`.

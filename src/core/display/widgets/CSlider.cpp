@@ -36,11 +36,13 @@ CSlider::CSlider(TexturePtr strip, TexturePtr mask, TexturePtr knob, bool status
       mSelectorTween(create<Tween>()) {
     mBack->addChild(unsmoothedImage(std::move(strip)));
     mBack->setClipRect(Rect{0, 0, 1, 1});
+    mTop->setName("track");
     mSelector->setName("knob");
     mSelector->centerPivot();
     mSelector->setY(mBack->height() / 2);
-    mSelector->setUseHandCursor(true);
-    mSelector->touched.connect(lifetime(), [this](TouchEvent& event) { onKnobTouch(event); });
+    // The whole switch answers, track and knob alike: a knob alone is a small target for a finger.
+    setUseHandCursor(true);
+    touched.connect(lifetime(), [this](TouchEvent& event) { onTouch(event); });
     addedToStage.connect(lifetime(), [this] { updateClipRect(); });
     setStatus(status);
 }
@@ -69,7 +71,7 @@ void CSlider::dispose() {
     removeMessageCenter();
 }
 
-void CSlider::onKnobTouch(const TouchEvent& event) {
+void CSlider::onTouch(const TouchEvent& event) {
     if (const Touch* began = event.touch(TouchPhase::Began))
         mTouchTimestamp = began->timestamp;
     else if (const Touch* moved = event.touch(TouchPhase::Moved))

@@ -13,7 +13,7 @@ namespace vespry {
 struct CLayoutArea;
 class Tween;
 
-/// An on/off slide switch. A tap on the knob flips it; after a drag it takes the side on which the knob was let go.
+/// An on/off slide switch. A tap anywhere on it flips it; after a drag it takes the side on which the knob was let go.
 /// Behind the mask picture a coloured strip, twice the track's width less the knob's, slides with the knob.
 class CSlider final : public Sprite, public NotifyReceiver {
 public:
@@ -33,7 +33,7 @@ public:
     void dispose() override;
 
 private:
-    void onKnobTouch(const TouchEvent& event);
+    void onTouch(const TouchEvent& event);
     void dragTo(double x);
     void release(double timestamp);
     double offX() const { return mSelector->width() / 2; }

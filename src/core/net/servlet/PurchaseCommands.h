@@ -25,14 +25,16 @@ struct ValidatePurchaseCommand final : ReceiptCommand {
 };
 
 /// Gives {status: ACCEPTED} when the purchase is accepted, {status: KEPT_FOR_ANOTHER_ACCOUNT} when another account
-/// of the game confirmed it first and has not had it yet, and {status: ALREADY_CREDITED} when the server credited it
-/// before, which a store reports again when the game ended before it was told; any other answer refuses it.
+/// of the game confirmed it first and has not had it yet, {status: ALREADY_CREDITED} when the server credited it
+/// before, which a store reports again when the game ended before it was told, and {status: REFUSED} for a receipt
+/// that the store did not sign or that sells nothing. Any other answer says nothing of the receipt.
 struct ConfirmPurchaseCommand final : ReceiptCommand {
     using ReceiptCommand::ReceiptCommand;
 
     static constexpr int ACCEPTED = 0;
     static constexpr int KEPT_FOR_ANOTHER_ACCOUNT = 1;
     static constexpr int ALREADY_CREDITED = 2;
+    static constexpr int REFUSED = 3;
 };
 
 } // namespace vespry

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vespry {
 
@@ -67,6 +68,8 @@ PowerupButton::PowerupButton(const std::string& name, std::string skin, MachineP
         onBarComplete();
     });
     on(isPowerdown() ? POWERDOWN_CONFIRM : POWERUP_CONFIRM, &PowerupButton::onConfirm);
+    if (!isPowerdown())
+        on(POWERUP_CANCEL, &PowerupButton::onCancel);
     on(UPDATED_HUD_VALUES, &PowerupButton::onHudUpdated);
 }
 
@@ -146,7 +149,9 @@ void PowerupButton::usePowerup() {
     const std::string& sku = powerup->getSku();
     mMachine.currentPowerupMultiplier = FIRST_MULTIPLIER;
     mSpins = 0;
-    mProfile->setPowerups(sku, std::max(0, mProfile->getPowerupAmount(sku) - 1));
+    const int owned = mProfile->getPowerupAmount(sku);
+    mUnconfirmed = UnconfirmedUse{sku, owned > 0 ? 1 : 0};
+    mProfile->setPowerups(sku, std::max(0, owned - 1));
     send(isPowerdown() ? POWERDOWN_USE : POWERUP_USE,
          {{"sku", sku}, {"def", powerup}, {"cooldown", powerup->getCooldown()}});
     if (mMachine.getTutorialMode())
@@ -259,12 +264,16 @@ void PowerupButton::checkCompletion() {
 }
 
 void PowerupButton::endPowerup() {
+    endEffects();
+    changeState(STATE_FILLING);
+}
+
+void PowerupButton::endEffects() {
     send(POWERUP_END);
     send(EFFECT_FULL_SCREEN, {{"type", SlotsEffectsList::HOT_MODE_DISABLE}});
     mMachine.currentPowerup = nullptr;
     if (const auto& machine = mProfile->getGameDefinition())
         send(PLAY_MUSIC, {{"group", machine->getSoundGroup()}, {"soundName", SlotsSoundList::MUSIC_AMBIENT}});
-    changeState(STATE_FILLING);
 }
 
 void PowerupButton::onBarUpdate() {
@@ -311,6 +320,7 @@ void PowerupButton::onActivate() {
 }
 
 void PowerupButton::onConfirm(const CNotificationData& data) {
+    mUnconfirmed.reset();
     changeState(STATE_COOLDOWN);
 
     auto event = SlotsNotificationDataFactory::getTrackingNotificationObject();
@@ -324,6 +334,20 @@ void PowerupButton::onConfirm(const CNotificationData& data) {
     const Value& answer = data["data"];
     const bool offline = answer.isText() && answer.toText() == OFFLINE_ANSWER;
     mProfile->mNextPowerup = offline ? mPowerupsSystem.getNextPowerup(OFFLINE_LIST) : answer["sku"].toText();
+}
+
+void PowerupButton::onCancel() {
+    if (mState != STATE_WAITING_CONFIRM || !mUnconfirmed)
+        return;
+    const UnconfirmedUse use = *std::exchange(mUnconfirmed, std::nullopt);
+    mProfile->setPowerups(use.sku, mProfile->getPowerupAmount(use.sku) + use.taken);
+    mSpins = mSpinsNeeded;
+    endEffects();
+    changeState(STATE_READY);
+    // The use disabled the button, and the controls enable it again only at the end of a spin.
+    if (!mSpinning)
+        enable();
+    send(UPDATE_HUD);
 }
 
 void PowerupButton::onHudUpdated() {

@@ -6,6 +6,7 @@
 #include "slots/profile/PowerupsSystem.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,15 @@ private:
     void enterState();
     void checkCompletion();
     void endPowerup();
+    /// Ends what a use began on the reels, the screen and in the music.
+    void endEffects();
 
     void onBarUpdate();
     void onBarComplete();
     void onSpinStart(const CNotificationData& data);
     void onActivate();
     void onConfirm(const CNotificationData& data);
+    void onCancel();
     void onHudUpdated();
     void onTouch(const TouchEvent& event);
 
@@ -87,6 +91,13 @@ private:
     const PowerupDefinitionMng& mDefinitions;
     PowerupsSystem mPowerupsSystem;
     std::shared_ptr<ProfilePlayer> mProfile;
+
+    /// What a use took from the player until it is confirmed, to give back if it is cancelled.
+    struct UnconfirmedUse {
+        std::string sku;
+        int taken = 0;
+    };
+    std::optional<UnconfirmedUse> mUnconfirmed;
 
     State mState = STATE_FILLING;
     int mSpinsNeeded = 1;

@@ -1,6 +1,7 @@
 #include "slots/online/connector/ExternalConnectorOffline.h"
 
 #include "base/Json.h"
+#include "base/Xml.h"
 #include "core/net/game/Server.h"
 #include "core/net/platform/Platform.h"
 #include "core/notification/CFeedNotificationData.h"
@@ -133,18 +134,34 @@ void ExternalConnectorOffline::onPurchase(const CNotificationData& data) {
     respond(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, transaction->productSku);
 }
 
-void ExternalConnectorOffline::onJackpotRequest(const CNotificationData& data) {
-    mJackpotAmount +=
-        JACKPOT_MIN_INCREASE + Runtime::current().random().below(JACKPOT_MAX_INCREASE - JACKPOT_MIN_INCREASE);
-    if (mJackpotAmount > JACKPOT_MAX)
+// Offline, a jackpot is what the local spins pay, whatever the machine and however long it has been played: a meter
+// that grew, or stood higher on one machine than on another, would promise what no spin pays.
+double ExternalConnectorOffline::localJackpot() {
+    if (!mJackpotAmount) {
         mJackpotAmount = 0;
+        const XmlNode list = CResourceMng::getInstance().getXML("spins", ResourceConstants::GROUP_USERDATA);
+        for (const XmlNode* game : list.childrenNamed("Game")) {
+            for (const XmlNode* element : game->childrenNamed("Spin")) {
+                const Value spin = Json::parse(element->text).value_or(Value());
+                if (!spin["jackpotWin"].truthy())
+                    continue;
+                double won = 0;
+                for (const Value& prize : spin["prizes"].list())
+                    won += prize["prize"].toNumber(0);
+                mJackpotAmount = std::max(*mJackpotAmount, won);
+            }
+        }
+    }
+    return *mJackpotAmount;
+}
 
+void ExternalConnectorOffline::onJackpotRequest(const CNotificationData& data) {
     ValueMap jackpots;
     for (const auto& machine : rules<MachineDefinitionMng>().getDefs()) {
         const std::string& sku = machine->getSku();
         if (!data.has("machine") || data["machine"].toText() == sku) {
-            jackpots.set(sku, ValueMap{{"amount", mJackpotAmount * (machine->getOrder() + 1)},
-                                       {"isHot", std::ranges::count(HOT_MACHINES, sku) > 0}});
+            jackpots.set(sku,
+                         ValueMap{{"amount", localJackpot()}, {"isHot", std::ranges::count(HOT_MACHINES, sku) > 0}});
         }
     }
     send(SERVER_JACKPOT_RECEIVED, {{"data", jackpots}});

@@ -3,6 +3,7 @@
 #include "slots/online/connector/SlotsConnector.h"
 
 #include <deque>
+#include <optional>
 
 namespace vespry {
 
@@ -10,11 +11,6 @@ namespace vespry {
 /// values that it makes up. Nothing fails, and nothing is kept.
 class ExternalConnectorOffline : public SlotsConnector {
 public:
-    static constexpr double JACKPOT_START = 9999999;
-    static constexpr double JACKPOT_MAX = 99999999;
-    static constexpr int JACKPOT_MIN_INCREASE = 1;
-    /// Never reached.
-    static constexpr int JACKPOT_MAX_INCREASE = 25;
     static constexpr int UNREAD_REFRESH_INTERVAL = 5000;
 
     ExternalConnectorOffline();
@@ -40,13 +36,16 @@ private:
     void onSpinZero();
     void onPurchase(const CNotificationData& data);
     void onJackpotRequest(const CNotificationData& data);
+    /// The largest that the local spins pay, which all of them share.
+    double localJackpot();
     void onWhitelist(const CNotificationData& data);
     void onKeyDown(const CNotificationData& data);
     void onScratchcard(const CNotificationData& data);
 
     bool mIsLogged = false;
     std::deque<Response> mResponseQueue;
-    double mJackpotAmount = JACKPOT_START;
+    /// Read from the local spins at the first request.
+    std::optional<double> mJackpotAmount;
     int mUnreadTimer = UNREAD_REFRESH_INTERVAL;
 };
 

@@ -16,6 +16,7 @@
 #include "slots/online/network/SlotsNetworkAndroid.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/LevelDefinition.h"
+#include "slots/rules/MachineDefinition.h"
 #include "slots/rules/ScratchCardDefinition.h"
 
 #include <initializer_list>
@@ -108,12 +109,15 @@ TokenList ExternalConnectorOnline::getTokenList() {
 void ExternalConnectorOnline::extendedUpdate(int dt) {
     for (const auto& lost : mAwaited.takeLost())
         request(lost.action, lost.args);
+    if (std::exchange(mOwesPowerupCancel, false))
+        send(POWERUP_CANCEL);
     mNetwork->update(dt);
     updatePurchasePoll(dt);
 }
 
 void ExternalConnectorOnline::extendedUnbuild() {
     mPurchasePoll.reset();
+    mInGamePurchases.clear();
     mListeningToPage.renew();
     mPendingFeeds.clear();
 }
@@ -165,6 +169,8 @@ void ExternalConnectorOnline::listenToSession() {
     on(BROWSER_REFRESH, [this] { requestTask("browserRefresh"); });
     on(SERVER_LOG_OUT, [this] {
         mPendingFeeds.clear();
+        // The logout has cancelled them, and their answers will not come.
+        mInGamePurchases.clear();
         // The logout cancels the purchase, so a later cancellation would hit the next one.
         if (mPurchasePoll)
             mPurchasePoll->abandoned = true;
@@ -172,6 +178,7 @@ void ExternalConnectorOnline::listenToSession() {
     on(SERVER_LOG_IN_RESPONSE, [this] {
         // A change of account ends the old session without a logout.
         mPendingFeeds.clear();
+        mInGamePurchases.clear();
         mAwaited.markLost();
     });
 }
@@ -259,15 +266,23 @@ void ExternalConnectorOnline::onSpinZero() {
     else if (!isTutorialCompleted())
         pushQueuedMessage(ZERO, ValueMap{{"action", SERVER_FRIENDS_RECEIVED.name()}, {"ares", LOCAL_ANSWER}});
     else
-        requestAwaited(ZERO);
+        requestAwaited(ZERO, openingArguments());
+}
+
+Value ExternalConnectorOnline::openingArguments() {
+    // The server keeps free spins on the machine that won them.
+    const auto machine = PersistenceFacade::getInstance().getGame();
+    return machine ? Value(ValueMap{{"machine", machine->getSku()}}) : Value();
 }
 
 void ExternalConnectorOnline::onPowerupUse(const CNotificationData& data) {
     if (isTutorialMode()) {
         const Value next = ValueMap{{"sku", PersistenceFacade::getInstance().getProfilePlayer()->mNextPowerup}};
         send(POWERUP_CONFIRM, {{"data", next}});
-    } else {
-        request("powup", entriesOf(data, {"sku"}));
+    } else if (!request("powup", entriesOf(data, {"sku"}))) {
+        // Not sent while logged out, and so never answered: the power-up would be spent and its button would wait
+        // for good. Told at the next update, as an answer would be, once the button has played the use.
+        mOwesPowerupCancel = true;
     }
 }
 
@@ -282,7 +297,7 @@ void ExternalConnectorOnline::onPagePurchase(const CNotificationData& data) {
     const auto transaction = data["transaction"].as<CTransaction>();
     PKDebug::log(PKDebug::CHANNEL_PURCHASES, "purchaseCredits begin + {}", describeTransaction(*transaction));
     if (!requestTask("purchaseCredits", ValueMap{{"sku", transaction->productSku}, {"dollars", transaction->dollars}}))
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::TRANSACTION, transaction}});
 }
 
 void ExternalConnectorOnline::onIngamePurchase(const CNotificationData& data) {
@@ -294,8 +309,10 @@ void ExternalConnectorOnline::onIngamePurchase(const CNotificationData& data) {
     PKDebug::log(PKDebug::CHANNEL_PURCHASES, "ipurchase begin{}", Json::write(args));
     // Not sent while logged out, and so never answered: the purchase would hold the service, and every purchase after
     // it, for good.
-    if (!request("ipurchase", args))
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+    if (request("ipurchase", args))
+        mInGamePurchases.push_back(transaction);
+    else
+        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::TRANSACTION, transaction}});
 }
 
 void ExternalConnectorOnline::onFeedPublish(const CFeedNotificationData& feed) {
@@ -320,14 +337,11 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
         pushQueuedMessage(JACKPOT, answer);
         send(SERVER_JACKPOT_RECEIVED, {{"data", answer}});
     } else if (action == PENDING_TRANSACTION && answer.has("coins")) {
-        mPurchasePoll.reset();
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
-             {{"data", answer}, {CPurchaseService::CONFIRMS_INGAME, false}});
+        onCredit(answer);
     } else if (action == "ipurchase") {
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
-             {{"data", answer}, {CPurchaseService::CONFIRMS_INGAME, true}});
+        onInGameCredit(answer);
     } else if (action == "purchaseCreditsStatus") {
-        startPurchasePoll();
+        startPurchasePoll(answer[CPurchaseService::ORDER_ID].toOptionalText());
     } else if (action == "AddFeed") {
         postOldestFeed(answer["feedId"].toText());
     } else if (action == "scmigration") {
@@ -343,8 +357,34 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
     }
 }
 
-void ExternalConnectorOnline::startPurchasePoll() {
+void ExternalConnectorOnline::onCredit(const Value& answer) {
+    // Each profile asks for the latest order credited meanwhile, which may be another than the one polled for.
+    const std::optional<std::string> order = answer[CPurchaseService::ORDER_ID].toOptionalText();
+    if (mPurchasePoll && (!mPolledOrder || mPolledOrder == order))
+        mPurchasePoll.reset();
+    const auto confirmation = pooled();
+    confirmation->set("data", answer);
+    confirmation->set(CPurchaseService::CONFIRMS_INGAME, false);
+    if (order)
+        confirmation->set(CPurchaseService::ORDER_ID, *order);
+    send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, confirmation);
+}
+
+void ExternalConnectorOnline::onInGameCredit(const Value& answer) {
+    const auto confirmation = pooled();
+    confirmation->set("data", answer);
+    confirmation->set(CPurchaseService::CONFIRMS_INGAME, true);
+    // The answers come in the order of the purchases.
+    if (!mInGamePurchases.empty()) {
+        confirmation->set(CPurchaseService::TRANSACTION, mInGamePurchases.front());
+        mInGamePurchases.pop_front();
+    }
+    send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, confirmation);
+}
+
+void ExternalConnectorOnline::startPurchasePoll(std::optional<std::string> order) {
     mPurchasePoll = PendingAction{.name = PENDING_TRANSACTION, .retries = MAX_PENDING_TRANSACTIONS_RETRIES};
+    mPolledOrder = std::move(order);
 }
 
 void ExternalConnectorOnline::updatePurchasePoll(int dt) {
@@ -356,10 +396,14 @@ void ExternalConnectorOnline::updatePurchasePoll(int dt) {
     if (mPurchasePoll->retries > 0) {
         --mPurchasePoll->retries;
         mPurchasePoll->delay = TIME_PENDING_TRANSACTIONS_RETRY;
-        request(mPurchasePoll->name);
+        request(mPurchasePoll->name,
+                mPolledOrder ? Value(ValueMap{{CPurchaseService::ORDER_ID, *mPolledOrder}}) : Value());
     } else if (!std::exchange(mPurchasePoll, std::nullopt)->abandoned) {
         // Lifts the purchase lock. A late credit arrives with the next profile.
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
+        if (mPolledOrder)
+            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::ORDER_ID, *mPolledOrder}});
+        else
+            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace vespry {
 
+class CTransaction;
 class ISlotsNetwork;
 class OpenGraphStories;
 class SocialSdk;
@@ -56,6 +57,7 @@ private:
     void listenToSocial();
     void requestAwaited(const std::string& action, const Value& args = {});
     void onSpinZero();
+    static Value openingArguments();
     void onPowerupUse(const CNotificationData& data);
     void onMinigameEnd(const CNotificationData& data);
     void onPagePurchase(const CNotificationData& data);
@@ -64,7 +66,11 @@ private:
 
     // To the game
     void onAnswer(const std::string& action, const Value& answer);
-    void startPurchasePoll();
+    /// A store order credited, and what for.
+    void onCredit(const Value& answer);
+    void onInGameCredit(const Value& answer);
+    /// For the order given, or for any when none is.
+    void startPurchasePoll(std::optional<std::string> order = std::nullopt);
     void updatePurchasePoll(int dt);
     void postOldestFeed(const std::string& feedId);
 
@@ -75,8 +81,14 @@ private:
     /// Null while the stories are switched off.
     std::unique_ptr<OpenGraphStories> mStories;
     bool mRequestsEnabled = false;
+    /// A power-up use that could not be sent, to cancel.
+    bool mOwesPowerupCancel = false;
     AwaitedRequests mAwaited;
     std::optional<PendingAction> mPurchasePoll;
+    /// The store order whose credit the poll waits for.
+    std::optional<std::string> mPolledOrder;
+    /// Sent to the server, and not answered yet, oldest first.
+    std::deque<std::shared_ptr<CTransaction>> mInGamePurchases;
     /// Posts that wait for their id, oldest first.
     std::deque<CFeedNotificationData> mPendingFeeds;
 };

@@ -64,6 +64,12 @@ void ScratchCardElement::enable() {
 void ScratchCardElement::disable() {
     mEnabled = false;
     mTouchListening.renew();
+    forgetPointer();
+}
+
+void ScratchCardElement::forgetPointer() {
+    mLastPosition.reset();
+    mCurrentPosition.reset();
 }
 
 void ScratchCardElement::resetCanvas() {
@@ -73,6 +79,8 @@ void ScratchCardElement::resetCanvas() {
         particle->stop();
     for (auto& row : mScratchedSectors)
         std::ranges::fill(row, 0);
+    // A new card starts where the pointer next comes, not where it rubbed the last one.
+    forgetPointer();
 }
 
 void ScratchCardElement::clear() {
@@ -138,8 +146,12 @@ void ScratchCardElement::dispose() {
 
 void ScratchCardElement::onStageTouch(const TouchEvent& event) {
     const Touch* touch = event.touch();
-    if (!touch || !mCanvas || !isShownInFrontPopup())
+    if (!touch || !mCanvas || !isShownInFrontPopup()) {
+        // Wherever the pointer goes meanwhile, or leaves the window, the cell does not see: its next stroke must not
+        // run from the last point it saw across cover that the pointer never crossed.
+        forgetPointer();
         return;
+    }
     const Point point = touch->locationIn(this);
     if (touch->phase == TouchPhase::Began) {
         mLastPosition = mCurrentPosition = point;

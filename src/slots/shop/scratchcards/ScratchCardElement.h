@@ -60,6 +60,8 @@ private:
     };
 
     void onStageTouch(const TouchEvent& event);
+    /// The next stroke begins where the pointer is then seen.
+    void forgetPointer();
     /// Erases under the brush there and counts the sectors around it.
     void rubAt(Point point);
     bool isShownInFrontPopup() const;

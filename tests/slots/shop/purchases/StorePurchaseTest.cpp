@@ -198,10 +198,88 @@ TEST(StorePurchases, APurchasePaidBeforeTheGameEndedIsCreditedAtTheNextStartAndO
     StoreGame game({.dataDir = storage.path()});
     game.wait(2);
     EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 2);
-    EXPECT_EQ(game.store().unfinishedCount(), 1u) << "the credited one is finished, the forged one is not";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u) << "the credited one is finished, and so is the refused one";
     EXPECT_EQ(game.serverCoins(), credited);
     EXPECT_EQ(game.player().getCoins(), credited);
     EXPECT_FALSE(game.isLocked());
+}
+
+TEST(StorePurchases, AnEarlierOrderCreditedDuringAPurchaseLeavesThatPurchaseToItsOwnAnswer) {
+    using server::Fault;
+    StoreGame game({.coins = START_COINS});
+    // The server takes the first order and its answer is lost: the store keeps it, and the server credits it with the
+    // next profile.
+    game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "api/android/confirm"});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    ASSERT_EQ(game.controls().orders().size(), 1u);
+
+    // A profile is read while the next purchase is being verified, and that one's confirmation fails once.
+    game.controls().addFault({.kind = Fault::HTTP_ERROR, .route = "api/android/confirm"});
+    Lifetime readingProfiles;
+    game.messageCenter().sending.connect(readingProfiles, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)
+            game.send(SERVER_PROFILE_REQUEST);
+    });
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    readingProfiles.renew();
+    ASSERT_THAT(
+        game.tasks().orderOf({PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL}),
+        testing::ElementsAre(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                             PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL))
+        << "the first order's credit came during the verification";
+
+    // Both are asked about again, and each is credited once.
+    constexpr double REPEATED_SECONDS = 60;
+    game.wait(REPEATED_SECONDS);
+    const std::int64_t credited = START_COINS + packageCoins("coins_0") + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    const auto orders = game.controls().orders();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_TRUE(orders[0].delivered && orders[1].delivered);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+    EXPECT_FALSE(game.isLocked());
+}
+
+TEST(StorePurchases, AReceiptThatTheServerRefusesIsFinishedAtTheStoreAfterOneQuestion) {
+    const TempDirectory storage;
+    std::shared_ptr<CTransaction> paid;
+    {
+        // Paid, and never shown to the server.
+        StoreGame game({.dataDir = storage.path(), .coins = START_COINS});
+        game.controls().addFault(
+            {.kind = server::Fault::HTTP_ERROR, .route = "api/android/", .count = server::Fault::ALWAYS});
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        paid = game.waitForTask(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)["transaction"].as<CTransaction>();
+    }
+    const auto entry = [&](const std::string& receipt, const std::string& signature) {
+        return ValueMap{{"receipt", receipt}, {"itemId", paid->itemId}, {"signature", signature}};
+    };
+    const ValueList refused = {entry(replaceAll(paid->receipt, "coins_1", "coins_5"), paid->signature),
+                               entry(paid->receipt, paid->signature + "00")};
+    storage.write(LocalStore::FILE_NAME, Json::write(refused));
+    {
+        StoreGame game({.dataDir = storage.path()});
+        // Long enough for every repeat of a receipt that the server could not be asked about.
+        constexpr double REPEATS_SECONDS = 12 * 60;
+        game.wait(REPEATS_SECONDS);
+        EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID),
+                  static_cast<int>(refused.size()));
+        EXPECT_EQ(game.store().unfinishedCount(), 0u);
+        EXPECT_EQ(game.successes(), 0);
+        EXPECT_TRUE(game.controls().orders().empty());
+        EXPECT_EQ(game.serverCoins(), START_COINS);
+        EXPECT_EQ(game.player().getCoins(), START_COINS);
+        EXPECT_FALSE(game.isLocked());
+    }
+    StoreGame game({.dataDir = storage.path()});
+    game.wait(2);
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 0) << "nothing is asked again";
 }
 
 TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutARestart) {

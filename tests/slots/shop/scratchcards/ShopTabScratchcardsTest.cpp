@@ -2,19 +2,25 @@
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/notification/CPurchaseNotificationData.h"
+#include "core/popup/CPopupMng.h"
 #include "core/popup/CTabbedPopup.h"
 #include "core/purchases/CTransaction.h"
+#include "engine/texture/RenderTexture.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/ScratchCardDefinition.h"
+#include "slots/rules/SettingsDef.h"
 #include "slots/shop/FreeSticker.h"
 #include "slots/shop/scratchcards/PopupShopTabScratchcards.h"
 #include "support/game/LoadedRules.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineSeat.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vespry {
@@ -161,6 +167,55 @@ TEST_F(ShopScratchcards, AHiddenOrClosedPageTakesNoScratchesAndShowsCardsBoughtM
     EXPECT_EQ(shownCount(), "7");
     game.scratchRow(card(), 0);
     EXPECT_EQ(card().getCells()[0]->sectors()[5][5], ScratchCardElement::SECTOR_CLEARED_VALUE);
+}
+
+TEST_F(ShopScratchcards, AfterTouchesTheCardCouldNotTakeItRubsOnlyWhereThePointerWasSeen) {
+    // Each leaves the pointer, unseen by the card, over the middle of the given cell.
+    const std::pair<const char*, std::function<void(Point)>> unseen[] = {
+        {"shop closed and opened again",
+         [&](Point to) {
+             close();
+             game.moveTo(to);
+             game.tap(to);
+             open();
+         }},
+        {"another popup over the card",
+         [&](Point to) {
+             game.wait(PersistenceFacade::getInstance().getSettings()->getInactivityInterval() + 1);
+             ASSERT_EQ(CPopupMng::getPopupCnt(), 2);
+             game.moveTo(to);
+             game.tap(to);
+             game.tap("btn_close");
+             game.wait(ScratchGame::EFFECT_SECONDS);
+             ASSERT_EQ(CPopupMng::getPopupCnt(), 1);
+             game.moveTo(to);
+         }},
+    };
+    const auto middleOf = [&](int cell) {
+        const ScratchCardElement& element = *card().getCells()[cell];
+        return element.localToGlobal({element.canvas()->width() / 2, element.canvas()->height() / 2});
+    };
+    const auto rubbed = [&](int cell) {
+        int count = 0;
+        for (const auto& row : card().getCells()[cell]->sectors())
+            count += static_cast<int>(std::ranges::count_if(row, [](int sector) { return sector > 0; }));
+        return count;
+    };
+    game.tap(mainButton());
+    // A row each, from its first cell to its last.
+    int first = 0;
+    for (const auto& [situation, hide] : unseen) {
+        // A press of its own, so that the stroke does not come from the row before.
+        game.tap(middleOf(first));
+        game.moveTo(middleOf(first) + Point{1, 0});
+        ASSERT_GT(rubbed(first), 0) << situation;
+        const int last = first + ScratchCard::CARD_COLUMNS - 1;
+        hide(middleOf(last));
+        game.moveTo(middleOf(last) + Point{1, 0});
+        EXPECT_GT(rubbed(last), 0) << situation;
+        EXPECT_EQ(rubbed(first + 1), 0) << situation << ": the cell between was rubbed";
+        first += ScratchCard::CARD_COLUMNS;
+    }
 }
 
 TEST_F(ShopScratchcards, APackBoughtOnThePageRaisesTheCountAtTheNextFrame) {

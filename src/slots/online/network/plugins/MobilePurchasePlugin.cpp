@@ -46,26 +46,32 @@ URLListeners MobilePurchasePlugin::cancellingUnless(URLListener onCompleted) {
 
 void MobilePurchasePlugin::onConfirmation(const URLEvent& event) {
     const Value& status = event.getResponse()["status"];
-    if (status.toText() == std::to_string(ConfirmPurchaseCommand::ACCEPTED)) {
+    const auto is = [&](int verdict) { return status.toText() == std::to_string(verdict); };
+    if (is(ConfirmPurchaseCommand::ACCEPTED)) {
         jumpTo(STATE_IDLE);
-        send(SERVER_ON_RESPONSE, {{"cmd", "purchaseCreditsStatus"}});
-    } else if (status.toText() == std::to_string(ConfirmPurchaseCommand::ALREADY_CREDITED)) {
+        // The credit is asked for by the receipt's order, so that no other order's answer is taken for it.
+        send(SERVER_ON_RESPONSE, {{"cmd", "purchaseCreditsStatus"},
+                                  {"data", ValueMap{{CPurchaseService::ORDER_ID, mCurrentTransaction->id}}}});
+    } else if (is(ConfirmPurchaseCommand::ALREADY_CREDITED)) {
         cancel(CPurchaseService::CREDITED_BEFORE);
-    } else if (status.toText() == std::to_string(ConfirmPurchaseCommand::KEPT_FOR_ANOTHER_ACCOUNT)) {
+    } else if (is(ConfirmPurchaseCommand::KEPT_FOR_ANOTHER_ACCOUNT)) {
         cancel(CPurchaseService::KEPT_FOR_ANOTHER_ACCOUNT);
+    } else if (is(ConfirmPurchaseCommand::REFUSED)) {
+        cancel(CPurchaseService::REFUSED);
     } else {
-        // A reply cut short says nothing of the receipt.
-        cancel(status.isNone() ? "" : CPurchaseService::REFUSED);
+        // A reply cut short, or one that is not the server's, says nothing of the receipt.
+        cancel("");
     }
 }
 
 void MobilePurchasePlugin::cancel(std::string_view verdict) {
     // Idle at once: the purchase service may hand over its next receipt before the next update.
     jumpTo(STATE_IDLE);
-    if (verdict.empty())
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL);
-    else
-        send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::RECEIPT_VERDICT, std::string(verdict)}});
+    const auto cancellation = pooled();
+    cancellation->set(CPurchaseService::TRANSACTION, mCurrentTransaction);
+    if (!verdict.empty())
+        cancellation->set(CPurchaseService::RECEIPT_VERDICT, std::string(verdict));
+    send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, cancellation);
 }
 
 } // namespace vespry

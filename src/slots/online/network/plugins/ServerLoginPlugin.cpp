@@ -86,6 +86,8 @@ void ServerLoginPlugin::onLogIn() {
         }
     }
     if (mLoggedThrough) {
+        // A login with an account connected since goes on instead of the one that waits for the device's.
+        mAwaitsDeviceAccount = false;
         // A look-up under way answers this request too, and so does its success. Its failure, chosen but not yet
         // announced, gives way to a new attempt, which would otherwise never start.
         if (mState != STATE_ASK_USER_INFO || mNextState == STATE_LOGGED_OUT)
@@ -99,12 +101,12 @@ void ServerLoginPlugin::onLogIn() {
 
 void ServerLoginPlugin::onLogOut(const CNotificationData& data) {
     // Answered even when the game is logged out already, as after a change of account that left it without any:
-    // whoever asked waits for the answer behind the screen lock. A reason was told then, and is not told twice, as by
-    // a request of the old session that fails after the logout.
+    // whoever asked waits for the answer behind the screen lock. The old session is over then, its reason told or the
+    // player's own wish, so a request of it that fails afterwards is no news. Nor does it end a login that waits for
+    // the device's account: that login's own answer tells the player where the game stands.
     const bool isLoggedOut = mState == STATE_LOGGED_OUT && mNextState == STATE_LOGGED_OUT;
     if (data.has("text") && !isLoggedOut)
         mError = {data["type"].toInt(), data["text"].toText()};
-    mAwaitsDeviceAccount = false;
     chooseAgain(STATE_LOGGED_OUT);
 }
 

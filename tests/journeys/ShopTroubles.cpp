@@ -1,0 +1,69 @@
+#include "journeys/ShopTroubles.h"
+
+#include "core/notification/CNotificationTask.h"
+#include "slots/flow/SlotsFlow.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "support/game/GameDriver.h"
+
+#include <array>
+#include <fmt/format.h>
+
+namespace vespry {
+
+namespace {
+
+constexpr double LOST_CONFIRMATION_CHANCE = 0.3;
+constexpr double LOST_CREDIT_CHANCE = 0.15;
+constexpr double PROFILE_READ_CHANCE = 0.6;
+constexpr double AT_ONCE_CHANCE = 0.5;
+/// From the hand-over of the receipt: through its verification, its confirmation and the poll for its credit.
+constexpr double LATEST_PROFILE_READ_SECONDS = 3;
+
+/// Where the game reads the profile by itself, as it does after a gift or when the lobby is built again.
+bool readsProfiles(int state) {
+    return state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME;
+}
+
+} // namespace
+
+void ShopTroubles::attach(GameDriver& game) {
+    mGame = &game;
+    mProfileReadIn = -1;
+    game.messageCenter().sending.connect(game.lifetime(), [this](Task task, const CNotificationData*) {
+        if (task == CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)
+            onVerification();
+    });
+}
+
+void ShopTroubles::onVerification() {
+    if (mResting)
+        return;
+    // The server has done the work each time, and only its reply goes.
+    server::Controls& controls = mGame->controls();
+    if (mRandom.next() < LOST_CONFIRMATION_CHANCE) {
+        controls.addFault({.kind = server::Fault::LOST_REPLY, .route = "api/android/confirm"});
+        mRecord("shop: the confirmation's reply will be lost");
+    }
+    if (mRandom.next() < LOST_CREDIT_CHANCE) {
+        controls.addFault({.kind = server::Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction"});
+        mRecord("shop: the credit's reply will be lost");
+    }
+    if (mRandom.next() < PROFILE_READ_CHANCE) {
+        // Often at once, so that its answer comes while the receipt is being verified.
+        mProfileReadIn = mRandom.next() < AT_ONCE_CHANCE ? 0 : mRandom.between(0, LATEST_PROFILE_READ_SECONDS);
+        mRecord(fmt::format("shop: the profile will be read in {:.2f} s", mProfileReadIn));
+    }
+}
+
+void ShopTroubles::advance(double seconds, bool resting) {
+    mResting = resting;
+    if (!mGame || mProfileReadIn < 0 || (mProfileReadIn -= seconds) > 0)
+        return;
+    mProfileReadIn = -1;
+    if (!readsProfiles(mGame->flow().state()))
+        return;
+    mRecord("shop: read the profile");
+    mGame->send(SlotsNotificationTask::SERVER_PROFILE_REQUEST);
+}
+
+} // namespace vespry

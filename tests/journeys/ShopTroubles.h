@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Random.h"
+
+#include <functional>
+#include <string>
+
+namespace vespry {
+
+class GameDriver;
+
+/// What the shop mix meets a purchase's verification with, beside the weather: the server takes the order and the
+/// reply of its confirmation, or of its credit, is lost; and the profile is read meanwhile, as a gift, a rebuilt lobby
+/// or a change of account read it. A profile also brings an earlier order that the server holds, so the answers about
+/// two orders cross. All of it is drawn from the monkey's own chance.
+class ShopTroubles {
+public:
+    using Recorder = std::function<void(std::string)>;
+
+    ShopTroubles(Random& random, Recorder record) : mRandom(random), mRecord(std::move(record)) {}
+
+    /// Watches this game's purchases from now on; a game started again needs it once more.
+    void attach(GameDriver& game);
+    /// Moves on by that much of the game's time, and reads the profile when that is due. While the monkey rests,
+    /// nothing new is brewed, so that the game can come to rest.
+    void advance(double seconds, bool resting);
+
+private:
+    void onVerification();
+
+    Random& mRandom;
+    Recorder mRecord;
+    GameDriver* mGame = nullptr;
+    /// Until the profile is read; negative while none is due.
+    double mProfileReadIn = -1;
+    bool mResting = false;
+};
+
+} // namespace vespry
