@@ -70,17 +70,16 @@ TEST(GameTest, HandsTheComponentsEveryMillisecondOfTheFrames) {
     EXPECT_NEAR(screen.totalDt - before, game.clock().nowMs() - startMs, 1);
 }
 
-TEST(GameTest, EscapeLeavesTheGameButNotWhileItLoads) {
+// A loading phase may wait for good on what never comes; leaving the game must not wait with it.
+TEST(GameTest, EscapeLeavesTheGameEvenWhileItLoads) {
     StubGame game;
     game.waitForState(SlotsFlow::STATE_LOADING);
     game.pressKey(KeyCode::BACK);
     EXPECT_EQ(game.tasks().last(KEY_DOWN)["keyCode"], KeyCode::BACK);
-    game.waitForState(SlotsFlow::STATE_LOGIN);
-    EXPECT_EQ(game.runtime().exitStatus(), std::nullopt);
     game.step(3);
     EXPECT_EQ(game.runtime().exitStatus(), 0);
     EXPECT_EQ(game.tasks().count(EXIT_GAME), 1);
-    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_LOGIN);
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_LOADING);
 }
 
 TEST(GameTest, ShortcutsWorkOnlyWhenDebugging) {

@@ -1,13 +1,16 @@
 #include "journeys/Monkey.h"
 
+#include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
+#include "slots/online/dialogs/SimulatedDialogs.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/shop/scratchcards/ScratchCard.h"
 #include "support/game/Balances.h"
+#include "support/game/Checkout.h"
 #include "support/game/GameDriver.h"
 #include "support/game/ScratchHand.h"
 
@@ -28,8 +31,8 @@ namespace vespry {
 
 namespace {
 
-/// How long a screen may stay locked or loading once the network is well. The longest that the game itself waits is
-/// two minutes, for an answer that never comes before it offers to reload.
+/// How long a screen may stay locked, paused or loading once the network is well. The longest that the game itself
+/// waits is two minutes, for an answer that never comes before it offers to reload.
 constexpr double STUCK_SECONDS = 150;
 /// How long the game may take to come to rest, and agree with the server, once the network is well.
 constexpr double REST_SECONDS = 180;
@@ -50,13 +53,20 @@ const std::array<std::pair<const char*, Outcome>, 6> LUCK = {
      {"jackpot", {.jackpot = true}},
      {"bonus and free spins", {.scatters = 4, .bonusSymbols = 4}}}};
 /// From the login screen into the lobby, and past what a lost connection or account brings up: the first of these that
-/// can be tapped.
-constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large",
-                               "btn_close",      "btn_cancel",   "btn_common_l"};
+/// can be tapped. Last, the OK of a dialog of the social network, which lies over "Still there?" and asks nothing else.
+constexpr std::array WAY_ON = {"btn_large_skip", "play_for_fun", "btn_large", "btn_close",
+                               "btn_cancel",     "btn_common_l", "btn_accept"};
 
 /// Longer than any popup's open or close effect, and than the lobby's own fade back in.
 constexpr double EFFECT_SECONDS = 2;
 constexpr double SCREEN_CHECK_SECONDS = 0.25;
+
+/// In the idle mix: after how long the game asks "Still there?", how often an action is to leave the game alone past
+/// that, far more often while it waits for something, and for how much longer at most.
+constexpr double IDLE_INTERVAL_SECONDS = 20;
+constexpr double IDLE_CHANCE = 0.05;
+constexpr double IDLE_CHANCE_WHILE_WAITING = 0.3;
+constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
 
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
 /// How often each action comes, against the others.
@@ -148,6 +158,7 @@ void Monkey::startGame() {
     if (mOptions.shop)
         mShopTroubles.attach(*mGame);
     mStuckSeconds = 0;
+    mTasksSeen = 0;
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
         mGame->controls().prepareNewPlayers(cardWaits);
@@ -169,10 +180,15 @@ void Monkey::watchFrame(double seconds) {
     noteBalances();
     if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
         mBroken = std::move(broken);
-    const bool waiting = !mMinimized && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
-    mStuckSeconds = waiting && (isLocked() || isLoading()) ? mStuckSeconds + seconds : 0;
+    if (mOptions.idle)
+        shortenTheInactivityInterval();
+    const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
+    mStuckSeconds = waiting && (isLocked() || isLoading() || isPaused()) ? mStuckSeconds + seconds : 0;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
-        mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather", isLocked() ? "locked" : "loading",
+        mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather",
+                              isLocked()   ? "locked"
+                              : isPaused() ? "paused"
+                                           : "loading",
                               mStuckSeconds);
     }
     if ((mScreenCheckSeconds += seconds) >= SCREEN_CHECK_SECONDS)
@@ -223,6 +239,8 @@ void Monkey::act() {
         forceLuck();
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
+    } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
+        idlePastTheInterval();
     } else {
         const auto& weights = mOptions.shop ? SHOP_WEIGHTS : mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
         int roll = mRandom.below(std::accumulate(weights.begin(), weights.end(), 0));
@@ -364,6 +382,26 @@ void Monkey::minimizeForAWhile() {
     mMinimized = false;
 }
 
+void Monkey::idlePastTheInterval() {
+    const double seconds = IDLE_INTERVAL_SECONDS + mRandom.between(0, LONGEST_IDLE_PAST_INTERVAL);
+    record(fmt::format("idle past the interval {:.1f} s", seconds));
+    mAway = true;
+    mGame->wait(seconds);
+    mAway = false;
+}
+
+void Monkey::shortenTheInactivityInterval() {
+    const auto& sent = mGame->tasks().all();
+    for (; mTasksSeen < sent.size(); ++mTasksSeen) {
+        const TaskRecorder::Record& task = sent[mTasksSeen];
+        if (task.task == CNotificationTask::APPLICATION_CREATE_INACTIVITY_TIMER &&
+            task.data["inactivityInterval"].toNumber() != IDLE_INTERVAL_SECONDS) {
+            mGame->send(CNotificationTask::APPLICATION_CREATE_INACTIVITY_TIMER,
+                        {{"inactivityInterval", IDLE_INTERVAL_SECONDS}});
+        }
+    }
+}
+
 void Monkey::answerAlert() {
     const std::vector<std::string> buttons = mGame->desktop().openAlertButtons();
     const std::string& button = buttons[mRandom.below(static_cast<int>(buttons.size()))];
@@ -433,6 +471,14 @@ std::string Monkey::balanceDifferences() const {
 
 bool Monkey::isLocked() const {
     return mGame->isShown(SlotsComponentName::SCREEN_LOCK);
+}
+
+bool Monkey::isWaiting() const {
+    return isLocked() || isLoading() || mGame->isShown(SimulatedDialogs::NAME) || Checkout(*mGame).isLocked();
+}
+
+bool Monkey::isPaused() const {
+    return mGame->flow().state() == SlotsFlow::STATE_PAUSED;
 }
 
 bool Monkey::isLoading() const {

@@ -37,6 +37,9 @@ struct MonkeyOptions {
     /// Back more often, so that every stage of a purchase meets them; and replies lost after the server did the work,
     /// and profile reads, meet the purchases' verification.
     bool shop = false;
+    /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
+    /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.
+    bool idle = false;
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
     int height = 0;
@@ -50,10 +53,10 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to five rules as it goes: nothing escapes, no screen stays locked or loading long once the network
-/// is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet what
-/// won them (`FreeSpinWatch`), and at rest the player's coins, experience and power-ups are those of the server, and
-/// every purchase paid at the store is finished there and credited once.
+/// holds the game to five rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
+/// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
+/// what won them (`FreeSpinWatch`), and at rest the player's coins, experience and power-ups are those of the server,
+/// and every purchase paid at the store is finished there and credited once.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -89,6 +92,10 @@ private:
     /// The next step of a purchase: open the shop, pick a tab or a product, answer the store.
     void shopSomething();
     void minimizeForAWhile();
+    /// Leaves the game alone past the time after which it asks "Still there?".
+    void idlePastTheInterval();
+    /// Each time the game sets its inactivity timer, sets it again to the idle mix's short interval.
+    void shortenTheInactivityInterval();
     void answerAlert();
     void restartGame(std::string_view why);
     void checkAtRest();
@@ -97,6 +104,9 @@ private:
     std::string balanceDifferences() const;
     bool isLocked() const;
     bool isLoading() const;
+    bool isPaused() const;
+    /// Behind a lock, on a loading screen or in a dialog of the social network or the store.
+    bool isWaiting() const;
 
     /// What can be touched and has a name, topmost first.
     std::vector<const DisplayObject*> touchables() const;
@@ -127,8 +137,12 @@ private:
     std::pair<const CPopup*, int> mMovement;
     double mBareLobbySeconds = 0;
     bool mMinimized = false;
+    /// Left alone past the interval: a dialog and its lock wait for the player then, and that is no fault.
+    bool mAway = false;
     bool mResting = false;
     std::optional<std::string> mBroken;
+    /// Of the game's tasks, those already looked at.
+    std::size_t mTasksSeen = 0;
     std::string mBalances;
     int mStep = 0;
     int mRestarts = 0;

@@ -67,8 +67,9 @@ void playAndReport(const MonkeyOptions& options) {
 // VESPRY_MONKEY_SEED picks the first seed, VESPRY_MONKEY_SEEDS how many follow it and VESPRY_MONKEY_MINUTES how long
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
-// purchase; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each
-// did. Without them a few short seeds play.
+// purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
+// often, wherever it is; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what
+// each did. Without them a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
@@ -79,6 +80,7 @@ TEST(Monkey, KeepsTheRulesWhateverItDoes) {
         MonkeyOptions options = optionsOf(seed, minutes, scratchCards, shop);
         options.width = static_cast<int>(numberOf("VESPRY_MONKEY_WIDTH", 0));
         options.height = static_cast<int>(numberOf("VESPRY_MONKEY_HEIGHT", 0));
+        options.idle = numberOf("VESPRY_MONKEY_IDLE", 0) != 0;
         playAndReport(options);
     }
 }
@@ -93,6 +95,14 @@ TEST(Monkey, KeepsTheRulesAmongScratchCards) {
 
 TEST(Monkey, KeepsTheRulesInTheShop) {
     playAndReport(optionsOf(3, 1.5, false, true));
+}
+
+// Left alone past "Still there?" behind the lock of a social login, this seed once found the game paused beneath the
+// lock for good.
+TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
+    MonkeyOptions options = optionsOf(31010044, 2);
+    options.idle = true;
+    playAndReport(options);
 }
 
 TEST(Monkey, OneSeedGivesOneRun) {

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 #include <stdexcept>
+#include <utility>
 
 namespace vespry {
 
@@ -116,6 +117,10 @@ void CApplication::checkPendingFiles() {
 
 void CApplication::extendedUpdate(int dt) {
     checkPendingFiles();
+    // A loading phase or a pause can last for good when what it waits for never comes; an urgent request, such as
+    // leaving the game, must not wait with it.
+    if (mChangeState && isUrgent(*mChangeState))
+        changeState(*std::exchange(mChangeState, std::nullopt));
     if (mStateCurrent == STATE_LOADING)
         updateLoading(dt);
     else if (mStateCurrent != STATE_PAUSED)
@@ -125,9 +130,17 @@ void CApplication::extendedUpdate(int dt) {
 
     if (mStateCurrent >= STATE_RUNNING) {
         mStatistics.update(dt);
-        if (mInactivity.advance(dt))
-            openInactivityPopup();
+        countIdleness(dt);
     }
+}
+
+void CApplication::countIdleness(int dt) {
+    // Asked "Still there?" while it waits behind a lock, the player could not answer, and the pause would stop the
+    // very request that the lock waits for.
+    if (keepsThePlayerWaiting())
+        mInactivity.restart();
+    else if (mInactivity.advance(dt))
+        openInactivityPopup();
 }
 
 void CApplication::updateLoading(int dt) {
@@ -156,7 +169,8 @@ void CApplication::updateLoading(int dt) {
 void CApplication::updateRunning(int dt) {
     mEnabledComponents.forEach([dt](CComponent& component) { component.update(dt); });
     // One of those updates may have paused the game; the change then waits for the unpause.
-    if (mChangeState && mStateCurrent != STATE_PAUSED && !holdsStateChange(*mChangeState)) {
+    if (mChangeState && mStateCurrent != STATE_PAUSED &&
+        (isUrgent(*mChangeState) || !holdsStateChange(*mChangeState))) {
         changeState(*mChangeState);
         mChangeState.reset();
     }
@@ -169,7 +183,8 @@ void CApplication::changeState(int state) {
 }
 
 void CApplication::pause() {
-    if (mStateCurrent < STATE_RUNNING)
+    // Nothing that the player could touch would lift a pause behind a lock, and nothing behind it would go on.
+    if (mStateCurrent < STATE_RUNNING || keepsThePlayerWaiting())
         return;
     changeState(STATE_PAUSED);
     Engine::current().clock().setPaused(true);

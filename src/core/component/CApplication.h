@@ -49,7 +49,7 @@ public:
     /// Disables the child of that name and removes it, if there is one.
     void removeComponent(std::string_view name);
 
-    /// Acts only in a running state.
+    /// Acts only in a running state, and not while the player waits for the game.
     void pause();
     /// Acts only while paused.
     void unpause();
@@ -67,6 +67,11 @@ protected:
     virtual void openInactivityPopup() = 0;
     /// While this answers true for the requested state, the change waits, as it does through a pause.
     virtual bool holdsStateChange(int /*state*/) const { return false; }
+    /// A request for such a state waits for nothing: not for the end of a loading phase, a pause or a hold.
+    virtual bool isUrgent(int /*state*/) const { return false; }
+    /// While this answers true the player waits for an answer of the game, and is not idle however long nothing is
+    /// touched.
+    virtual bool keepsThePlayerWaiting() const { return false; }
 
     /// The component that is updated while loading, or null.
     void setLoadingScreen(std::shared_ptr<CComponent> screen) { mLoadingScreen = std::move(screen); }
@@ -84,6 +89,7 @@ private:
     void checkPendingFiles();
     void updateLoading(int dt);
     void updateRunning(int dt);
+    void countIdleness(int dt);
 
     bool mRequestAssetsLut;
     bool mUseDefaultAssetsLut;

@@ -91,6 +91,9 @@ SlotsFlow::SlotsFlow(const ValueMap& flashVars)
     on(ACTION_OPEN_POPUP_INVITE_FRIENDS,
        [this](const CNotificationData& data) { mPopups->showInviteFriends(data["inactivityMode"].truthy()); });
     on(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE, &SlotsFlow::onPurchasesRestored);
+    // A dialog of the social network or the store lies over "Still there?", and its answer may lock the screen for a
+    // request: paused, the game would neither carry the request on nor fade the lock away.
+    on(SCREEN_LOCK_SHOW, [this] { unpause(); });
 }
 
 SlotsFlow::~SlotsFlow() = default;
@@ -231,11 +234,12 @@ bool SlotsFlow::isRealMoneyApplicable() const {
 
 // Whoever locked the screen waits behind it for an answer, and mostly belongs to the screen: leaving that, as the
 // lobby does by itself once an early unlock has been bought, would tear it down with the request, and leave the lock
-// up for good. Those who end a request lift the lock before or as they ask for another screen. Leaving the game
-// waits for nobody.
-bool SlotsFlow::holdsStateChange(int state) const {
-    if (state == STATE_EXIT)
-        return false;
+// up for good. Those who end a request lift the lock before or as they ask for another screen.
+bool SlotsFlow::holdsStateChange(int) const {
+    return isScreenLocked();
+}
+
+bool SlotsFlow::isScreenLocked() const {
     const auto* lock = dynamic_cast<IScreenLock*>(getChildrens().find(SlotsComponentName::SCREEN_LOCK));
     return lock && lock->isScreenLocked();
 }

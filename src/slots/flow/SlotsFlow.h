@@ -38,6 +38,8 @@ protected:
     void changeState(int state) override;
     void openInactivityPopup() override;
     bool holdsStateChange(int state) const override;
+    bool isUrgent(int state) const override { return state == STATE_EXIT; }
+    bool keepsThePlayerWaiting() const override { return isScreenLocked(); }
 
 private:
     void depart();
@@ -48,6 +50,7 @@ private:
     void onLogin();
     void onPurchasesRestored();
     bool isRealMoneyApplicable() const;
+    bool isScreenLocked() const;
     void addNotificationAnchor();
 
     std::unique_ptr<FlowContents> mContents;

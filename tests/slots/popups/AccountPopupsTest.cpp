@@ -19,6 +19,7 @@
 #include "slots/online/network/LogoutError.h"
 #include "slots/profile/Profile.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/SettingsDef.h"
 #include "support/TempDirectory.h"
 #include "support/game/Checkout.h"
 #include "support/game/LobbyWalk.h"
@@ -379,6 +380,22 @@ TEST(AccountChange, EscapeLeavesTheGameWhileTheLockWaitsForTheNewLogin) {
     game.pressKey(KeyCode::BACK);
     game.step(3);
     EXPECT_EQ(game.runtime().exitStatus(), 0);
+}
+
+// The player leaves the network's login dialog for longer than the game waits before it asks "Still there?", and
+// then accepts: waiting for the game behind its lock is no idleness, so nothing pauses the login that follows.
+TEST(AccountChange, ALoginDialogLeftForLongConnectsOnceAccepted) {
+    PreferencesGame game({});
+    game.openPreferences();
+    game.tapAndSettle("btn_fb_connect");
+    game.tap("btn_common_l");
+    game.waitFor("ServiceDialog");
+    game.wait(PersistenceFacade::getInstance().getSettings()->getInactivityInterval() + 1);
+    game.tap("ServiceDialog/btn_accept");
+    game.awaitNewLobby();
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.canTap("btn_preferences"));
 }
 
 // The player disconnects the social account while the device's cannot be had, and so is left with none; closed, the

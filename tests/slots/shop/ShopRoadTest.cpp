@@ -2,8 +2,13 @@
 
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/purchases/CPurchaseService.h"
+#include "core/utils/CTextMng.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
+#include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/rules/SettingsDef.h"
 #include "support/game/MachineSeat.h"
+#include "texts/common.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +91,28 @@ TEST(ShopRoad, BuysFromTheLobbyAndFromAMachineAndTakesTheFreePack) {
     EXPECT_EQ(game.successes(), 5);
     EXPECT_EQ(game.serverCoins(), coins + SMALLEST_PACKAGE);
     EXPECT_EQ(game.player().getCoins(), game.serverCoins());
+}
+
+/// The player leaves the store's dialog for long and comes back: "Still there?" waits above the purchase's lock, and
+/// once it is answered the purchase goes on.
+TEST(ShopRoad, AStoreLeftForLongAsksStillThereAndThePurchaseGoesOnOnceThatIsAnswered) {
+    StoreGame game({.coins = START_COINS});
+    tapAndWait(game, "btn_shop_compact");
+    tapAndWait(game, "tab_" + std::to_string(ShopTab::COINS));
+    game.tap("coins_0/btn_common_l");
+    game.waitFor(SimulatedDialogs::NAME);
+    game.wait(PersistenceFacade::getInstance().getSettings()->getInactivityInterval());
+    game.acceptAtTheStore("coins_0", "text_value", "text_costs");
+    game.wait(1);
+    ASSERT_TRUE(game.showsText(CTextMng::getInstance().getText(TextIDs::TID_GEN_IDLE_POPUP_TITLE)));
+    EXPECT_TRUE(game.isLocked());
+    EXPECT_TRUE(game.canTap("btn_close"));
+    game.tap("btn_close");
+    game.waitForUnlock();
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
+    EXPECT_EQ(game.successes(), 1);
+    EXPECT_EQ(game.player().getCoins(), START_COINS + SMALLEST_PACKAGE);
+    EXPECT_EQ(game.serverCoins(), START_COINS + SMALLEST_PACKAGE);
 }
 
 /// Out of coins on a machine, the warning leads to the shop's coins, and a package bought there pays for the spin.
