@@ -136,9 +136,10 @@ void CApplication::extendedUpdate(int dt) {
 
 void CApplication::countIdleness(int dt) {
     // Asked "Still there?" while it waits behind a lock, the player could not answer, and the pause would stop the
-    // very request that the lock waits for.
+    // very request that the lock waits for. The count starts again once the lock lifts, also when "Still there?" came
+    // as the lock rose, and found no pause to lift when answered.
     if (keepsThePlayerWaiting())
-        mInactivity.restart();
+        mInactivity.arm();
     else if (mInactivity.advance(dt))
         openInactivityPopup();
 }

@@ -14,8 +14,6 @@ public:
     void start(std::int64_t intervalMs);
     /// Counts from 0 again. A timer that was never started still never goes off.
     void arm();
-    /// Counts from 0 again, as a touch does, whether armed or not.
-    void restart() { mIdleMs = 0; }
     /// True in the one frame in which the interval is reached.
     bool advance(int dt);
 

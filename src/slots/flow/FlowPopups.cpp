@@ -154,6 +154,13 @@ void FlowPopups::showIdle() {
         mFlow.send(ACTION_OPEN_POPUP_INVITE_FRIENDS, {{"inactivityMode", true}});
         return;
     }
+    // A lock that came over the last one lifted its pause and left it open: the player is asked once, and the game
+    // waits under that one again.
+    if (const auto asked = mIdlePopup.lock(); asked && asked->getState() != CPopup::STATE_CLOSED) {
+        if (asked->isOpen())
+            mFlow.pause();
+        return;
+    }
 
     const auto openPowerupShop = [this](CPopup& popup) {
         mFlow.send(OPEN_SHOP, {{"tab", ShopTab::POWERUPS}});
@@ -171,6 +178,7 @@ void FlowPopups::showIdle() {
         popup->addCloseButton();
         popup->setOpenEffect(CPopup::OPEN_EFFECT_NONE);
     }
+    mIdlePopup = popup;
     openPopup(popup, true);
 }
 

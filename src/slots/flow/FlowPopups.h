@@ -53,6 +53,8 @@ private:
     /// A connection popup asked for while its art was not there: after a Reload, the next loading phase loads every
     /// group anew, and a logout answered meanwhile must wait for the popups group. It stands for the held popup.
     std::optional<ForcedLogout> mWaitingLogout;
+    /// "Still there?", while it is queued or open.
+    std::weak_ptr<CPopup> mIdlePopup;
 };
 
 } // namespace vespry

@@ -1,4 +1,5 @@
 #include "core/notification/CNotificationTask.h"
+#include "core/popup/CPopupMng.h"
 #include "core/utils/CTextMng.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -71,8 +72,13 @@ TEST(Idleness, NoWaitBehindTheLockEndsInAPause) {
         EXPECT_FALSE(game.isLocked());
         EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
         EXPECT_EQ(game.asksStillThere(), asked.askedBefore);
-        if (asked.askedBefore)
+        if (asked.askedBefore) {
+            // Left unanswered, it asks no second time over itself, and the game waits under it again.
+            game.idlePastTheInterval();
+            EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_PAUSED);
+            EXPECT_EQ(CPopupMng::getPopupCnt(), 1);
             game.answerStillThere();
+        }
         EXPECT_TRUE(game.canTap("btn_preferences"));
         game.expectAskedAgainAfterIdleness();
     }
