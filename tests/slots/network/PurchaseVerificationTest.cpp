@@ -17,13 +17,15 @@ using testing::Not;
 constexpr char VERIFY[] = "api/android/verify";
 constexpr char CONFIRM[] = "api/android/confirm";
 
-void handOverReceipt(NetworkRig& rig, const std::string& sku = "coins_1") {
+std::shared_ptr<CTransaction> handOverReceipt(NetworkRig& rig, const std::string& sku = "coins_1",
+                                              const std::string& order = "GPA.7") {
     const auto transaction = create<CTransaction>();
     transaction->productID = sku;
-    transaction->id = "GPA.7";
+    transaction->id = order;
     transaction->receipt = R"({"orders":"r-key"})";
     transaction->signature = "sig-key";
     rig.center.send(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID, {{"transaction", transaction}});
+    return transaction;
 }
 
 TEST(PurchaseVerification, VerifiesAndConfirmsTheReceipt) {
@@ -96,6 +98,31 @@ TEST(PurchaseVerification, TakesTheNextReceiptStraightAfterAFailure) {
     handOverReceipt(rig);
     rig.wait(1);
     EXPECT_EQ(rig.lastCall(VERIFY)["productId"], "coins_2");
+}
+
+TEST(PurchaseVerification, AConfirmationAnsweredAfterItsPurchaseEndedLeavesTheNextReceiptToItsOwnAnswer) {
+    // The purchase service ends a purchase whose credit a profile brought while its confirmation was on the way, and
+    // hands over the next receipt; then the first confirmation's answer comes.
+    constexpr double LATE_MS = 5000;
+    for (const int late : {0, 2}) {
+        NetworkRig rig;
+        int confirmations = 0;
+        rig.routes[CONFIRM] = [&](const HttpRequest&) {
+            return ++confirmations == 1 ? json(ValueMap{{"status", late}}, LATE_MS) : json(ValueMap{{"status", 0}});
+        };
+        ASSERT_TRUE(rig.logInAsGuest());
+        handOverReceipt(rig, "coins_1", "GPA.7");
+        while (confirmations == 0)
+            rig.wait(0.1);
+        const auto next = handOverReceipt(rig, "coins_2", "GPA.8");
+
+        rig.wait(2 * LATE_MS / 1000);
+        EXPECT_EQ(confirmations, 2) << late;
+        EXPECT_EQ(rig.lastCall(CONFIRM)["productId"], "coins_2") << late;
+        EXPECT_EQ(rig.tasks.count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0) << late;
+        EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 1) << late;
+        EXPECT_EQ(rig.tasks.last(SERVER_ON_RESPONSE)["data"][CPurchaseService::ORDER_ID], next->id) << late;
+    }
 }
 
 TEST(DebugLog, HoldsNoTokenReceiptOrSignature) {

@@ -40,8 +40,18 @@ void MobilePurchasePlugin::changeState(int state) {
 URLListeners MobilePurchasePlugin::cancellingUnless(URLListener onCompleted) {
     // A failed call says nothing of the receipt, whatever its status: anything on the way may answer 403 or 404. Only
     // the server's confirmation says that it will not credit it, and a paid purchase is asked about again until then.
-    const auto onFailure = [this](const URLEvent&) { cancel(""); };
-    return {std::move(onCompleted), onFailure, onFailure};
+    const URLListener onFailure = [this](const URLEvent&) { cancel(""); };
+    return {whileCurrent(std::move(onCompleted)), whileCurrent(onFailure), whileCurrent(onFailure)};
+}
+
+URLListener MobilePurchasePlugin::whileCurrent(URLListener listener) {
+    // The purchase service may end a purchase while its call is on the way, as when a profile brings its credit, and
+    // hand over the next receipt: the answer is about the purchase ended, and must not be taken for the next one. The
+    // service has ended that one already, and the store reports its receipt again if the server still has to credit it.
+    return [this, about = std::weak_ptr(mCurrentTransaction), listener = std::move(listener)](const URLEvent& event) {
+        if (const auto verified = about.lock(); verified && verified == mCurrentTransaction)
+            listener(event);
+    };
 }
 
 void MobilePurchasePlugin::onConfirmation(const URLEvent& event) {

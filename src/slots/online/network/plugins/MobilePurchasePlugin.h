@@ -31,6 +31,8 @@ private:
     /// With what the server said of the receipt, or none when it could not be asked.
     void cancel(std::string_view verdict);
     URLListeners cancellingUnless(URLListener onCompleted);
+    /// Calls the listener only while the transaction current now is still the one being verified.
+    URLListener whileCurrent(URLListener listener);
 
     std::string mValidateServlet;
     std::string mConfirmServlet;
