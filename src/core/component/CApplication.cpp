@@ -33,7 +33,12 @@ CApplication::CApplication(const ValueMap& flashVars, bool requestAssetsLut, boo
       mFlashVars(flashVars),
       mRequestAssetsLut(requestAssetsLut),
       mUseDefaultAssetsLut(useDefaultAssetsLut) {
-    on(FLOW_CHANGE_STATE, [this](const CNotificationData& data) { mChangeState = data["state"].toInt(); });
+    on(FLOW_CHANGE_STATE, [this](const CNotificationData& data) {
+        // A later request replaces an earlier one, but not one that must not wait: the player who pressed Escape
+        // leaves, whatever a reply or a tap in the same frame asks for.
+        if (!mChangeState || !isUrgent(*mChangeState))
+            mChangeState = data["state"].toInt();
+    });
     on(EXIT_GAME, [] { Engine::current().stage().event(CLOSE_EVENT).emit(); });
     on(APPLICATION_CREATE_INACTIVITY_TIMER,
        [this](const CNotificationData& data) { createInactivityTimer(data["inactivityInterval"].toNumber()); });

@@ -107,5 +107,22 @@ TEST(Idleness, EscapeLeavesBehindStillThereAndWhileALoadingPhaseWaits) {
     }
 }
 
+// A reply or a tap that asks for another screen in the same frame as Escape does not keep the player in the game.
+TEST(Idleness, EscapeLeavesThoughAnotherScreenIsAskedForInTheSameFrame) {
+    IdleLobby game;
+    bool overruled = false;
+    game.messageCenter().sending.connect(game.lifetime(), [&](Task task, const CNotificationData* data) {
+        // Escape asks the flow to leave as it is pressed, before anyone hears the key.
+        if (task == KEY_DOWN && (*data)["keyCode"].toInt() == static_cast<int>(KeyCode::BACK) && !overruled) {
+            overruled = true;
+            game.send(FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+        }
+    });
+    game.pressKey(KeyCode::BACK);
+    game.wait(2);
+    ASSERT_TRUE(overruled);
+    EXPECT_EQ(game.runtime().exitStatus(), 0);
+}
+
 } // namespace
 } // namespace vespry
