@@ -16,6 +16,9 @@ constexpr double LOST_CONFIRMATION_CHANCE = 0.3;
 constexpr double LOST_CREDIT_CHANCE = 0.15;
 constexpr double PROFILE_READ_CHANCE = 0.6;
 constexpr double AT_ONCE_CHANCE = 0.5;
+/// Of the profile reads.
+constexpr double LOBBY_REBUILT_CHANCE = 0.25;
+constexpr double NEW_LOGIN_CHANCE = 0.2;
 /// From the hand-over of the receipt: through its verification, its confirmation and the poll for its credit.
 constexpr double LATEST_PROFILE_READ_SECONDS = 3;
 
@@ -60,10 +63,21 @@ void ShopTroubles::advance(double seconds, bool resting) {
     if (!mGame || mProfileReadIn < 0 || (mProfileReadIn -= seconds) > 0)
         return;
     mProfileReadIn = -1;
-    if (!readsProfiles(mGame->flow().state()))
+    const int state = mGame->flow().state();
+    if (!readsProfiles(state))
         return;
-    mRecord("shop: read the profile");
-    mGame->send(SlotsNotificationTask::SERVER_PROFILE_REQUEST);
+    // As a gift reads it, as the lobby built again reads it, or as a new login does before it builds the lobby.
+    const double way = mRandom.next();
+    if (way < LOBBY_REBUILT_CHANCE && state == SlotsFlow::STATE_MENU) {
+        mRecord("shop: build the lobby again");
+        mGame->send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+    } else if (way < LOBBY_REBUILT_CHANCE + NEW_LOGIN_CHANCE) {
+        mRecord("shop: log in again");
+        mGame->send(CNotificationTask::SERVER_LOG_IN);
+    } else {
+        mRecord("shop: read the profile");
+        mGame->send(SlotsNotificationTask::SERVER_PROFILE_REQUEST);
+    }
 }
 
 } // namespace vespry
