@@ -2,6 +2,7 @@
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/MachinePersistence.h"
+#include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/BetDefinition.h"
 #include "support/TempDirectory.h"
 #include "support/game/MachineGame.h"

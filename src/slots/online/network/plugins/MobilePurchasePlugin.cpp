@@ -23,6 +23,7 @@ MobilePurchasePlugin::MobilePurchasePlugin(std::string validateServlet, std::str
 void MobilePurchasePlugin::onStoreSuccess(const CNotificationData& data) {
     if (auto transaction = data["transaction"].as<CTransaction>()) {
         mCurrentTransaction = std::move(transaction);
+        ++mHandOvers;
         mNextState = STATE_VALIDATE_RECEIPT;
     }
 }
@@ -30,28 +31,24 @@ void MobilePurchasePlugin::onStoreSuccess(const CNotificationData& data) {
 void MobilePurchasePlugin::changeState(int state) {
     if (state == STATE_VALIDATE_RECEIPT) {
         queue<ValidatePurchaseCommand>(mValidateServlet, *mCurrentTransaction, mGameSettings,
-                                       cancellingUnless(choosing(STATE_CONFIRM_PURCHASE)));
+                                       cancellingUnless(&MobilePurchasePlugin::onValidated));
     } else if (state == STATE_CONFIRM_PURCHASE) {
         queue<ConfirmPurchaseCommand>(mConfirmServlet, *mCurrentTransaction, mGameSettings,
-                                      cancellingUnless([this](const URLEvent& event) { onConfirmation(event); }));
+                                      cancellingUnless(&MobilePurchasePlugin::onConfirmation));
     }
 }
 
-URLListeners MobilePurchasePlugin::cancellingUnless(URLListener onCompleted) {
-    // A failed call says nothing of the receipt, whatever its status: anything on the way may answer 403 or 404. Only
-    // the server's confirmation says that it will not credit it, and a paid purchase is asked about again until then.
-    const URLListener onFailure = [this](const URLEvent&) { cancel(""); };
-    return {whileCurrent(std::move(onCompleted)), whileCurrent(onFailure), whileCurrent(onFailure)};
-}
-
-URLListener MobilePurchasePlugin::whileCurrent(URLListener listener) {
-    // The purchase service may end a purchase while its call is on the way, as when a profile brings its credit, and
-    // hand over the next receipt: the answer is about the purchase ended, and must not be taken for the next one. The
-    // service has ended that one already, and the store reports its receipt again if the server still has to credit it.
-    return [this, about = std::weak_ptr(mCurrentTransaction), listener = std::move(listener)](const URLEvent& event) {
-        if (const auto verified = about.lock(); verified && verified == mCurrentTransaction)
-            listener(event);
+URLListeners MobilePurchasePlugin::cancellingUnless(void (MobilePurchasePlugin::*onCompleted)(const URLEvent&)) {
+    const unsigned asked = mHandOvers;
+    const URLListener onFailure = [this, asked](const URLEvent&) {
+        if (asked == mHandOvers)
+            cancel("");
     };
+    const URLListener onAnswer = [this, asked, onCompleted](const URLEvent& event) {
+        if (asked == mHandOvers)
+            (this->*onCompleted)(event);
+    };
+    return {onAnswer, onFailure, onFailure};
 }
 
 void MobilePurchasePlugin::onConfirmation(const URLEvent& event) {
