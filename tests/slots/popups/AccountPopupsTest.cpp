@@ -506,5 +506,35 @@ TEST(AccountChange, TheDevicesSlowAnswerLogsInOrSaysWhyThoughTheOldSessionFailsM
     }
 }
 
+// The player asks to connect the social account and leaves the network's dialog open; meanwhile the session fails,
+// and the game logs in again with the device's account, which closes the preferences. Accepted only then, the dialog
+// connects the social account beside the device's, and the preferences offer to disconnect it. The disconnect falls
+// back on the device's account, connected already: asking for it again got no answer, and the lock stayed for good.
+TEST(AccountChange, ASocialAccountConnectedAfterTheLoginDisconnectsBackToTheDevicesAccount) {
+    PreferencesGame game({.coins = 777});
+    game.openPreferences();
+    game.tapAndSettle("btn_fb_connect");
+    game.tap("btn_common_l");
+    game.waitFor("ServiceDialog");
+    game.controls().addFault({.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .code = 1});
+    game.send(SERVER_JACKPOT_REQUEST, {{"machine", "000"}});
+    game.waitForState(SlotsFlow::STATE_LOADING);
+    game.wait(1);
+    game.tap("ServiceDialog/btn_accept");
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(1);
+    ASSERT_TRUE(game.isSocial());
+
+    game.openPreferences();
+    ASSERT_EQ(game.text("btn_fb_connect"), "Disconnect");
+    game.confirmChange();
+    game.awaitNewLobby();
+    EXPECT_FALSE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    EXPECT_EQ(game.player().getCoins(), 777);
+    game.enterMachine("000");
+}
+
 } // namespace
 } // namespace vespry

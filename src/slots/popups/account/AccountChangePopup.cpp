@@ -26,6 +26,10 @@ bool AccountChangePopup::isLoggedWith(std::string_view platform) {
     return connector && connector->isLoggedWith(platform);
 }
 
+bool AccountChangePopup::isLoggedWithDevice() {
+    return isLoggedWith(Platform::IOS) || isLoggedWith(Platform::ANDROID);
+}
+
 void AccountChangePopup::abandonChange() {
     send(SCREEN_LOCK_HIDE);
     onChangeAbandoned();
@@ -49,7 +53,7 @@ void AccountChangePopup::extendedClosePostAnimation() {
 
 void AccountChangePopup::logIn() {
     // Without an account the login would fall back on the device's at once: the player may rather choose again.
-    mStranded = !isLoggedWith(Platform::FACEBOOK) && !isLoggedWith(Platform::IOS) && !isLoggedWith(Platform::ANDROID);
+    mStranded = !isLoggedWith(Platform::FACEBOOK) && !isLoggedWithDevice();
     if (mStranded)
         abandonChange();
     else

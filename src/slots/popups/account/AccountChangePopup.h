@@ -16,13 +16,15 @@ protected:
     AccountChangePopup(std::string_view layout, std::string_view name, AutoCenter autoCenter = AUTO_CENTER_BOTH);
 
     static bool isLoggedWith(std::string_view platform);
+    static bool isLoggedWithDevice();
     /// For a change that no answer will end: lifts the lock and gives the choice back.
     void abandonChange();
     virtual void onChangeAbandoned() = 0;
     void extendedClosePostAnimation() override;
+    /// Goes on with the change once the account to change to is connected.
+    void onPlatformConnected();
 
 private:
-    void onPlatformConnected();
     void logIn();
 
     /// The server was left, and there was no account to come back with.

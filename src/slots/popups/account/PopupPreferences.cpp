@@ -173,10 +173,15 @@ void PopupPreferences::onFacebookTouch() {
 void PopupPreferences::onPlatformDisconnected(const CNotificationData& data) {
     if (data["service"] != Platform::FACEBOOK)
         return;
-    if (data["failed"].truthy())
+    if (data["failed"].truthy()) {
         abandonChange();
-    else
+    } else if (isLoggedWithDevice()) {
+        // The device's account is still connected, as when the social one was connected after the login had gone on
+        // without it. The device does not answer a second connect, so the change goes on with it at once.
+        onPlatformConnected();
+    } else {
         send(PLATFORM_CONNECT, {{"service", Platform::IOS}, {"connect", true}});
+    }
 }
 
 void PopupPreferences::onRestorePurchases() {
