@@ -285,6 +285,10 @@ void ISlotsMachineUI::prepareTutorial() {
 void ISlotsMachineUI::extendedBegin() {
     CDrawable::extendedBegin();
     send(CHANGE_LINES);
+    // Free spins that the machine opens with are under way already, at the wager that won them, as after the spin
+    // that wins a series: the controls stay off until the last one ends.
+    if (Seat::state().freeSpins > 0)
+        disableUI();
     sendFeedbackAreas(CNotificationTask::ADD_CHILD_IN_LAYER);
 }
 
