@@ -184,8 +184,8 @@ void FlowContents::lobbyToGameTransition() {
 
 void FlowContents::gameToLobbyTransition() {
     unloadSlotsMachine();
-    // The lobby reads the player anew when it is entered again after a reload, and so must a machine that is left for
-    // it: the lost session may have booked what the player never heard of, or lost what the player saw.
+    // The lobby reads the player anew when it is entered again after a reload or a login, and so must a machine that
+    // is left for it: the lost session may have booked what the player never heard of, or lost what the player saw.
     if (mPlayerStale)
         renewProfile();
     loadLobby();

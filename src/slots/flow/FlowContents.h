@@ -19,6 +19,8 @@ public:
     void change(int from, int to);
     /// Forgets all resources and rules, and asks again for the rules and for the groups that all states share.
     void reloadRules();
+    /// Makes the next change of screen read the player from the server anew, also where it would keep the one it has.
+    void markPlayerStale() { mPlayerStale = true; }
 
 private:
     void initToLoginTransition();
@@ -47,7 +49,7 @@ private:
     void addAndEnable(const ComponentFactory& factory);
 
     CApplication& mFlow;
-    /// Since a reload, until the next change of state.
+    /// Since a reload or a login, until the next change of state.
     bool mPlayerStale = false;
 };
 

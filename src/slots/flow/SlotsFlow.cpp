@@ -222,6 +222,9 @@ void SlotsFlow::onLogin() {
     if (Config::BROWSER)
         return;
     mPopups->dismissForcedLogout();
+    // The session that this login replaced may have booked what its lost answers never told, as a purchase's credit
+    // asked for just before, and the account may be another one: the lobby reads the player anew, from a machine too.
+    mContents->markPlayerStale();
     const bool mayChoose = mStateCurrent == STATE_LOGIN && isRealMoneyApplicable();
     send(FLOW_CHANGE_STATE, {{"state", mayChoose ? STATE_CHOOSE_GAME_MODE : STATE_MENU}});
     send(POPUP_REMOVE_ENQUEUED);

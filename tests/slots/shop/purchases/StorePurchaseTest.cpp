@@ -9,10 +9,12 @@
 #include "slots/rules/CoinDefinition.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
+#include "support/TestNetwork.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -327,6 +329,44 @@ TEST(StorePurchases, APurchaseThatTheServerCouldNotAnswerIsCreditedOnceWithoutAR
         EXPECT_EQ(game.player().getCoins(), credited) << what;
         EXPECT_EQ(game.store().unfinishedCount(), 0u) << what;
         EXPECT_FALSE(game.isLocked()) << what;
+    }
+}
+
+/// A login replaces the session, and the answers still on their way in the old one are lost with it: here the credit of
+/// an order that the server has just confirmed, which the server books all the same.
+TEST(StorePurchases, ALoginWhileTheCreditIsOnItsWayGivesThePurchaseInTheLobbyAndOnAMachine) {
+    // Long enough for the login to come first.
+    constexpr double CREDIT_DELAY_MS = 1000;
+    // Until the poll for the credit has run out and the store's purchase has been asked about again.
+    constexpr double SETTLED_SECONDS = 5 * 60;
+    for (const bool onMachine : {false, true}) {
+        const char* where = onMachine ? "on a machine" : "in the lobby";
+        StoreGame game({.coins = START_COINS});
+        if (onMachine)
+            LobbyWalk::play(game, "000");
+        bool credited = false;
+        game.network().intercept([&](const HttpRequest& request) {
+            const bool credit = std::ranges::any_of(request.variables, [](const auto& variable) {
+                return variable.second.find(R"("PendingTransaction")") != std::string::npos;
+            });
+            HttpResponse response = game.network().forward(request);
+            const auto orders = game.controls().orders();
+            credited |= credit && !orders.empty() && orders[0].delivered;
+            return TestNetwork::Verdict{std::move(response), credit ? CREDIT_DELAY_MS : 0};
+        });
+        game.store().script(Outcome::SUCCEED);
+        game.buy("powerup_pack_02", CTransaction::TYPE_ITEM);
+        ASSERT_TRUE(game.waitUntil([&] { return credited; })) << where;
+        game.network().intercept({});
+        game.send(SERVER_LOG_IN);
+        ASSERT_TRUE(
+            game.waitUntil([&] { return !game.isLocked() && game.store().unfinishedCount() == 0; }, SETTLED_SECONDS))
+            << where;
+        game.waitForState(SlotsFlow::STATE_MENU);
+        const auto orders = game.controls().orders();
+        ASSERT_EQ(orders.size(), 1u) << where;
+        EXPECT_TRUE(orders[0].delivered) << where;
+        EXPECT_EQ(playerHoldings(game), serverHoldings(game)) << where;
     }
 }
 
