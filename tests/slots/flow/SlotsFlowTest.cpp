@@ -120,13 +120,23 @@ TEST(SlotsFlowTest, ARequestWhileLoadingWaitsUntilTheScreenBeingLoadedHasBegun) 
 TEST(SlotsFlowTest, AppliesTheLastRequestOfAFrameAndRefusesUnknownWays) {
     StubGame game;
     game.enterLobby();
-    request(game, SlotsFlow::STATE_EXIT);
+    request(game, SlotsFlow::STATE_GAME);
     request(game, SlotsFlow::STATE_LOGIN);
     EXPECT_THAT([&] { game.flow().update(16); }, testing::ThrowsMessage<std::logic_error>(
                                                      "Changing state of the flow with no loading function associated"));
-    EXPECT_EQ(game.tasks().count(EXIT_GAME), 0);
     EXPECT_THAT([&] { game.flow().getChildren(LOGIN_SCREEN); },
                 testing::ThrowsMessage<std::logic_error>("Component [Application] doesn't have LoginScreen enabled."));
+}
+
+// Leaving the game is the one request that a later one of the same frame does not replace.
+TEST(SlotsFlowTest, AnExitStandsAgainstALaterRequestOfTheSameFrame) {
+    StubGame game;
+    game.enterLobby();
+    request(game, SlotsFlow::STATE_EXIT);
+    request(game, SlotsFlow::STATE_MENU);
+    game.step();
+    EXPECT_EQ(game.tasks().count(EXIT_GAME), 1);
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
 }
 
 TEST(SlotsFlowTest, ARequestWaitsOutAPauseThatBeganInTheSameFrame) {
