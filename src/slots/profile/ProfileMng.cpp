@@ -245,7 +245,8 @@ void ProfileMng::onInviteCancelled(const CNotificationData& data) {
 }
 
 void ProfileMng::onGiftAccepted(const CNotificationData& data) {
-    // The server may have told a balance that holds the gift already: the network reads its profile instead.
+    // The server may have told a balance that holds the gift already, or be about to tell one that it reckoned before
+    // the gift: the network reads its profile instead.
     if (data["balanceTold"].truthy())
         return;
     if (rules<GiftDefinitionMng>().giveGiftTo(data["giftSku"].toText(), *mPlayer, data["subSku"].toText())) {

@@ -182,6 +182,29 @@ TEST(Inbox, AGiftWhoseAnswerComesAfterTheServerToldTheBalanceIsCreditedOnce) {
     }
 }
 
+// The server ran a profile read before it took the gift, and that answer comes after the gift's own: the balance that
+// it tells holds no gift, and must not take back the coins that the inbox has said came.
+TEST(Inbox, AGiftAnsweredBeforeABalanceThatTheServerToldWithoutItKeepsItsCoins) {
+    constexpr double PROFILE_MS = 3000;
+    SocialLobby game;
+    game.openSocial();
+    const double coins = game.player().getCoins();
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool gift = request.url.find("api/gift/accept") != std::string::npos;
+        return TestNetwork::Verdict{game.network().forward(request), gift ? 0 : PROFILE_MS};
+    });
+    const int profiles = game.tasks().count(SERVER_PROFILE_RECEIVED);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.step(2);
+    game.tap("gift_amara/btn_accept");
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SOCIAL_ACCEPT_GIFT_RESPONSE) > 0; }, 30));
+    ASSERT_EQ(game.tasks().count(SERVER_PROFILE_RECEIVED), profiles) << "the profile came before the gift";
+    game.wait(2 * PROFILE_MS / 1000 + 1);
+    EXPECT_GT(game.player().getCoins(), coins);
+    EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+    EXPECT_FALSE(game.isLocked());
+}
+
 TEST(Inbox, IsPolledOnlyEveryThreeMinutesAndTheLastTabIsKept) {
     SocialLobby game;
     game.network().intercept([&](const HttpRequest& request) {

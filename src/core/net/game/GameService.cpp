@@ -22,6 +22,10 @@ void GameService::update(int elapsedMs) {
         mServer->logicUpdate(elapsedMs);
 }
 
+bool GameService::awaitsPostedResults() const {
+    return mServer && mServer->hasPacketOnTheWay();
+}
+
 void GameService::onCommand(const CommandPtr& command) {
     if (const auto loginCommand = std::dynamic_pointer_cast<LoginGameCommand>(command))
         login(loginCommand);

@@ -24,6 +24,8 @@ public:
     ~GameService() override;
 
     void update(int elapsedMs) override;
+    /// Results are still to come for actions that the server may have run already.
+    bool awaitsPostedResults() const;
 
 private:
     void onCommand(const CommandPtr& command) override;

@@ -52,6 +52,9 @@ public:
     void resume();
     bool isPaused() const { return mPaused; }
     Activity serverIsBusy() const;
+    /// A packet has been posted and its reply has not come, or awaits its resend. Its results may tell what the
+    /// server held before a request that went by another way and has been answered already.
+    bool hasPacketOnTheWay() const { return mPacketCmdList.has_value(); }
 
     Signal<const SessionEvent&> sessionChanged;
     /// Once for each action result, in the order of the reply.

@@ -36,6 +36,7 @@ public:
 
     NetworkPlatforms& platforms() { return mPlatforms; }
     NetworkServices& services() { return mServices; }
+    const NetworkServices& services() const { return mServices; }
     /// Throws when there is none.
     SocialSdk& socialSdk() const;
 

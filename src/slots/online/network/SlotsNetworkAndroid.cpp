@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
 #include "core/net/game/GameCommands.h"
+#include "core/net/game/GameService.h"
 #include "core/net/game/RTMessage.h"
 #include "core/utils/PKDebug.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -132,6 +133,11 @@ void SlotsNetworkAndroid::sendGameMessage(const std::string& action, const Value
     send(create<ActionGameCommand>(
         action, args, true, [this](const URLEvent& event) { onMessage(event); },
         [this](const SessionEvent& event) { onLogout(event); }));
+}
+
+bool SlotsNetworkAndroid::awaitsGameAnswers() const {
+    const auto* game = static_cast<const GameService*>(services().get(serviceClass<GameService>));
+    return game && game->awaitsPostedResults();
 }
 
 void SlotsNetworkAndroid::onMessage(const URLEvent& event) {

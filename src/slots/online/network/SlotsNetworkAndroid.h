@@ -38,6 +38,8 @@ public:
     bool isLoggedWith(std::string_view platform) const override { return mConnectedServices.contains(platform); }
 
     void sendGameMessage(const std::string& action, const Value& args) override;
+    /// Whether game answers are on their way that the server may have reckoned before a social request it answered.
+    bool awaitsGameAnswers() const;
     void sendOpenGraphAction(const std::string& action, const std::string& object, const Value& params,
                              const std::string& environment) override;
     void postFeed(const Value& feed) override;

@@ -144,7 +144,9 @@ void SocialRequests::acceptGift(const CNotificationData& data) {
             onFailure();
             return;
         }
-        const bool isBalanceTold = mUnansweredGifts[claim];
+        // A game answer still on its way may tell a balance that the server reckoned before it took the gift, which
+        // would take back a credit made now: the profile read after that answer tells the balance instead.
+        const bool isBalanceTold = mUnansweredGifts[claim] || mNetwork.awaitsGameAnswers();
         mUnansweredGifts.erase(claim);
         const std::vector<std::string> skuAndAmount = split(reply["sku"].toText(), "#");
         mNetwork.send(SOCIAL_ACCEPT_GIFT_RESPONSE, {{"giftSku", skuAndAmount[0]},
