@@ -348,7 +348,8 @@ void Monkey::scratchACard() {
         return tapSomethingNamed();
     const int row = mRandom.below(ScratchCard::CARD_ROWS);
     record(fmt::format("scratch row {}", row));
-    ScratchHand(*mGame).scratchRow(*card, row);
+    if (!ScratchHand(*mGame).scratchRow(*card, row))
+        record("scratch: the card went away under the hand");
 }
 
 void Monkey::shopSomething() {
