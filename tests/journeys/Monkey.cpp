@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <numeric>
 #include <ranges>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,6 +43,10 @@ constexpr double LONGEST_PLAY_BETWEEN_RESTS = 480;
 constexpr double REST_LOOK_SECONDS = 0.5;
 constexpr double HELP_SECONDS = 5;
 constexpr int STEPS_SHOWN_ON_FAILURE = 25;
+/// Before a screen that stayed stuck.
+constexpr std::size_t STEPS_SHOWN_AT_A_START = 8;
+/// Of the reasons for which the game did not come to rest, beside the last.
+constexpr std::size_t REASONS_SHOWN = 12;
 /// How often an action in a machine makes the coming spin a lucky one, so that bonus games, free spins and big wins
 /// come more often than chance would bring them.
 constexpr double LUCKY_CHANCE = 0.03;
@@ -69,12 +75,33 @@ constexpr double IDLE_CHANCE_WHILE_WAITING = 0.3;
 constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
 
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
+using Weights = std::array<int, SHOP + 1>;
 /// How often each action comes, against the others.
-constexpr std::array<int, SHOP + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0};
+constexpr Weights WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0};
 /// With scratch cards: a card is rubbed, left with Back or the game killed, and so dealt again, far more often.
-constexpr std::array<int, SHOP + 1> SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120, 0};
+constexpr Weights SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120, 0};
 /// In the shop: a purchase is begun, answered at the store, left with Back or cut short by a kill far more often.
-constexpr std::array<int, SHOP + 1> SHOP_WEIGHTS = {100, 20, 20, 8, 16, 12, 6, 20, 5, 0, 150};
+constexpr Weights SHOP_WEIGHTS = {100, 20, 20, 8, 16, 12, 6, 20, 5, 0, 150};
+/// The mixes that weigh the actions otherwise, by their switch. (The idle mix leaves the game alone before any action
+/// is drawn, and so combines with every other.)
+constexpr std::array<std::pair<bool MonkeyOptions::*, const Weights*>, 2> MIX_WEIGHTS = {
+    {{&MonkeyOptions::scratchCards, &SCRATCH_WEIGHTS}, {&MonkeyOptions::shop, &SHOP_WEIGHTS}}};
+
+/// The usual weights, and for each action the weight of the mix on that departs furthest from them: so each mix's own
+/// actions, and the Back and kills it wants more of, come as often against the rest as when it plays alone, and a mix
+/// alone plays as it always has.
+Weights weightsOf(const MonkeyOptions& options) {
+    Weights weights = WEIGHTS;
+    for (const auto& [on, mix] : MIX_WEIGHTS) {
+        if (!(options.*on))
+            continue;
+        for (std::size_t action = 0; action < weights.size(); ++action) {
+            if (std::abs((*mix)[action] - WEIGHTS[action]) > std::abs(weights[action] - WEIGHTS[action]))
+                weights[action] = (*mix)[action];
+        }
+    }
+    return weights;
+}
 constexpr std::array<std::string_view, 3> SHOP_OPENERS = {"btn_shop_compact", "btn_shop", "btn_unlock"};
 constexpr std::array<std::string_view, 1> SHOP_TABS = {"tab_"};
 constexpr std::array<std::string_view, 3> SHOP_PRODUCTS = {"btn_common_l", "btn_common_m", "btn_common_free"};
@@ -84,6 +111,22 @@ constexpr std::array<std::string_view, 4> STORE_ANSWERS = {"btn_accept", "btn_ac
 /// tabs, and the buttons that open it and the early unlocks.
 constexpr std::array<std::span<const std::string_view>, 4> SHOP_STEPS = {STORE_ANSWERS, SHOP_PRODUCTS, SHOP_TABS,
                                                                          SHOP_OPENERS};
+
+using Reason = std::pair<std::string, double>;
+
+/// The reasons seen at rest other than the last, with the seconds into the rest at which each was first seen.
+std::string reasonsBefore(const std::vector<Reason>& reasons, const std::string& last) {
+    std::string told;
+    std::size_t shown = 0;
+    for (const auto& [reason, seconds] : reasons) {
+        if (reason == last)
+            continue;
+        if (++shown > REASONS_SHOWN)
+            return told + fmt::format("\n  and {} more", reasons.size() - REASONS_SHOWN - 1);
+        told += fmt::format("\n  before that, from {:.1f} s into the rest: {}", seconds, reason);
+    }
+    return told;
+}
 
 bool answersTouches(const DisplayObject& object) {
     if (const auto* button = dynamic_cast<const Button*>(&object))
@@ -104,11 +147,18 @@ const Monkey* gPlaying = nullptr;
 
 Monkey::Monkey(const MonkeyOptions& options)
     : mOptions(options),
+      mWeights(weightsOf(options)),
       mRandom(options.seed),
       mWeather(mRandom),
       mShopTroubles(mRandom, [this](std::string line) { record(std::move(line)); }),
       mWallMs(ManualClock::DEFAULT_WALL_MS) {
+    static_assert(std::is_same_v<Monkey::Weights, vespry::Weights>, "one weight for each action");
+    addWatches();
     startGame();
+}
+
+void Monkey::addWatches() {
+    // The rules and troubles of files of their own join here, each with the mixes it plays in.
 }
 
 Monkey::~Monkey() {
@@ -151,13 +201,17 @@ void Monkey::startGame() {
         options.height = mOptions.height;
     }
     mLedger.watch(options);
+    for (const auto& watch : mWatches)
+        watch->prepare(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
     mWeather.attach(*mGame);
     mFreeSpins.attach(*mGame);
     if (mOptions.shop)
         mShopTroubles.attach(*mGame);
-    mStuckSeconds = 0;
+    for (const auto& watch : mWatches)
+        watch->attach(*mGame);
+    mStuck = false;
     mTasksSeen = 0;
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
@@ -176,23 +230,50 @@ void Monkey::watchFrame(double seconds) {
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
     mShopTroubles.advance(seconds, mResting);
+    for (const auto& watch : mWatches)
+        watch->advance(seconds, mResting);
 
     noteBalances();
     if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
         mBroken = std::move(broken);
+    for (const auto& watch : mWatches) {
+        if (auto broken = watch->takeBroken(); broken && !mBroken)
+            mBroken = std::move(broken);
+    }
     if (mOptions.idle)
         shortenTheInactivityInterval();
-    const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
-    mStuckSeconds = waiting && (isLocked() || isLoading() || isPaused()) ? mStuckSeconds + seconds : 0;
+    checkStuck(seconds);
+    if ((mScreenCheckSeconds += seconds) >= SCREEN_CHECK_SECONDS)
+        checkScreen(std::exchange(mScreenCheckSeconds, 0));
+}
+
+void Monkey::checkStuck(double seconds) {
+    if (!isLocked() && !isLoading() && !isPaused()) {
+        mStuck = false;
+        return;
+    }
+    if (!std::exchange(mStuck, true)) {
+        mStuckSeconds = 0;
+        mStuckSince = mPlayedSeconds;
+        mStuckStep = mStep;
+        mStuckTraceAt = mTrace.size();
+    }
+    // Time in which the game may rightly wait halts the count but does not start it again: storms and minimising
+    // that come and go would otherwise keep a lock from ever being caught.
+    const bool excused = mMinimized || mAway || mGame->desktop().hasOpenAlert() || mWeather.calmFor() == 0;
+    if (!excused)
+        mStuckSeconds += seconds;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
-        mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather",
+        // The steps that led there, which the last steps of the failure are long past.
+        const auto came = std::span(mTrace).first(mStuckTraceAt).last(std::min(mStuckTraceAt, STEPS_SHOWN_AT_A_START));
+        mBroken = fmt::format("the screen has been {} for {:.0f} s of good weather in all, since step {} ({:.1f} game "
+                              "minutes in, {:.0f} s ago), which came after:\n{}",
                               isLocked()   ? "locked"
                               : isPaused() ? "paused"
                                            : "loading",
-                              mStuckSeconds);
+                              mStuckSeconds, mStuckStep, mStuckSince / 60, mPlayedSeconds - mStuckSince,
+                              fmt::join(came, "\n"));
     }
-    if ((mScreenCheckSeconds += seconds) >= SCREEN_CHECK_SECONDS)
-        checkScreen(std::exchange(mScreenCheckSeconds, 0));
 }
 
 void Monkey::checkScreen(double seconds) {
@@ -242,11 +323,10 @@ void Monkey::act() {
     } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
     } else {
-        const auto& weights = mOptions.shop ? SHOP_WEIGHTS : mOptions.scratchCards ? SCRATCH_WEIGHTS : WEIGHTS;
-        int roll = mRandom.below(std::accumulate(weights.begin(), weights.end(), 0));
+        int roll = mRandom.below(std::accumulate(mWeights.begin(), mWeights.end(), 0));
         int action = 0;
-        while (roll >= weights[action])
-            roll -= weights[action++];
+        while (roll >= mWeights[action])
+            roll -= mWeights[action++];
         switch (action) {
         case TAP_NAMED:
             tapSomethingNamed();
@@ -348,7 +428,8 @@ void Monkey::scratchACard() {
         return tapSomethingNamed();
     const int row = mRandom.below(ScratchCard::CARD_ROWS);
     record(fmt::format("scratch row {}", row));
-    ScratchHand(*mGame).scratchRow(*card, row);
+    if (!ScratchHand(*mGame).scratchRow(*card, row))
+        record("scratch: the card went away under the hand");
 }
 
 void Monkey::shopSomething() {
@@ -422,10 +503,15 @@ void Monkey::checkAtRest() {
     mWeather.calm();
     mResting = true;
     record("rest");
+    const double from = mPlayedSeconds;
     const double until = mPlayedSeconds + REST_SECONDS;
     std::string differences;
+    // Every reason for which the game was not at rest, in the order first seen, and when: a game that fails at rest
+    // often changed its reason on the way, and the first tells most.
+    std::vector<std::pair<std::string, double>> reasons;
     double helpedAt = mPlayedSeconds;
-    while (mPlayedSeconds < until) {
+    // A rule broken while the game comes to rest, a lock that has lasted too long above all, is told as soon as it is.
+    while (mPlayedSeconds < until && !mBroken) {
         const int state = mGame->flow().state();
         if (mGame->desktop().hasOpenAlert()) {
             answerAlert();
@@ -433,9 +519,7 @@ void Monkey::checkAtRest() {
             restartGame("the game quit");
         } else if ((state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME) && !isLocked() &&
                    mGame->network().pending() == 0) {
-            differences = balanceDifferences();
-            if (differences.empty())
-                differences = mLedger.differences(*mGame);
+            differences = differencesAtRest();
             if (differences.empty())
                 break;
         } else {
@@ -443,6 +527,8 @@ void Monkey::checkAtRest() {
                                       isLocked() ? ", locked" : "",
                                       mGame->network().pending() > 0 ? ", with requests under way" : "");
         }
+        if (!differences.empty() && std::ranges::find(reasons, differences, &Reason::first) == reasons.end())
+            reasons.emplace_back(differences, mPlayedSeconds - from);
         // A game that does not settle by itself may wait for the player: at the login, or with an offer to reload.
         if (mPlayedSeconds - helpedAt >= HELP_SECONDS) {
             helpedAt = mPlayedSeconds;
@@ -455,11 +541,22 @@ void Monkey::checkAtRest() {
         mGame->wait(REST_LOOK_SECONDS);
     }
     mResting = false;
+    if (mBroken)
+        return;
     if (!differences.empty())
-        fail(fmt::format("at rest {}", differences));
+        fail(fmt::format("at rest {}{}", differences, reasonsBefore(reasons, differences)));
     const ProfilePlayer& player = mGame->player();
     record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups, {} store purchases", player.getCoins(),
                        player.getXP(), player.getPowerupsTotal(), mLedger.paidCount()));
+}
+
+std::string Monkey::differencesAtRest() {
+    std::string differences = balanceDifferences();
+    if (differences.empty())
+        differences = mLedger.differences(*mGame);
+    for (auto watch = mWatches.begin(); differences.empty() && watch != mWatches.end(); ++watch)
+        differences = (*watch)->differencesAtRest(*mGame);
+    return differences;
 }
 
 std::string Monkey::balanceDifferences() const {

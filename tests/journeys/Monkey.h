@@ -3,11 +3,13 @@
 #include "base/Geometry.h"
 #include "base/Random.h"
 #include "journeys/FreeSpinWatch.h"
+#include "journeys/MonkeyWatch.h"
 #include "journeys/ShopTroubles.h"
 #include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +42,7 @@ struct MonkeyOptions {
     /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
     /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.
     bool idle = false;
+    // The offline mix's switch joins the others here.
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
     int height = 0;
@@ -77,6 +80,11 @@ public:
     int restChecks() const { return mRestChecks; }
 
 private:
+    /// How often each kind of action comes, against the others.
+    using Weights = std::array<int, 11>;
+
+    /// The rules and troubles of files of their own that this mix plays with.
+    void addWatches();
     void startGame();
     void watchFrame(double seconds);
     /// Writes down the coins of both sides whenever either changes.
@@ -99,8 +107,13 @@ private:
     void answerAlert();
     void restartGame(std::string_view why);
     void checkAtRest();
+    /// Counts the calm time in which the screen stays locked, paused or loading, in total from when it came: the
+    /// weather, an alert of the system, the monkey away or the game minimised only halt the count.
+    void checkStuck(double seconds);
     /// A popup half open or half closed, or the lobby gone with no popup over it, for longer than any effect lasts.
     void checkScreen(double seconds);
+    /// What differs from the rules once the game is at rest: the balances, the store's receipts and the watches'.
+    std::string differencesAtRest();
     std::string balanceDifferences() const;
     bool isLocked() const;
     bool isLoading() const;
@@ -120,17 +133,24 @@ private:
     [[noreturn]] void fail(std::string_view why) const;
 
     MonkeyOptions mOptions;
+    Weights mWeights;
     SeededRandom mRandom;
     Weather mWeather;
     StoreLedger mLedger;
     FreeSpinWatch mFreeSpins;
     ShopTroubles mShopTroubles;
+    std::vector<std::unique_ptr<MonkeyWatch>> mWatches;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;
     double mPlayedSeconds = 0;
     double mNextRestSeconds = 0;
+    /// Of the calm in which the screen has been stuck, and where that began.
     double mStuckSeconds = 0;
+    double mStuckSince = 0;
+    int mStuckStep = 0;
+    std::size_t mStuckTraceAt = 0;
+    bool mStuck = false;
     double mScreenCheckSeconds = 0;
     double mMovingPopupSeconds = 0;
     /// The top popup and its state at the last look at the screen.

@@ -1,12 +1,17 @@
 #include "journeys/Monkey.h"
 #include "base/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <ranges>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -45,12 +50,26 @@ MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = 
             .shop = shop};
 }
 
+/// Each mix by the variable that turns it on; any of them play together.
+const std::array<std::pair<const char*, bool MonkeyOptions::*>, 3> MIXES = {{
+    {"VESPRY_MONKEY_SCRATCH", &MonkeyOptions::scratchCards},
+    {"VESPRY_MONKEY_SHOP", &MonkeyOptions::shop},
+    {"VESPRY_MONKEY_IDLE", &MonkeyOptions::idle},
+    // The offline mix joins here.
+}};
+
 double numberOf(const char* variable, double otherwise) {
     const char* text = std::getenv(variable);
     return text && *text ? std::stod(text) : otherwise;
 }
 
-void playAndReport(const MonkeyOptions& options) {
+/// Whether the trace has a line of that action.
+bool did(const std::vector<std::string>& trace, std::string_view action) {
+    return std::ranges::any_of(trace, [action](const std::string& line) { return line.find(action) != line.npos; });
+}
+
+/// Gives the trace.
+std::vector<std::string> playAndReport(const MonkeyOptions& options) {
     const LastLog log;
     Monkey monkey(options);
     try {
@@ -62,25 +81,25 @@ void playAndReport(const MonkeyOptions& options) {
         fmt::print("{}\n", fmt::join(monkey.trace(), "\n"));
     fmt::print("Seed {}: {:.1f} game minutes, {} restarts, {} checks at rest\n", options.seed, monkey.playedMinutes(),
                monkey.restarts(), monkey.restChecks());
+    return monkey.trace();
 }
 
 // VESPRY_MONKEY_SEED picks the first seed, VESPRY_MONKEY_SEEDS how many follow it and VESPRY_MONKEY_MINUTES how long
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
-// often, wherever it is; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what
-// each did. Without them a few short seeds play.
+// often, wherever it is; the mixes play together in any number; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the
+// window; VESPRY_MONKEY_TRACE prints what each did. Without them a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
     const double minutes = numberOf("VESPRY_MONKEY_MINUTES", 1.5);
-    const bool scratchCards = numberOf("VESPRY_MONKEY_SCRATCH", 0) != 0;
-    const bool shop = numberOf("VESPRY_MONKEY_SHOP", 0) != 0;
     for (std::uint64_t seed = first; seed < first + seeds && !HasFailure(); ++seed) {
-        MonkeyOptions options = optionsOf(seed, minutes, scratchCards, shop);
+        MonkeyOptions options = optionsOf(seed, minutes);
+        for (const auto& [variable, on] : MIXES)
+            options.*on = numberOf(variable, 0) != 0;
         options.width = static_cast<int>(numberOf("VESPRY_MONKEY_WIDTH", 0));
         options.height = static_cast<int>(numberOf("VESPRY_MONKEY_HEIGHT", 0));
-        options.idle = numberOf("VESPRY_MONKEY_IDLE", 0) != 0;
         playAndReport(options);
     }
 }
@@ -103,6 +122,17 @@ TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
     MonkeyOptions options = optionsOf(31010044, 2);
     options.idle = true;
     playAndReport(options);
+}
+
+// Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards and the idling.
+TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
+    MonkeyOptions options = optionsOf(6, 2);
+    for (const auto& mix : MIXES | std::views::values)
+        options.*mix = true;
+    const std::vector<std::string> trace = playAndReport(options);
+    EXPECT_TRUE(did(trace, "scratch row"));
+    EXPECT_TRUE(did(trace, "shop: tap"));
+    EXPECT_TRUE(did(trace, "idle past the interval"));
 }
 
 TEST(Monkey, OneSeedGivesOneRun) {

@@ -20,9 +20,10 @@ public:
 
     explicit ScratchHand(Driver& driver) : mDriver(driver) {}
 
-    /// Rubs one row of cells from left to right in strokes that cover the part of each cell that counts.
-    void scratchRow(const ScratchCard& card, int row);
-    /// Row by row, until the card counts as scratched or the rows are done.
+    /// Rubs one row of cells from left to right in strokes that cover the part of each cell that counts. Lifts the
+    /// hand and gives false as soon as the card is no longer shown: the game may close it in any frame of the rub.
+    bool scratchRow(const ScratchCard& card, int row);
+    /// Row by row, until the card counts as scratched, is gone, or the rows are done.
     void scratchCard(const ScratchCard& card, int rows = ScratchCard::CARD_ROWS);
     /// The coins or other prize that the card's winning cells show.
     static double shownPrize(const ScratchCard& card);
