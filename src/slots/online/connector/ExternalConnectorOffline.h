@@ -27,11 +27,13 @@ protected:
 private:
     struct Response {
         Task task;
-        Value result;
+        ValueMap payload;
     };
 
-    /// Responses go out one a frame.
+    /// Responses go out one a frame, each with its result under "data".
     void respond(Task task, Value result = LOCAL_ANSWER);
+    void respondWith(Task task, ValueMap payload);
+    void onPlatformConnect(const CNotificationData& data);
     void onSpinStart(const CNotificationData& data);
     void onSpinZero();
     void onPurchase(const CNotificationData& data);
