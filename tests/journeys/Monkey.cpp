@@ -68,6 +68,11 @@ constexpr double IDLE_CHANCE = 0.05;
 constexpr double IDLE_CHANCE_WHILE_WAITING = 0.3;
 constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
 
+/// In the offline mix: how often an action asks for the out-of-sync popup, whose Reload builds the lobby again, and
+/// the key that the offline game has for it.
+constexpr double OUT_OF_SYNC_CHANCE = 0.01;
+constexpr char OUT_OF_SYNC_KEY = 'G';
+
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
 /// How often each action comes, against the others.
 constexpr std::array<int, SHOP + 1> WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0};
@@ -146,6 +151,7 @@ void Monkey::startGame() {
                         .seed = mRandom.nextBits(),
                         .wallMs = mWallMs,
                         .firstTime = !mOptions.skipIntroductions};
+    options.offline = mOptions.offline;
     if (mOptions.width > 0 && mOptions.height > 0) {
         options.width = mOptions.width;
         options.height = mOptions.height;
@@ -153,12 +159,17 @@ void Monkey::startGame() {
     mLedger.watch(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
+    mStuckSeconds = 0;
+    mTasksSeen = 0;
+    // What follows needs a server.
+    if (mOptions.offline) {
+        mOffline.attach(*mGame);
+        return;
+    }
     mWeather.attach(*mGame);
     mFreeSpins.attach(*mGame);
     if (mOptions.shop)
         mShopTroubles.attach(*mGame);
-    mStuckSeconds = 0;
-    mTasksSeen = 0;
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
         mGame->controls().prepareNewPlayers(cardWaits);
@@ -180,9 +191,14 @@ void Monkey::watchFrame(double seconds) {
     noteBalances();
     if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
         mBroken = std::move(broken);
+    if (mOptions.offline)
+        mOffline.check();
+    if (auto broken = mOffline.takeBroken(); broken && !mBroken)
+        mBroken = std::move(broken);
     if (mOptions.idle)
         shortenTheInactivityInterval();
-    const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && mWeather.calmFor() > 0;
+    const bool calm = mOptions.offline || mWeather.calmFor() > 0;
+    const bool waiting = !mMinimized && !mAway && !mGame->desktop().hasOpenAlert() && calm;
     mStuckSeconds = waiting && (isLocked() || isLoading() || isPaused()) ? mStuckSeconds + seconds : 0;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
         mBroken = fmt::format("the screen has been {} for {:.0f} s in good weather",
@@ -226,7 +242,8 @@ void Monkey::noteBalances() {
     const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     std::string balances = fmt::format("player {:.0f}", player ? player->getCoins() : -1.0);
     try {
-        balances += fmt::format(", server {}", mGame->controls().player().coins);
+        if (!mOptions.offline)
+            balances += fmt::format(", server {}", mGame->controls().player().coins);
     } catch (const server::ServerError&) {
         // No account has logged in yet.
     }
@@ -235,10 +252,13 @@ void Monkey::noteBalances() {
 }
 
 void Monkey::act() {
-    if (mGame->flow().state() == SlotsFlow::STATE_GAME && mRandom.next() < LUCKY_CHANCE)
+    if (mGame->flow().state() == SlotsFlow::STATE_GAME && !mOptions.offline && mRandom.next() < LUCKY_CHANCE)
         forceLuck();
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
+    } else if (mOptions.offline && mRandom.next() < OUT_OF_SYNC_CHANCE) {
+        record("out of sync");
+        mGame->pressKey(OUT_OF_SYNC_KEY);
     } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
     } else {
@@ -433,8 +453,9 @@ void Monkey::checkAtRest() {
             restartGame("the game quit");
         } else if ((state == SlotsFlow::STATE_MENU || state == SlotsFlow::STATE_GAME) && !isLocked() &&
                    mGame->network().pending() == 0) {
-            differences = balanceDifferences();
-            if (differences.empty())
+            // Offline there is nobody to agree with.
+            differences = mOptions.offline ? "" : balanceDifferences();
+            if (differences.empty() && !mOptions.offline)
                 differences = mLedger.differences(*mGame);
             if (differences.empty())
                 break;

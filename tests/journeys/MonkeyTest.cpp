@@ -68,8 +68,8 @@ void playAndReport(const MonkeyOptions& options) {
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
-// often, wherever it is; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what
-// each did. Without them a few short seeds play.
+// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; VESPRY_MONKEY_WIDTH and
+// VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each did. Without them a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
@@ -81,6 +81,7 @@ TEST(Monkey, KeepsTheRulesWhateverItDoes) {
         options.width = static_cast<int>(numberOf("VESPRY_MONKEY_WIDTH", 0));
         options.height = static_cast<int>(numberOf("VESPRY_MONKEY_HEIGHT", 0));
         options.idle = numberOf("VESPRY_MONKEY_IDLE", 0) != 0;
+        options.offline = numberOf("VESPRY_MONKEY_OFFLINE", 0) != 0;
         playAndReport(options);
     }
 }
@@ -102,6 +103,14 @@ TEST(Monkey, KeepsTheRulesInTheShop) {
 TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
     MonkeyOptions options = optionsOf(31010044, 2);
     options.idle = true;
+    playAndReport(options);
+}
+
+// Without a server, this seed once found the out-of-sync popup's Reload building the player anew from the local
+// start file, which took back the coins won and bought.
+TEST(Monkey, KeepsTheRulesOffline) {
+    MonkeyOptions options = optionsOf(54000002, 2.5);
+    options.offline = true;
     playAndReport(options);
 }
 
