@@ -3,6 +3,7 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
+#include "journeys/OfflineWatch.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -73,6 +74,11 @@ constexpr double IDLE_INTERVAL_SECONDS = 20;
 constexpr double IDLE_CHANCE = 0.05;
 constexpr double IDLE_CHANCE_WHILE_WAITING = 0.3;
 constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
+
+/// In the offline mix: how often an action asks for the out-of-sync popup, whose Reload builds the lobby again, and
+/// the key that the offline game has for it.
+constexpr double OUT_OF_SYNC_CHANCE = 0.01;
+constexpr char OUT_OF_SYNC_KEY = 'G';
 
 enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
 using Weights = std::array<int, SHOP + 1>;
@@ -159,6 +165,8 @@ Monkey::Monkey(const MonkeyOptions& options)
 
 void Monkey::addWatches() {
     // The rules and troubles of files of their own join here, each with the mixes it plays in.
+    if (mOptions.offline)
+        mWatches.push_back(std::make_unique<OfflineWatch>());
 }
 
 Monkey::~Monkey() {
@@ -196,6 +204,7 @@ void Monkey::startGame() {
                         .seed = mRandom.nextBits(),
                         .wallMs = mWallMs,
                         .firstTime = !mOptions.skipIntroductions};
+    options.offline = mOptions.offline;
     if (mOptions.width > 0 && mOptions.height > 0) {
         options.width = mOptions.width;
         options.height = mOptions.height;
@@ -205,14 +214,17 @@ void Monkey::startGame() {
         watch->prepare(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
-    mWeather.attach(*mGame);
-    mFreeSpins.attach(*mGame);
-    if (mOptions.shop)
-        mShopTroubles.attach(*mGame);
     for (const auto& watch : mWatches)
         watch->attach(*mGame);
     mStuck = false;
     mTasksSeen = 0;
+    // What follows needs a server.
+    if (mOptions.offline)
+        return;
+    mWeather.attach(*mGame);
+    mFreeSpins.attach(*mGame);
+    if (mOptions.shop)
+        mShopTroubles.attach(*mGame);
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
         mGame->controls().prepareNewPlayers(cardWaits);
@@ -260,7 +272,9 @@ void Monkey::checkStuck(double seconds) {
     }
     // Time in which the game may rightly wait halts the count but does not start it again: storms and minimising
     // that come and go would otherwise keep a lock from ever being caught.
-    const bool excused = mMinimized || mAway || mGame->desktop().hasOpenAlert() || mWeather.calmFor() == 0;
+    // Offline there is no weather.
+    const bool stormy = !mOptions.offline && mWeather.calmFor() == 0;
+    const bool excused = mMinimized || mAway || mGame->desktop().hasOpenAlert() || stormy;
     if (!excused)
         mStuckSeconds += seconds;
     if (mStuckSeconds > STUCK_SECONDS && !mBroken) {
@@ -307,7 +321,8 @@ void Monkey::noteBalances() {
     const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     std::string balances = fmt::format("player {:.0f}", player ? player->getCoins() : -1.0);
     try {
-        balances += fmt::format(", server {}", mGame->controls().player().coins);
+        if (!mOptions.offline)
+            balances += fmt::format(", server {}", mGame->controls().player().coins);
     } catch (const server::ServerError&) {
         // No account has logged in yet.
     }
@@ -316,10 +331,13 @@ void Monkey::noteBalances() {
 }
 
 void Monkey::act() {
-    if (mGame->flow().state() == SlotsFlow::STATE_GAME && mRandom.next() < LUCKY_CHANCE)
+    if (mGame->flow().state() == SlotsFlow::STATE_GAME && !mOptions.offline && mRandom.next() < LUCKY_CHANCE)
         forceLuck();
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
+    } else if (mOptions.offline && mRandom.next() < OUT_OF_SYNC_CHANCE) {
+        record("out of sync");
+        mGame->pressKey(OUT_OF_SYNC_KEY);
     } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
     } else {
@@ -551,8 +569,9 @@ void Monkey::checkAtRest() {
 }
 
 std::string Monkey::differencesAtRest() {
-    std::string differences = balanceDifferences();
-    if (differences.empty())
+    // Offline there is no server to agree with.
+    std::string differences = mOptions.offline ? "" : balanceDifferences();
+    if (differences.empty() && !mOptions.offline)
         differences = mLedger.differences(*mGame);
     for (auto watch = mWatches.begin(); differences.empty() && watch != mWatches.end(); ++watch)
         differences = (*watch)->differencesAtRest(*mGame);

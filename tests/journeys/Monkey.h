@@ -42,7 +42,10 @@ struct MonkeyOptions {
     /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
     /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.
     bool idle = false;
-    // The offline mix's switch joins the others here.
+    /// The game plays without a server, from its local files, and is held to the rules that need none
+    /// (`OfflineWatch`): no weather, no luck forced on the server, and the out-of-sync popup's Reload asked for now
+    /// and then.
+    bool offline = false;
     /// Of the window, in pixels, when given; the layout follows its shape.
     int width = 0;
     int height = 0;

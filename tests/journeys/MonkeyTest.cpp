@@ -51,11 +51,11 @@ MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = 
 }
 
 /// Each mix by the variable that turns it on; any of them play together.
-const std::array<std::pair<const char*, bool MonkeyOptions::*>, 3> MIXES = {{
+const std::array<std::pair<const char*, bool MonkeyOptions::*>, 4> MIXES = {{
     {"VESPRY_MONKEY_SCRATCH", &MonkeyOptions::scratchCards},
     {"VESPRY_MONKEY_SHOP", &MonkeyOptions::shop},
     {"VESPRY_MONKEY_IDLE", &MonkeyOptions::idle},
-    // The offline mix joins here.
+    {"VESPRY_MONKEY_OFFLINE", &MonkeyOptions::offline},
 }};
 
 double numberOf(const char* variable, double otherwise) {
@@ -88,8 +88,9 @@ std::vector<std::string> playAndReport(const MonkeyOptions& options) {
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
-// often, wherever it is; the mixes play together in any number; VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the
-// window; VESPRY_MONKEY_TRACE prints what each did. Without them a few short seeds play.
+// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; the mixes play together in any number;
+// VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each did. Without them
+// a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
     const auto first = static_cast<std::uint64_t>(numberOf("VESPRY_MONKEY_SEED", 1));
     const auto seeds = static_cast<int>(numberOf("VESPRY_MONKEY_SEEDS", 3));
@@ -129,10 +130,20 @@ TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
     MonkeyOptions options = optionsOf(6, 2);
     for (const auto& mix : MIXES | std::views::values)
         options.*mix = true;
+    // With a server, which deals the scratch cards and takes the purchases.
+    options.offline = false;
     const std::vector<std::string> trace = playAndReport(options);
     EXPECT_TRUE(did(trace, "scratch row"));
     EXPECT_TRUE(did(trace, "shop: tap"));
     EXPECT_TRUE(did(trace, "idle past the interval"));
+}
+
+// Without a server, this seed once found the out-of-sync popup's Reload building the player anew from the local
+// start file, which took back the coins won and bought.
+TEST(Monkey, KeepsTheRulesOffline) {
+    MonkeyOptions options = optionsOf(54000002, 2.5);
+    options.offline = true;
+    playAndReport(options);
 }
 
 TEST(Monkey, OneSeedGivesOneRun) {

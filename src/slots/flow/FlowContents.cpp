@@ -161,6 +161,10 @@ void FlowContents::chooseGameModeToLobbyTransition() {
 }
 
 void FlowContents::renewProfile() {
+    // Offline the player that the game holds is the only record of what was played: the local start file would
+    // take it all back.
+    if (!Config::COMMUNICATION_WITH_SERVER)
+        return;
     CBuilder::getInstance().unbuild(*mFlow.getChildren(PROFILE_MNG));
     mFlow.removeComponent(PROFILE_MNG);
     persistence().unregisterProfileMng();

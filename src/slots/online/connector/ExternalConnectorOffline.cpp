@@ -77,6 +77,16 @@ ExternalConnectorOffline::ExternalConnectorOffline() {
              {{"data", ValueMap{{"coins", REFUND_COINS}, {"suite_cash", REFUND_SUITE_CASH}}}});
     });
     on(SERVER_SCRATCHCARD_CONSUME_REQUEST, &ExternalConnectorOffline::onScratchcard);
+
+    // There is no social network to reach: a gift or an invitation goes to nobody, and the popup that asked gets the
+    // screen back on the next frame, as it shows its lock after sending.
+    for (const Task task : {SOCIAL_REQUEST_GIFT_SEND, SOCIAL_INVITE_FRIENDS, SOCIAL_ACCEPT_NEIGHBOUR})
+        on(task, [this] { respond(SCREEN_LOCK_HIDE); });
+    // Nor any account to change to: a connect is refused and a disconnect fails, and the game stays as it was.
+    on(PLATFORM_CONNECT, &ExternalConnectorOffline::onPlatformConnect);
+    on(PLATFORM_DISCONNECT, [this](const CNotificationData& data) {
+        respondWith(PLATFORM_DISCONNECT_RESPONSE, {{"service", data["service"]}, {"failed", true}});
+    });
 }
 
 TokenList ExternalConnectorOffline::getTokenList() {
@@ -94,8 +104,10 @@ void ExternalConnectorOffline::extendedUpdate(int dt) {
     if (!mResponseQueue.empty()) {
         const Response response = std::move(mResponseQueue.front());
         mResponseQueue.pop_front();
-        PKDebug::log(Server::SERVER_CHANNEL, "<< {}( {} )", response.task.name(), Json::write(response.result));
-        send(response.task, {{"data", response.result}});
+        PKDebug::log(Server::SERVER_CHANNEL, "<< {}( {} )", response.task.name(), Json::write(response.payload));
+        const auto payload = pooled();
+        payload->values = response.payload;
+        send(response.task, payload);
     }
     mUnreadTimer += dt;
     if (mUnreadTimer >= UNREAD_REFRESH_INTERVAL) {
@@ -105,7 +117,15 @@ void ExternalConnectorOffline::extendedUpdate(int dt) {
 }
 
 void ExternalConnectorOffline::respond(Task task, Value result) {
-    mResponseQueue.push_back({task, std::move(result)});
+    respondWith(task, {{"data", std::move(result)}});
+}
+
+void ExternalConnectorOffline::respondWith(Task task, ValueMap payload) {
+    mResponseQueue.push_back({task, std::move(payload)});
+}
+
+void ExternalConnectorOffline::onPlatformConnect(const CNotificationData& data) {
+    respondWith(PLATFORM_CONNECT_RESPONSE, {{"service", data["service"]}, {"connected", false}});
 }
 
 void ExternalConnectorOffline::onSpinStart(const CNotificationData& data) {

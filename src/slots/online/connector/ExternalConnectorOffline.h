@@ -8,7 +8,8 @@
 namespace vespry {
 
 /// Lets the whole game run without a server: it answers the online connector's tasks from the local user data and from
-/// values that it makes up. Nothing fails, and nothing is kept.
+/// values that it makes up. Only what needs the social network or another account goes nowhere, and is answered so
+/// that the player gets the screen back. Nothing is kept once the game ends.
 class ExternalConnectorOffline : public SlotsConnector {
 public:
     static constexpr int UNREAD_REFRESH_INTERVAL = 5000;
@@ -27,11 +28,13 @@ protected:
 private:
     struct Response {
         Task task;
-        Value result;
+        ValueMap payload;
     };
 
-    /// Responses go out one a frame.
+    /// Responses go out one a frame, each with its result under "data".
     void respond(Task task, Value result = LOCAL_ANSWER);
+    void respondWith(Task task, ValueMap payload);
+    void onPlatformConnect(const CNotificationData& data);
     void onSpinStart(const CNotificationData& data);
     void onSpinZero();
     void onPurchase(const CNotificationData& data);

@@ -1,5 +1,6 @@
 #include "slots/popups/account/AccountChangePopup.h"
 
+#include "core/config/Config.h"
 #include "core/net/IExternalConnector.h"
 #include "core/net/platform/Platform.h"
 #include "core/notification/CNotificationTask.h"
@@ -13,7 +14,13 @@ using namespace SlotsNotificationTask;
 
 AccountChangePopup::AccountChangePopup(std::string_view layout, std::string_view name, AutoCenter autoCenter)
     : CPopup(layout, name, autoCenter) {
-    on(PLATFORM_CONNECT_RESPONSE, [this] { onPlatformConnected(); });
+    on(PLATFORM_CONNECT_RESPONSE, [this](const CNotificationData& data) {
+        // Without a server there is nothing to log in to again, and a refused connect leaves the game as it was.
+        if (!Config::COMMUNICATION_WITH_SERVER && !data["connected"].truthy())
+            abandonChange();
+        else
+            onPlatformConnected();
+    });
     on(SERVER_LOG_OUT_RESPONSE, [this] { logIn(); });
     on(SERVER_LOG_IN_RESPONSE, [this] {
         close();
