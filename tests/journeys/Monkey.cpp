@@ -4,6 +4,7 @@
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
 #include "journeys/OfflineWatch.h"
+#include "journeys/ProgressWatch.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -167,6 +168,8 @@ void Monkey::addWatches() {
     // The rules and troubles of files of their own join here, each with the mixes it plays in.
     if (mOptions.offline)
         mWatches.push_back(std::make_unique<OfflineWatch>());
+    else
+        mWatches.push_back(std::make_unique<ProgressWatch>());
 }
 
 Monkey::~Monkey() {

@@ -59,9 +59,10 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to five rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
+/// holds the game to six rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
 /// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
-/// what won them (`FreeSpinWatch`), and at rest the player's coins, experience and power-ups are those of the server,
+/// what won them (`FreeSpinWatch`), the tutorial never goes back and once-only popups come once (`ProgressWatch`),
+/// and at rest the player's coins, experience and power-ups are those of the server,
 /// and every purchase paid at the store is finished there and credited once.
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});

@@ -20,6 +20,7 @@
 #include "slots/flow/SlotsFlow.h"
 #include "slots/flow/SlotsSoundBox.h"
 #include "slots/profile/ProfileMng.h"
+#include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/RulesManagers.h"
 
@@ -165,11 +166,15 @@ void FlowContents::renewProfile() {
     // take it all back.
     if (!Config::COMMUNICATION_WITH_SERVER)
         return;
-    CBuilder::getInstance().unbuild(*mFlow.getChildren(PROFILE_MNG));
+    auto& former = dynamic_cast<ProfileMng&>(*mFlow.getChildren(PROFILE_MNG));
+    // The player stays in the game while its answer is on its way, for the popups still open over the loading, and
+    // for what only this device knows of it, which the answer of its account adds to.
+    ProfileMng::Players players = former.releasePlayers();
+    CBuilder::getInstance().unbuild(former);
     mFlow.removeComponent(PROFILE_MNG);
     persistence().unregisterProfileMng();
 
-    const auto profileMng = create<ProfileMng>();
+    const auto profileMng = create<ProfileMng>(std::move(players));
     mFlow.addChildren(profileMng);
     mFlow.enableComponentByName(PROFILE_MNG);
     persistence().registerProfileMng(profileMng);

@@ -11,6 +11,7 @@
 #include "slots/flow/Factories.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -96,8 +97,10 @@ void FlowPopups::showOutOfSync(const std::string& body) {
                                .icon = "icon_warning",
                                .buttonLabel = text(TID_GEN_BUTTON_RELOAD),
                                .onAccept = mFlow.lifetime().guard([this](CPopup& popup) { onReload(popup); })});
-    if (mPopupOoS)
+    if (mPopupOoS) {
+        mPopupOoS->setName(SlotsComponentName::POPUP_OUT_OF_SYNC);
         mPopupOoS->setCloseEffect(CPopup::CLOSE_EFFECT_NONE);
+    }
     openPopup(mPopupOoS, true);
 }
 

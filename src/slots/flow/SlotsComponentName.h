@@ -56,6 +56,7 @@ inline constexpr char POPUP_DAILY_BONUS_SIMPLE[] = "PopupDailyBonusSimple";
 inline constexpr char POPUP_HOT_JACKPOT[] = "PopupHotJackpot";
 inline constexpr char POPUP_LEAGUE_UNLOCKED[] = "PopupLeagueUnlocked";
 inline constexpr char POPUP_LEVEL_UP[] = "PopupLevelUp";
+inline constexpr char POPUP_OUT_OF_SYNC[] = "PopupOutOfSync";
 inline constexpr char POPUP_PREFERENCES[] = "PopupPreferences";
 inline constexpr char POPUP_PROFILE[] = "PopupProfile";
 inline constexpr char POPUP_PROFILE_TAB_STATS[] = "PopupProfileTabStats";

@@ -176,6 +176,10 @@ void SlotsFlow::depart() {
     if (const auto machine = PersistenceFacade::getInstance().getGame(); machine && mStateNew == STATE_GAME)
         skin = machine->getAssetsGroup();
 
+    // A bonus game left before its end never runs the level check that its spin put off: the level that the spin
+    // passed is announced as the machine is left, while the rules that a reload drops are still there.
+    if (mStatePrevious == STATE_GAME)
+        send(PROFILE_XP_COMPUTE);
     if (std::exchange(mRulesDirty, false))
         mContents->reloadRules();
     mContents->change(mStatePrevious, mStateNew);

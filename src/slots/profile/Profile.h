@@ -98,6 +98,8 @@ public:
 protected:
     /// Moves to the level that the experience falls in. Throws when there are no levels.
     void takeLevelFromXP();
+    /// Stays on a level that the experience has passed, until a level check moves on from it.
+    void holdLevel(std::shared_ptr<const LevelDefinition> level) { mUserLevelDef = std::move(level); }
 
     std::string mName;
     std::string mFirstName;

@@ -23,6 +23,7 @@
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/SettingsMng.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,11 @@ Value localFriends() {
 
 } // namespace
 
-ProfileMng::ProfileMng() : CComponent(CComponentName::PROFILE_MNG) {
+ProfileMng::ProfileMng(Players predecessors) : CComponent(CComponentName::PROFILE_MNG) {
+    if (!predecessors.empty()) {
+        mPlayer = predecessors.front();
+        mFormerPlayers.assign(predecessors.begin() + 1, predecessors.end());
+    }
     on(SPIN_START, &ProfileMng::onSpinStart);
     on(SPIN_END, &ProfileMng::onSpinEnd);
     on(MINIGAME_END, &ProfileMng::onMinigameEnd);
@@ -130,6 +135,17 @@ void ProfileMng::changeProfileType(std::string_view id, int type) {
     send(PROFILE_TYPE_CHANGED, {{"profile", profile}, {"oldType", oldType}, {"newType", type}});
 }
 
+ProfileMng::Players ProfileMng::releasePlayers() {
+    Players players;
+    if (const auto player = std::exchange(mPlayer, nullptr)) {
+        player->removeMessageCenter();
+        players.push_back(player);
+    }
+    players.insert(players.end(), mFormerPlayers.begin(), mFormerPlayers.end());
+    mFormerPlayers.clear();
+    return players;
+}
+
 void ProfileMng::extendedInit() {
     mIsFan = mFirstLoad = false;
     mNeighboursCount = mAppFriendsCount = mFriendsCount = 0;
@@ -155,10 +171,29 @@ void ProfileMng::extendedUnbuild() {
 }
 
 void ProfileMng::createPlayer(const Value& answer) {
-    const auto player = create<ProfilePlayer>();
+    // A login of an account known here, as after a Reload or a change of account and back, keeps what the device
+    // alone knows of its player: the lessons done, the popups shown once, the level check still to come. An account
+    // new to the device starts afresh.
+    const std::string account = answer["uid"].toText();
+    if (mPlayer && mPlayer->getID() != account) {
+        mFormerPlayers.push_back(mPlayer);
+        mPlayer.reset();
+    }
+    if (!mPlayer) {
+        const auto known = std::ranges::find(mFormerPlayers, account, &ProfilePlayer::getID);
+        if (known != mFormerPlayers.end()) {
+            mPlayer = *known;
+            mFormerPlayers.erase(known);
+        }
+    }
+    const bool knownAccount = mPlayer != nullptr;
+    const auto player = knownAccount ? mPlayer : create<ProfilePlayer>();
     player->setMessageCenter(mMessageCenter);
     try {
-        player->readJson(answer);
+        if (knownAccount)
+            player->readLogin(answer);
+        else
+            player->readJson(answer);
     } catch (const std::exception& error) {
         PKDebug::log(PKDebug::CHANNEL_ERROR, "Error loading xml: {}", error.what());
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace vespry {
 
@@ -19,12 +20,19 @@ public:
     /// The player's key among all profiles.
     static constexpr char LOGGED_ID[] = "loggedProfile";
 
-    ProfileMng();
+    /// The players that the managers before this one held, the current one first, each of another account.
+    using Players = std::vector<std::shared_ptr<ProfilePlayer>>;
+
+    /// The first of `predecessors` stands in until the profile answer comes; the one of the answer's account reads it.
+    explicit ProfileMng(Players predecessors = {});
 
     TokenList getTokenList() override;
 
-    /// Null until the profile answer has been read.
+    /// Null until the first profile answer has been read.
     ProfilePlayer* getProfileLogged() const { return mPlayer.get(); }
+    /// Gives the players up for a successor, the current one first: they hear nothing until the successor takes one
+    /// in.
+    Players releasePlayers();
     Profile* getProfileById(std::string_view id) const;
     /// By id. The player is only among the profiles of `TYPE_GENERIC`.
     Profiles getProfiles(int type = Profile::TYPE_GENERIC) const;
@@ -68,6 +76,8 @@ private:
     void onScratchCardComplete(const CNotificationData& data);
 
     std::shared_ptr<ProfilePlayer> mPlayer;
+    /// Of the other accounts that logged in on this device since the start, with what only the device knows of them.
+    Players mFormerPlayers;
     OrderedMap<std::shared_ptr<FriendProfile>> mFriends;
     bool mIsFan = false;
     bool mFirstLoad = false;

@@ -62,7 +62,15 @@ ProfilePlayer::ProfilePlayer()
 }
 
 void ProfilePlayer::readJson(const Value& answer) {
+    // Experience earned since the last level check, as by a bonus spin whose game is still to be played, waits for
+    // the check that announces the level it passed; an answer read in between must not take the level silently.
+    const bool checkPending = mUserXP > mLastComputedXp;
+    const auto levelBefore = getXPLevelDef();
     Profile::readJson(answer);
+    mLevelPaidByServer = getXPLevel();
+    const bool levelPassed = levelBefore && levelBefore->getNumericLevel() < getXPLevel();
+    if (checkPending && levelPassed)
+        holdLevel(levelBefore);
     if (!mTutorialComplete)
         PlayerTracking::tutorialStarted(*this);
     readPowerups(answer);
@@ -72,7 +80,8 @@ void ProfilePlayer::readJson(const Value& answer) {
         throw std::runtime_error("The settings are not defined");
     mCollectBonus.setPeriod(settings->getCollectBonusTimer());
     mCollectBonus.resume(answer["timeSinceLastCollectBonus"]);
-    mLastComputedXp = mUserXP;
+    if (!checkPending)
+        mLastComputedXp = mUserXP;
 
     readStatistics(answer);
     readScratchcards(answer);
@@ -86,6 +95,26 @@ void ProfilePlayer::readJson(const Value& answer) {
         mActivePromotions = split(answer["promotion"].toText(), ",");
         currentPromotionCountdown = answer["promotionTimeleft"].toNumber(0);
     }
+}
+
+void ProfilePlayer::readLogin(const Value& answer) {
+    mUserPowerups.clear();
+    mEarlyUnlockedMachines.clear();
+    for (OrderedMap<int>* perCard : {&mScratchcardsPending, &mScratchcardRewardIndexes}) {
+        for (auto& [sku, count] : *perCard)
+            count = 0;
+    }
+    mActivePromotions.clear();
+    currentPromotionCountdown = 0;
+    // Each lobby that a login builds offers the restore of purchases again.
+    setFlag(FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION, false);
+    readJson(answer);
+    // The rules may have been read anew since, as for a Reload.
+    const auto sameMachine = [](const MachinePtr& machine) {
+        return machine ? findDef<MachineDefinition>(machine->getSku()) : nullptr;
+    };
+    mMachineDef = sameMachine(mMachineDef);
+    mLobbySelectedMachine = sameMachine(mLobbySelectedMachine);
 }
 
 void ProfilePlayer::update(int dt) {
@@ -234,7 +263,9 @@ void ProfilePlayer::computeXpIncrement() {
 
 void ProfilePlayer::levelUp() {
     takeLevelFromXP();
-    addCoins(getXPLevelDef()->getRewardCoins());
+    // A profile answer read after the level was reached told a balance that holds its reward.
+    if (getXPLevel() > mLevelPaidByServer)
+        addCoins(getXPLevelDef()->getRewardCoins());
     send(PROFILE_XP_LEVEL_UP);
     PlayerTracking::leveledUp(*this);
 }

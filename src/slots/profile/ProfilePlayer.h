@@ -23,6 +23,9 @@ public:
     ProfilePlayer();
 
     void readJson(const Value& answer) override;
+    /// The answer of a new login of this player's account: the server's figures replace those held, including what
+    /// a read in place keeps when the answer leaves it out, and what the device alone knows stays.
+    void readLogin(const Value& answer);
     void update(int dt) override;
     /// With `computeLevel`, also announces the level and the machine that have been reached.
     void setXP(double xp, bool computeLevel = true) override;
@@ -89,7 +92,7 @@ public:
     std::string mNextPowerup;
     /// Milliseconds.
     double currentPromotionCountdown = 0;
-    // What has happened since the profile was made
+    // What has happened on this device since the account logged in first
     bool shownRateUsPopup = false;
     bool mChartboostShown = false;
     std::vector<std::string> mTutorialCompletedGroups;
@@ -116,6 +119,8 @@ private:
     MachinePtr mLobbySelectedMachine;
     std::vector<std::string> mEarlyUnlockedMachines;
     double mLastComputedXp = 0;
+    /// The level of the last profile answer, whose balance holds the rewards of every level up to it.
+    int mLevelPaidByServer = 0;
     double mPlayerSince = -1;
     double mTotalSpins = -1;
     double mMaxWinning = -1;

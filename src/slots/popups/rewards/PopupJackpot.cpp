@@ -27,12 +27,13 @@ void PopupJackpot::build() {
 
     addFooterButton(SKIN_SKIP, texts.getText(TextIDs::TID_GEN_BUTTON_SKIP));
     if (canShare()) {
-        addShareButton("jackpot", [] {
-            const PersistenceFacade& persistence = PersistenceFacade::getInstance();
-            const std::string name = persistence.getProfile()->getPlayerNameShort();
-            const auto machine = persistence.getGame();
-            return std::vector{name, machine ? machine->getNameToDisplay() : "", name};
-        });
+        // Told as the popup shows it: by the press a new login may be reading the player anew.
+        const PersistenceFacade& persistence = PersistenceFacade::getInstance();
+        const Profile* player = persistence.getProfile();
+        const std::string name = player ? player->getPlayerNameShort() : "";
+        const auto machine = persistence.getGame();
+        const std::string machineName = machine ? machine->getNameToDisplay() : "";
+        addShareButton("jackpot", [name, machineName] { return std::vector{name, machineName, name}; });
     }
     finishBuild();
 }

@@ -44,10 +44,9 @@ void PopupLevelUp::build() {
                     texts.getText(social ? TID_GEN_BUTTON_SKIP : TID_GEN_BUTTON_EXCELLENT))
         ->setName("Skip");
     if (social) {
-        addShareButton("levelUp", [] {
-            const std::string name = PersistenceFacade::getInstance().getProfile()->getPlayerNameShort();
-            return std::vector{name, name};
-        });
+        // Told as the popup shows it: by the press a new login may be reading the player anew.
+        const std::string name = player.getPlayerNameShort();
+        addShareButton("levelUp", [name] { return std::vector{name, name}; });
     }
     finishBuild();
 }

@@ -1,0 +1,110 @@
+#include "journeys/ProgressWatch.h"
+
+#include "core/notification/CNotificationTask.h"
+#include "server/ServerError.h"
+#include "slots/flow/Factories.h"
+#include "slots/flow/PersistenceFacade.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "slots/popups/notices/PopupRateUs.h"
+#include "slots/profile/ProfilePlayer.h"
+#include "support/game/GameDriver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace vespry {
+
+using namespace SlotsNotificationTask;
+
+namespace {
+
+/// The lessons in the order that the tutorial gives them: the lobby's first, the machine's, the lobby's second.
+constexpr std::array<std::string_view, 3> LESSONS = {"tutorial_lobby", "tutorial_sp", "tutorial_lobby_2"};
+
+int orderOf(const std::string& group) {
+    return static_cast<int>(std::ranges::find(LESSONS, group) - LESSONS.begin());
+}
+
+} // namespace
+
+void ProgressWatch::attach(GameDriver& game) {
+    mGame = &game;
+    // The device forgets all of it when the game starts again: only what the server keeps would stay.
+    mSeen.clear();
+    auto& makeRunner = Factories::getInstance().tutorialRunner;
+    makeRunner = [this, make = makeRunner](const std::string& group) {
+        onLessonMade(group);
+        return make(group);
+    };
+    game.messageCenter().sending.connect(game.lifetime(),
+                                         [this](Task task, const CNotificationData* data) { onTask(task, data); });
+}
+
+std::optional<ProgressWatch::Account> ProgressWatch::account() const {
+    try {
+        return mGame->controls().currentAccount();
+    } catch (const server::ServerError&) {
+        return std::nullopt;
+    }
+}
+
+void ProgressWatch::onLessonMade(const std::string& group) {
+    const auto id = account();
+    if (!id)
+        return;
+    Seen& seen = mSeen[*id];
+    const int lesson = orderOf(group);
+    if (seen.tutorialDone)
+        breakWith(fmt::format("the lesson {} came after the tutorial was done", group));
+    else if (lesson < seen.latestLesson)
+        breakWith(fmt::format("the lesson {} came after {}", group, LESSONS.at(seen.latestLesson)));
+    seen.latestLesson = std::max(seen.latestLesson, lesson);
+}
+
+void ProgressWatch::onTask(Task task, const CNotificationData* data) {
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    const auto id = account();
+    // Until the player of the current account has been read.
+    if (!player || !id || player->getID() != std::to_string(*id))
+        return;
+    Seen& seen = mSeen[*id];
+    if (seen.tutorialDone && !player->mTutorialComplete)
+        breakWith("the tutorial that the player had done was to be done again");
+    if (task == CNotificationTask::ENQUEUE_POPUP && data && (*data)["popup"].as<PopupRateUs>() &&
+        ++seen.rateUsAsked > 1) {
+        breakWith(fmt::format("rate-us came {} times", seen.rateUsAsked));
+    }
+    watchLevel(seen, *id, task);
+    seen.tutorialDone = player->mTutorialComplete;
+}
+
+void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
+    const ProfilePlayer& player = *PersistenceFacade::getInstance().getProfilePlayer();
+    const bool announced = task == PROFILE_XP_LEVEL_UP;
+    const bool booked = std::exchange(seen.lessonsToBook, seen.lessonsToBook && task != SERVER_PROFILE_PROCESSED);
+    seen.lessonsToBook |= task == TUTORIAL_END;
+    const int level = player.getXPLevel();
+    if (announced && !seen.announced.insert(level).second)
+        breakWith(fmt::format("level {} was announced twice", level));
+    const int before = std::exchange(seen.level, level);
+    const auto createdAt = [&] { return mGame->controls().player(account).createdAt; };
+    if (before == 0) {
+        seen.createdAt = createdAt();
+        return;
+    }
+    if (level <= before || announced || booked || !seen.tutorialDone || !player.mTutorialComplete)
+        return;
+    const std::int64_t made = createdAt();
+    if (std::exchange(seen.createdAt, made) == made)
+        breakWith(fmt::format("level {} was reached with no announcement", level));
+}
+
+void ProgressWatch::breakWith(std::string what) {
+    if (!mBroken)
+        mBroken = std::move(what);
+}
+
+} // namespace vespry

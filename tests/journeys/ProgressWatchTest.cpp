@@ -1,0 +1,101 @@
+#include "journeys/ProgressWatch.h"
+#include "slots/flow/SlotsFlow.h"
+#include "slots/notification/SlotsNotificationTask.h"
+#include "support/game/GameDriver.h"
+#include "support/game/LobbyWalk.h"
+#include "support/game/MachineGame.h"
+#include "support/game/NewPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vespry {
+namespace {
+
+using namespace CNotificationTask;
+using namespace SlotsNotificationTask;
+
+constexpr char MACHINE[] = "000";
+constexpr double LOADING_SECONDS = 60;
+constexpr double SETTLING_SECONDS = 1.5;
+
+/// The game logs in again on the machine, as the shop mix of the monkey has it do, and the lobby is built anew.
+void logInAgain(GameDriver& game) {
+    game.send(SERVER_LOG_IN);
+    game.waitForTask(SERVER_LOG_IN_RESPONSE, LOADING_SECONDS);
+    game.waitForState(SlotsFlow::STATE_MENU, LOADING_SECONDS);
+    game.wait(SETTLING_SECONDS);
+}
+
+/// Plays the road with the watch attached, and answers what it found broken, if anything.
+std::optional<std::string> watched(GameDriver& game, const std::function<void()>& road) {
+    ProgressWatch watch;
+    watch.attach(game);
+    road();
+    return watch.takeBroken();
+}
+
+// The roads on which the game forgot, at a login, what only the device knew, and broke each rule.
+TEST(ProgressWatch, HoldsTheGameToItsRulesAcrossALogin) {
+    {
+        GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+        EXPECT_EQ(watched(game,
+                          [&] {
+                              LobbyWalk::logIn(game);
+                              NewPlayer player(game);
+                              ASSERT_TRUE(
+                                  player.actUntil([&] { return game.flow().state() == SlotsFlow::STATE_GAME; }));
+                              game.waitForState(SlotsFlow::STATE_GAME, LOADING_SECONDS);
+                              game.wait(SETTLING_SECONDS);
+                              logInAgain(game);
+                          }),
+                  std::nullopt)
+            << "the tutorial";
+    }
+    {
+        MachineGame game(MACHINE, {.coins = 50000});
+        EXPECT_EQ(watched(game,
+                          [&] {
+                              const int next = game.controls().player().level + 1;
+                              const std::int64_t xp = game.controls().xpOfLevel(next) - 1;
+                              game.controls().editPlayer([xp](server::Player& player) { player.xp = xp; });
+                              game.controls().forceSpin({.bonusSymbols = 3});
+                              game.startSpin();
+                              game.waitForPopup("PopupMGOpening", LOADING_SECONDS);
+                              logInAgain(game);
+                          }),
+                  std::nullopt)
+            << "a level passed";
+    }
+    {
+        MachineGame game(MACHINE, {.coins = 50000});
+        const auto winFreeSpins = [&] {
+            game.controls().forceSpin({.scatters = 3});
+            game.startSpin();
+            game.waitForSpinEnd();
+            for (int spin = game.controls().player().spinState.freeSpins; spin > 0; --spin)
+                game.controls().forceSpin({.lines = server::ForcedSpin::ONE_LINE});
+            game.waitFor("btn_large", LOADING_SECONDS);
+            game.wait(SETTLING_SECONDS);
+            game.tap("btn_large");
+            game.waitForTask(FREE_SPIN_END, LOADING_SECONDS);
+            game.wait(SETTLING_SECONDS);
+        };
+        EXPECT_EQ(watched(game,
+                          [&] {
+                              winFreeSpins();
+                              game.waitForPopup("PopupRateUs");
+                              game.tap("PopupRateUs/btn_close");
+                              game.waitUntilGone("PopupRateUs");
+                              logInAgain(game);
+                              LobbyWalk::play(game, MACHINE);
+                              winFreeSpins();
+                          }),
+                  std::nullopt)
+            << "rate-us";
+    }
+}
+
+} // namespace
+} // namespace vespry
