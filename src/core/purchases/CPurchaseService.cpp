@@ -150,7 +150,7 @@ void CPurchaseService::onRequest(const CNotificationData& data) {
 void CPurchaseService::extendedUpdate(int dt) {
     switch (mState) {
     case STATE_FINISH_PENDING_TRANSACTIONS:
-        if (!mCurrentTransaction && mRestoreTransactionQueue.empty()) {
+        if (hasVerifiedRestored()) {
             mState = STATE_USER_TRANSACTIONS;
             if (std::exchange(mIsRestoreAsked, false)) {
                 mIsPlayerRestore = true;
@@ -162,7 +162,7 @@ void CPurchaseService::extendedUpdate(int dt) {
         serveUserTransactions();
         break;
     case STATE_FINISH_PENDING_TRANSACTIONS_RESTORED:
-        if (!mCurrentTransaction && mRestoreTransactionQueue.empty())
+        if (hasVerifiedRestored())
             mState = STATE_USER_TRANSACTIONS_RESTORING;
         break;
     case STATE_USER_TRANSACTIONS_RESTORING:
@@ -224,7 +224,7 @@ void CPurchaseService::sendToServer(Task task) {
 }
 
 std::shared_ptr<CTransaction> CPurchaseService::takeRestoreTransaction() {
-    if (mCurrentTransaction || mRestoreTransactionQueue.empty())
+    if (mCurrentTransaction || mRestoreTransactionQueue.empty() || !isLogged())
         return nullptr;
     mCurrentTransaction = mRestoreTransactionQueue.front();
     mRestoreTransactionQueue.pop_front();
@@ -319,6 +319,13 @@ bool CPurchaseService::isAbout(const CNotificationData& data) const {
                data[ORDER_ID].toText() == mCurrentTransaction->id;
     }
     return true;
+}
+
+bool CPurchaseService::hasVerifiedRestored() const {
+    // Those left wait for the next login, and the player's restore and the requests need not wait with them: a
+    // purchase paid meanwhile waits for that login too, and the store reports the old ones only when it is asked again,
+    // which no purchase under way does.
+    return !mCurrentTransaction && (mRestoreTransactionQueue.empty() || !isLogged());
 }
 
 bool CPurchaseService::isUserState() const {

@@ -3,6 +3,7 @@
 #include "core/component/CComponent.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,9 @@ public:
     const std::shared_ptr<CTransaction>& getCurrentTransaction() const { return mCurrentTransaction; }
     /// The lock: the dimming quad and the busy icon, while they are in it.
     const std::shared_ptr<Sprite>& getScreenLockContainer() const { return mScreenLockContainer; }
+    /// Whether the game is logged in to the server, which hears nothing handed to it before the next login otherwise.
+    /// Without it the service takes the game for logged in throughout.
+    void setLoginCheck(std::function<bool()> isLogged) { mIsLogged = std::move(isLogged); }
 
 protected:
     CPurchaseService(std::string appID, std::unique_ptr<ILoadingIcon> loadingIcon);
@@ -97,8 +101,10 @@ protected:
     /// Hands the current transaction to the game server with that task. Only a transaction that has been handed over
     /// can be confirmed or cancelled by the server.
     void sendToServer(Task task);
-    /// Makes the first restore transaction the current one.
+    /// Makes the first restore transaction the current one. Without a login it stays in the queue: the server would
+    /// hear of it only at the next login, and until then the transaction would hold up every other.
     std::shared_ptr<CTransaction> takeRestoreTransaction();
+    bool isLogged() const { return !mIsLogged || mIsLogged(); }
     /// Asks the store to report its unfinished purchases again; without a store there is nothing to collect. Requests
     /// wait until the reports are in and verified, so that none takes an old receipt for its own.
     virtual void restorePurchases() { mState = STATE_FINISH_PENDING_TRANSACTIONS_RESTORED; }
@@ -141,6 +147,8 @@ private:
     void beginTransaction();
     void finishTransaction();
     bool isUserState() const;
+    /// Whether the restore transactions that can be verified now have been: the others wait for the next login.
+    bool hasVerifiedRestored() const;
     /// Whether a server answer is about the current transaction, by what it names.
     bool isAbout(const CNotificationData& data) const;
     /// Under the economy group. A transaction given brings its currency changes.
@@ -155,6 +163,7 @@ private:
     bool mIsRestoreAsked = false;
     /// Whether the player asked for the restore under way, and so waits for its end.
     bool mIsPlayerRestore = false;
+    std::function<bool()> mIsLogged;
 };
 
 } // namespace vespry

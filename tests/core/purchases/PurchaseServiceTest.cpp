@@ -422,23 +422,36 @@ TEST(PurchaseService, ARestoreAlwaysEndsInALaterUpdate) {
         const char* what;
         std::shared_ptr<FakeStore> store;
         bool reportsOne;
+        /// The server hears of nothing until the next login.
+        bool loggedOut = false;
     };
     for (const Case& test :
          {Case{"no store", nullptr, false}, Case{"nothing to restore", std::make_shared<FakeStore>(), false},
-          Case{"one purchase to restore", std::make_shared<FakeStore>(), true}}) {
+          Case{"one purchase to restore", std::make_shared<FakeStore>(), true},
+          Case{"one purchase to restore, logged out", std::make_shared<FakeStore>(), true, true}}) {
         PurchaseGame game(test.store);
+        game.service().setLoginCheck([&game] { return game.connector().logged; });
+        game.connector().logged = !test.loggedOut;
         if (test.reportsOne)
             game.store->unfinished.push_back(paid(receiptOf("kept")));
         game.send(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST);
         EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << test.what;
         game.wait(0.3);
         if (test.reportsOne) {
-            EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 0) << "verifying first";
+            // Logged in, it is verified first. Logged out, it waits for the login, as handed over now it would hold
+            // up the restore and every request until then.
+            EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), test.loggedOut ? 1 : 0) << test.what;
+            if (test.loggedOut) {
+                EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID), 0);
+                game.connector().logged = true;
+                game.wait(0.3);
+            }
             EXPECT_EQ(game.sentForVerification()->id, "kept");
             // Without the sku that it credited there is nothing to announce.
             game.confirm(ValueMap{{"coins", 60000}});
             game.wait(0.3);
             EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0);
+            EXPECT_THAT(game.store->finished, testing::ElementsAre(receiptOf("kept"))) << test.what;
         }
         EXPECT_EQ(game.count(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE), 1) << test.what;
         EXPECT_EQ(game.service().getState(), CPurchaseService::STATE_USER_TRANSACTIONS) << test.what;

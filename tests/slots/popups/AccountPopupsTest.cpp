@@ -289,6 +289,54 @@ TEST(PreferencesPopup, LeftWithoutAnyAccountItLogsInWithTheDevicesOnceClosed) {
     game.enterMachine("000");
 }
 
+// A pack paid while the server could not verify it waits at the store. Left without an account, the game has nobody
+// to verify it for, and the restore that the player asks for meanwhile must not wait for that: the screen would stay
+// locked for good under the popup. The pack comes with the next login.
+TEST(PreferencesPopup, ARestoreWithoutAnyAccountEndsAndItsPurchaseComesWithTheNextLogin) {
+    PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
+    Checkout checkout(game);
+    game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/verify"});
+    checkout.store().script(LocalStore::Outcome::SUCCEED);
+    checkout.buy("coins_1");
+    checkout.waitForUnlock();
+    ASSERT_EQ(checkout.store().unfinishedCount(), 1u);
+    ASSERT_TRUE(game.controls().orders().empty());
+
+    // The device's account is new, and the server that would make it is down.
+    game.send(DEVICE_ID_DELETE);
+    game.localServer().stopListening();
+    game.openPreferences();
+    game.confirmChange();
+    game.wait(1.5);
+    const IExternalConnector& connector = *PersistenceFacade::getInstance().getExternalConnector();
+    ASSERT_FALSE(connector.isLogged());
+    ASSERT_FALSE(game.isSocial());
+    ASSERT_FALSE(game.isLocked());
+
+    game.tasks().clear();
+    game.tap("btn_skip_l");
+    game.waitForTask(PURCHASE_SERVICE_RESTORE_PRODUCT_COMPLETE);
+    game.wait(1);
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
+    EXPECT_TRUE(game.canChangeAccount());
+    EXPECT_EQ(checkout.store().unfinishedCount(), 1u);
+
+    // Closed, the popup logs in with the device's account, which the server makes once it is back.
+    game.localServer().startListening();
+    game.tapAndSettle("btn_back");
+    game.awaitNewLobby();
+    ASSERT_TRUE(connector.isLogged());
+    ASSERT_TRUE(game.waitUntil([&] { return checkout.store().unfinishedCount() == 0; }, game.DEFAULT_TIMEOUT_SECONDS));
+    const auto orders = game.controls().orders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].account, game.controls().currentAccount());
+    EXPECT_TRUE(game.waitUntil([&] { return game.player().getCoins() == game.controls().player().coins; }, 5));
+    EXPECT_GT(game.player().getCoins(), 777);
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(checkout.isLocked());
+}
+
 // The store may report a purchase again at any time, here an early unlock whose verification went unanswered; once
 // credited, the lobby celebrates it and enters the machine. Leaving the lobby while the social account is being
 // connected, from the HUD's offer or from the preferences, would take away the popup that waits for the new login,
