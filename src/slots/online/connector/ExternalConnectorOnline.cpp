@@ -175,6 +175,12 @@ void ExternalConnectorOnline::listenToSession() {
         if (mPurchasePoll)
             mPurchasePoll->abandoned = true;
     });
+    on(SERVER_SESSION_REPLACED, [this] {
+        // A login ended the session before the server answered them, as a logout would have: each purchase ends, and
+        // what the server booked of it comes with the next profile.
+        for (const auto& transaction : std::exchange(mInGamePurchases, {}))
+            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::TRANSACTION, transaction}});
+    });
     on(SERVER_LOG_IN_RESPONSE, [this] {
         // A change of account ends the old session without a logout.
         mPendingFeeds.clear();

@@ -460,6 +460,35 @@ TEST(StorePurchases, ALoginWhileTheCreditIsOnItsWayGivesThePurchaseInTheLobbyAnd
     }
 }
 
+/// The game logs in again over a live session while the answer to an in-game purchase is on its way: the new login ends
+/// the old session, and the answer with it, though the server has booked the purchase.
+TEST(StorePurchases, ALoginOverTheSessionEndsTheInGamePurchaseThatItLeftUnanswered) {
+    // Long enough for the login to come first.
+    constexpr double ANSWER_DELAY_MS = 3000;
+    StoreGame game({.coins = START_COINS});
+    bool booked = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool purchase = std::ranges::any_of(request.variables, [](const auto& variable) {
+            return variable.second.find(R"("ipurchase")") != std::string::npos;
+        });
+        booked |= purchase;
+        return TestNetwork::Verdict{game.network().forward(request), purchase ? ANSWER_DELAY_MS : 0};
+    });
+    game.takeFree("powerup_pack_00");
+    ASSERT_TRUE(game.waitUntil([&] { return booked; }));
+    game.network().intercept({});
+    game.send(SERVER_LOG_IN);
+    game.waitForUnlock();
+    game.waitForState(SlotsFlow::STATE_MENU);
+
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    EXPECT_EQ(game.serverCoins(), START_COINS + packageCoins("coins_1")) << "a later purchase goes through";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+    EXPECT_EQ(playerHoldings(game), serverHoldings(game));
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
