@@ -489,6 +489,35 @@ TEST(StorePurchases, ALoginOverTheSessionEndsTheInGamePurchaseThatItLeftUnanswer
     EXPECT_EQ(playerHoldings(game), serverHoldings(game));
 }
 
+/// A login while a purchase is verified: the reply that brings the profile read after it is lost, and the game posts
+/// that request again together with the one for the purchase's credit, so that the profile, which the server reckoned
+/// before the credit, comes in the same reply as the credit. The lobby is built from that profile.
+TEST(StorePurchases, ACreditThatComesWithAProfileReckonedBeforeItReachesThePlayer) {
+    using server::Fault;
+    // The receipt is confirmed after the server has answered the profile for the first time.
+    constexpr double VERIFICATION_DELAY_MS = 1000;
+    StoreGame game({.coins = START_COINS});
+    Lifetime loggingIn;
+    game.messageCenter().sending.connect(loggingIn, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) {
+            loggingIn.renew();
+            game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "game", .action = "uprofile"});
+            game.send(SERVER_LOG_IN);
+        }
+    });
+    verifyLate(game, VERIFICATION_DELAY_MS);
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.network().intercept({});
+    game.wait(1);
+    const std::int64_t credited = START_COINS + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
