@@ -553,7 +553,8 @@ void Monkey::checkAtRest() {
         // A game that does not settle by itself may wait for the player: at the login, or with an offer to reload.
         if (mPlayedSeconds - helpedAt >= HELP_SECONDS) {
             helpedAt = mPlayedSeconds;
-            const auto way = std::ranges::find_if(WAY_ON, [this](const char* name) { return mGame->canTap(name); });
+            const auto way = std::ranges::find_if(
+                WAY_ON, [this](const char* name) { return mGame->canTap(name) && !ShopTroubles::buys(*mGame, name); });
             if (way != WAY_ON.end()) {
                 record(fmt::format("rest: tap {}", *way));
                 mGame->tap(*way);
@@ -589,11 +590,11 @@ std::string Monkey::balanceDifferences() const {
 }
 
 bool Monkey::isLocked() const {
-    return mGame->isShown(SlotsComponentName::SCREEN_LOCK);
+    return mGame->isShown(SlotsComponentName::SCREEN_LOCK) || Checkout(*mGame).isLocked();
 }
 
 bool Monkey::isWaiting() const {
-    return isLocked() || isLoading() || mGame->isShown(SimulatedDialogs::NAME) || Checkout(*mGame).isLocked();
+    return isLocked() || isLoading() || mGame->isShown(SimulatedDialogs::NAME);
 }
 
 bool Monkey::isPaused() const {

@@ -1,6 +1,7 @@
 #include "journeys/ShopTroubles.h"
 
 #include "core/notification/CNotificationTask.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "support/game/GameDriver.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr double LOST_CONFIRMATION_CHANCE = 0.3;
 constexpr double LOST_CREDIT_CHANCE = 0.15;
+/// The verification answers later than requests sent after it, so that a profile read meanwhile often brings the
+/// receipt's credit while it is being verified.
+constexpr double SLOW_VERIFICATION_CHANCE = 0.3;
+constexpr double LONGEST_VERIFICATION_DELAY_MS = 5000;
 constexpr double PROFILE_READ_CHANCE = 0.6;
 constexpr double AT_ONCE_CHANCE = 0.5;
 /// Of the profile reads.
@@ -47,6 +52,11 @@ void ShopTroubles::onVerification() {
         controls.addFault({.kind = server::Fault::LOST_REPLY, .route = "api/android/confirm"});
         mRecord("shop: the confirmation's reply will be lost");
     }
+    if (mRandom.next() < SLOW_VERIFICATION_CHANCE) {
+        const double delayMs = mRandom.between(0, LONGEST_VERIFICATION_DELAY_MS);
+        mGame->network().delayNextReply("api/android/verify", delayMs);
+        mRecord(fmt::format("shop: the verification will answer {:.2f} s late", delayMs / 1000));
+    }
     if (mRandom.next() < LOST_CREDIT_CHANCE) {
         controls.addFault({.kind = server::Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction"});
         mRecord("shop: the credit's reply will be lost");
@@ -56,6 +66,12 @@ void ShopTroubles::onVerification() {
         mProfileReadIn = mRandom.next() < AT_ONCE_CHANCE ? 0 : mRandom.between(0, LATEST_PROFILE_READ_SECONDS);
         mRecord(fmt::format("shop: the profile will be read in {:.2f} s", mProfileReadIn));
     }
+}
+
+bool ShopTroubles::buys(const GameDriver& game, std::string_view name) {
+    const auto target = game.find(name);
+    const auto shop = game.find(SlotsComponentName::POPUP_SHOP);
+    return target && shop && target->isWithin(*shop);
 }
 
 void ShopTroubles::advance(double seconds, bool resting) {

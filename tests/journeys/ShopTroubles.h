@@ -4,15 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vespry {
 
 class GameDriver;
 
 /// What the shop mix meets a purchase's verification with, beside the weather: the server takes the order and the
-/// reply of its confirmation, or of its credit, is lost; and the profile is read meanwhile, as a gift, a rebuilt lobby
-/// or a change of account read it. A profile also brings an earlier order that the server holds, so the answers about
-/// two orders cross. All of it is drawn from the monkey's own chance.
+/// reply of its confirmation, or of its credit, is lost; the verification answers late; and the profile is read
+/// meanwhile, as a gift, a rebuilt lobby or a change of account read it. A profile also brings an earlier order that
+/// the server holds, so the answers about two orders cross. All of it is drawn from the monkey's own chance.
 class ShopTroubles {
 public:
     using Recorder = std::function<void(std::string)>;
@@ -24,6 +25,10 @@ public:
     /// Moves on by that much of the game's time, and reads the profile when that is due. While the monkey rests,
     /// nothing new is brewed, so that the game can come to rest.
     void advance(double seconds, bool resting);
+
+    /// Whether a tap on the element of that name buys something in the shop: no way on for a game that should come to
+    /// rest, as each one would start a purchase.
+    static bool buys(const GameDriver& game, std::string_view name);
 
 private:
     void onVerification();

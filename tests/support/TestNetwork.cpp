@@ -66,6 +66,15 @@ int TestNetwork::statusSoFar(HttpRequestId id) const {
     return exchange == mExchanges.end() || !exchange->verdict ? 0 : exchange->verdict->statusSoFar;
 }
 
+void TestNetwork::addDelay(const HttpRequest& request, Verdict& verdict) {
+    const auto delay = std::ranges::find_if(
+        mDelays, [&](const Delay& each) { return request.url.find(each.part) != std::string::npos; });
+    if (delay == mDelays.end())
+        return;
+    verdict.delayMs += delay->ms;
+    mDelays.erase(delay);
+}
+
 std::vector<HttpTransport::Finished> TestNetwork::poll() {
     std::vector<Finished> finished;
     for (Exchange& exchange : mExchanges) {
@@ -73,6 +82,7 @@ std::vector<HttpTransport::Finished> TestNetwork::poll() {
             // A copy, since an interceptor may replace itself.
             const Interceptor interceptor = mInterceptor;
             exchange.verdict = interceptor ? interceptor(exchange.request) : Verdict{forward(exchange.request)};
+            addDelay(exchange.request, *exchange.verdict);
         }
         const Verdict& verdict = *exchange.verdict;
         if (verdict.response && static_cast<double>(mClock.nowMs() - exchange.startedMs) >= verdict.delayMs)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
     /// An empty interceptor lets everything through again.
     void intercept(Interceptor interceptor) { mInterceptor = std::move(interceptor); }
+    /// The reply to the next request whose address holds `part` comes that much later than the interceptor has it.
+    void delayNextReply(std::string part, double delayMs) { mDelays.push_back({std::move(part), delayMs}); }
     /// Really sends the request, and waits for its response.
     HttpResponse forward(const HttpRequest& request);
     /// The real time spent so far in `forward`, waiting for servers.
@@ -70,10 +73,17 @@ private:
         std::optional<Verdict> verdict;
     };
 
+    struct Delay {
+        std::string part;
+        double ms;
+    };
+
     HttpResponse carryOut(const HttpRequest& request);
+    void addDelay(const HttpRequest& request, Verdict& verdict);
 
     const Clock& mClock;
     Interceptor mInterceptor;
+    std::vector<Delay> mDelays;
     std::unique_ptr<CurlTransport> mCurl;
     std::vector<HttpRequest> mRequests;
     std::vector<Exchange> mExchanges;

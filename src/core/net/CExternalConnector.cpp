@@ -17,6 +17,11 @@ void CExternalConnector::pushQueuedMessage(std::string_view key, Value value) {
     mReplies[std::string(key)].push_back(std::move(value));
 }
 
+bool CExternalConnector::hasQueuedMessage(std::string_view key) const {
+    const auto found = mReplies.find(key);
+    return found != mReplies.end() && !found->second.empty();
+}
+
 void CExternalConnector::clearQueuedMessages(std::string_view key) {
     if (const auto found = mReplies.find(key); found != mReplies.end())
         found->second.clear();

@@ -18,6 +18,7 @@ public:
     std::optional<Value> popQueuedMessage(std::string_view key) override;
     void pushQueuedMessage(std::string_view key, Value value);
     void clearQueuedMessages(std::string_view key);
+    bool hasQueuedMessage(std::string_view key) const;
 
     virtual void login() {}
     bool isLogged() const override { return false; }

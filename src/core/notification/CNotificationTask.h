@@ -58,6 +58,7 @@
     TASK(SERVER_LOG_IN_RETRY, "serverLogInRetry") \
     TASK(SERVER_LOG_OUT, "serverLogOut") \
     TASK(SERVER_LOG_OUT_RESPONSE, "serverLogOutResponse") \
+    TASK(SERVER_SESSION_REPLACED, "serverSessionReplaced") \
     TASK(SERVER_MERGE_ACCOUNTS_REQUEST, "serverMergeAccountsRequest") \
     TASK(SERVER_MERGE_ACCOUNTS_CONFIRM, "serverMergeAccountsConfirm") \
     TASK(SERVER_ON_RESPONSE, "serverOnResponse") \

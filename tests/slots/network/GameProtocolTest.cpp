@@ -206,6 +206,8 @@ TEST(GameProtocol, ChangesAccountWhileActionsKeepComing) {
     rig.wait(4.9);
     EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0) << "the old account's answer must not reach the game";
     EXPECT_EQ(rig.tasks.count(SERVER_LOG_OUT_RESPONSE), 0);
+    EXPECT_EQ(rig.tasks.count(SERVER_LOG_OUT), 0) << "the new login goes on";
+    EXPECT_GT(rig.tasks.count(SERVER_SESSION_REPLACED), 0) << "whoever waits for the old answers hears that they end";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/purchases/CTransaction.h"
 #include "core/utils/PKDebug.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,28 +101,74 @@ TEST(PurchaseVerification, TakesTheNextReceiptStraightAfterAFailure) {
     EXPECT_EQ(rig.lastCall(VERIFY)["productId"], "coins_2");
 }
 
-TEST(PurchaseVerification, AConfirmationAnsweredAfterItsPurchaseEndedLeavesTheNextReceiptToItsOwnAnswer) {
-    // The purchase service ends a purchase whose credit a profile brought while its confirmation was on the way, and
-    // hands over the next receipt; then the first confirmation's answer comes.
+TEST(PurchaseVerification, AnAnswerThatComesAfterItsPurchaseEndedLeavesTheNextReceiptToItsOwnAnswer) {
+    // The purchase service ends a purchase whose credit a profile brought while its receipt was being verified or
+    // confirmed, and hands over the next receipt; then the first one's answer comes, whatever it says.
     constexpr double LATE_MS = 5000;
-    for (const int late : {0, 2}) {
+    const auto late = [](Verdict verdict) {
+        verdict.delayMs = LATE_MS;
+        return verdict;
+    };
+    struct Case {
+        const char* route;
+        Verdict answer;
+    };
+    const Case cases[] = {
+        {VERIFY, late(json(ValueMap{}))},
+        {VERIFY, late(status(503))},
+        {CONFIRM, late(json(ValueMap{{"status", 0}}))},
+        {CONFIRM, late(json(ValueMap{{"status", 2}}))},
+    };
+    for (const Case& test : cases) {
         NetworkRig rig;
-        int confirmations = 0;
-        rig.routes[CONFIRM] = [&](const HttpRequest&) {
-            return ++confirmations == 1 ? json(ValueMap{{"status", late}}, LATE_MS) : json(ValueMap{{"status", 0}});
+        int calls = 0;
+        rig.routes[CONFIRM] = [](const HttpRequest&) { return json(ValueMap{{"status", 0}}); };
+        rig.routes[test.route] = [&, first = rig.routes[test.route]](const HttpRequest& request) {
+            if (++calls == 1)
+                return test.answer;
+            return first ? first(request) : json(ValueMap{});
         };
         ASSERT_TRUE(rig.logInAsGuest());
         handOverReceipt(rig, "coins_1", "GPA.7");
-        while (confirmations == 0)
+        while (calls == 0)
             rig.wait(0.1);
         const auto next = handOverReceipt(rig, "coins_2", "GPA.8");
 
         rig.wait(2 * LATE_MS / 1000);
-        EXPECT_EQ(confirmations, 2) << late;
-        EXPECT_EQ(rig.lastCall(CONFIRM)["productId"], "coins_2") << late;
-        EXPECT_EQ(rig.tasks.count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0) << late;
-        EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 1) << late;
-        EXPECT_EQ(rig.tasks.last(SERVER_ON_RESPONSE)["data"][CPurchaseService::ORDER_ID], next->id) << late;
+        const std::string what =
+            fmt::format("{} {} {}", test.route, test.answer.response->status, test.answer.response->body);
+        EXPECT_EQ(calls, 2) << what;
+        EXPECT_EQ(rig.lastCall(test.route)["productId"], "coins_2") << what;
+        EXPECT_EQ(rig.lastCall(CONFIRM)["productId"], "coins_2") << what;
+        EXPECT_EQ(rig.tasks.count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0) << what;
+        EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 1) << what;
+        EXPECT_EQ(rig.tasks.last(SERVER_ON_RESPONSE)["data"][CPurchaseService::ORDER_ID], next->id) << what;
+    }
+}
+
+TEST(PurchaseVerification, AnAnswerThatComesAfterALogoutChangesNothing) {
+    // The purchase service cancels its purchase at a logout, and the store reports the receipt again at the login.
+    constexpr double LATE_MS = 5000;
+    for (const char* route : {VERIFY, CONFIRM}) {
+        NetworkRig rig;
+        int calls = 0;
+        rig.routes[CONFIRM] = [](const HttpRequest&) { return json(ValueMap{{"status", 0}}); };
+        rig.routes[route] = [&, first = rig.routes[route]](const HttpRequest& request) {
+            Verdict answer = first ? first(request) : json(ValueMap{});
+            if (++calls == 1)
+                answer.delayMs = LATE_MS;
+            return answer;
+        };
+        ASSERT_TRUE(rig.logInAsGuest());
+        handOverReceipt(rig);
+        while (calls == 0)
+            rig.wait(0.1);
+        rig.center.send(SERVER_LOG_OUT);
+
+        rig.wait(2 * LATE_MS / 1000);
+        EXPECT_EQ(calls, 1) << route;
+        EXPECT_EQ(rig.tasks.count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0) << route;
+        EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 0) << route;
     }
 }
 

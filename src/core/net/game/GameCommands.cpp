@@ -12,6 +12,7 @@ ActionGameCommand::ActionGameCommand(std::string action, Value args, bool immedi
                                      SessionListener onLogout)
     : GameCommand(std::move(args)), mAction(std::move(action)), mImmediate(immediate) {
     addListener(NetworkServiceEvent::MESSAGE_RECEIVED, std::move(onMessage));
+    addListener(SessionEvent::REPLACED, onLogout);
     addListener(SessionEvent::LOGOUT, std::move(onLogout));
 }
 

@@ -21,7 +21,8 @@ private:
 /// One game action. The response of its message event holds a `GameMessage`.
 class ActionGameCommand final : public GameCommand {
 public:
-    /// An immediate action does not wait for others to share its packet.
+    /// An immediate action does not wait for others to share its packet. `onLogout` also hears of a new login that
+    /// ended the session before the answer came.
     ActionGameCommand(std::string action, Value args, bool immediate = false, URLListener onMessage = {},
                       SessionListener onLogout = {});
 

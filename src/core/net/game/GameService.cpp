@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vespry {
 
@@ -34,10 +35,12 @@ void GameService::onCommand(const CommandPtr& command) {
 }
 
 void GameService::login(const std::shared_ptr<LoginGameCommand>& command) {
-    // What the old engine left unanswered ends with it, or it would take the new login's answer.
-    for (const CommandPtr& unanswered : mCommands)
+    // What the old engine left unanswered ends with it, or it would take the new login's answer; whoever waits for
+    // it is told, as at a logout, that it will not come.
+    for (const CommandPtr& unanswered : std::exchange(mCommands, {command})) {
+        unanswered->dispatch(SessionEvent(SessionEvent::REPLACED));
         unanswered->dispose();
-    mCommands = {command};
+    }
 
     ValueMap& params = command->getStartParameters();
     params.set("pelko_id", mSettings.getUserId());

@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view LOGOUT = "SessionLogout";
     static constexpr std::string_view ERROR = "SessionError";
     static constexpr std::string_view TIMEOUT = "SessionTimeout";
+    /// A new login ended the session before it answered: the answer will not come, and the new login goes on.
+    static constexpr std::string_view REPLACED = "SessionReplaced";
 
     using NetworkEvent::NetworkEvent;
 };

@@ -175,6 +175,12 @@ void ExternalConnectorOnline::listenToSession() {
         if (mPurchasePoll)
             mPurchasePoll->abandoned = true;
     });
+    on(SERVER_SESSION_REPLACED, [this] {
+        // A login ended the session before the server answered them, as a logout would have: each purchase ends, and
+        // what the server booked of it comes with the next profile.
+        for (const auto& transaction : std::exchange(mInGamePurchases, {}))
+            send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::TRANSACTION, transaction}});
+    });
     on(SERVER_LOG_IN_RESPONSE, [this] {
         // A change of account ends the old session without a logout.
         mPendingFeeds.clear();
@@ -200,12 +206,7 @@ void ExternalConnectorOnline::listenToMachine() {
 }
 
 void ExternalConnectorOnline::listenToProfile() {
-    on(SERVER_PROFILE_REQUEST, [this] {
-        // An answer that the player took by itself, as at the tutorial's end, would be handed to this request.
-        clearQueuedMessages(PROFILE);
-        request(PENDING_TRANSACTION);
-        requestAwaited(PROFILE);
-    });
+    on(SERVER_PROFILE_REQUEST, [this] { requestProfile(); });
     on(TUTORIAL_END, [this] {
         request("tutorialCompleted");
         requestTask("tutorialCompleted");
@@ -258,6 +259,13 @@ void ExternalConnectorOnline::listenToSocial() {
        [this](const CNotificationData& data) { pushQueuedMessage(IS_FAN, !data["data"].list().empty()); });
     on(SERVER_WHITELIST,
        [this](const CNotificationData& data) { mNetwork->requestGiftWhiteList(data["sku"].toText()); });
+}
+
+void ExternalConnectorOnline::requestProfile() {
+    // An answer that the player took by itself, as at the tutorial's end, would be handed to this request.
+    clearQueuedMessages(PROFILE);
+    request(PENDING_TRANSACTION);
+    requestAwaited(PROFILE);
 }
 
 void ExternalConnectorOnline::onSpinZero() {
@@ -357,7 +365,16 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
     }
 }
 
+void ExternalConnectorOnline::askAgainForAProfileReckonedBefore() {
+    // While the player is being built there is none to hear of the purchase, and the one built from a profile that
+    // has come already would not have it: that profile is read again, after the credit.
+    if (PersistenceFacade::getInstance().getProfilePlayer() || !hasQueuedMessage(PROFILE))
+        return;
+    requestProfile();
+}
+
 void ExternalConnectorOnline::onCredit(const Value& answer) {
+    askAgainForAProfileReckonedBefore();
     // Each profile asks for the latest order credited meanwhile, which may be another than the one polled for.
     const std::optional<std::string> order = answer[CPurchaseService::ORDER_ID].toOptionalText();
     if (mPurchasePoll && (!mPolledOrder || mPolledOrder == order))
@@ -371,6 +388,7 @@ void ExternalConnectorOnline::onCredit(const Value& answer) {
 }
 
 void ExternalConnectorOnline::onInGameCredit(const Value& answer) {
+    askAgainForAProfileReckonedBefore();
     const auto confirmation = pooled();
     confirmation->set("data", answer);
     confirmation->set(CPurchaseService::CONFIRMS_INGAME, true);

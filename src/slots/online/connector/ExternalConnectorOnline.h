@@ -56,6 +56,8 @@ private:
     void listenToShop();
     void listenToSocial();
     void requestAwaited(const std::string& action, const Value& args = {});
+    /// With the latest order credited meanwhile.
+    void requestProfile();
     void onSpinZero();
     static Value openingArguments();
     void onPowerupUse(const CNotificationData& data);
@@ -69,6 +71,8 @@ private:
     /// A store order credited, and what for.
     void onCredit(const Value& answer);
     void onInGameCredit(const Value& answer);
+    /// Before a credit is announced.
+    void askAgainForAProfileReckonedBefore();
     /// For the order given, or for any when none is.
     void startPurchasePoll(std::optional<std::string> order = std::nullopt);
     void updatePurchasePoll(int dt);

@@ -147,6 +147,11 @@ void SlotsNetworkAndroid::onMessage(const URLEvent& event) {
 }
 
 void SlotsNetworkAndroid::onLogout(const SessionEvent& event) {
+    if (event.type() == SessionEvent::REPLACED) {
+        // The new login goes on; only what the old session left unanswered ends.
+        send(SERVER_SESSION_REPLACED);
+        return;
+    }
     mIsLogged = false;
     const LogoutError error = LogoutError::of(event);
     send(SERVER_LOG_OUT, {{"type", error.type}, {"text", error.text}});

@@ -247,6 +247,96 @@ TEST(StorePurchases, AnEarlierOrderCreditedDuringAPurchaseLeavesThatPurchaseToIt
     EXPECT_FALSE(game.isLocked());
 }
 
+/// Every verification of a receipt answers that much later than the server.
+void verifyLate(StoreGame& game, double delayMs) {
+    game.network().intercept([&game, delayMs](const HttpRequest& request) {
+        const bool verification = request.url.find("api/android/verify") != std::string::npos;
+        return TestNetwork::Verdict{game.network().forward(request), verification ? delayMs : 0};
+    });
+}
+
+/// Two paid purchases wait at the store: the server booked the first one's order, whose confirmation's answer was lost,
+/// and could not verify the second. Verifications answer late, and a profile read while the first receipt is verified
+/// brings its credit, so that the purchase service ends it and hands the second one over before the first one's
+/// verification has answered.
+TEST(StorePurchases, AReceiptHandedOverWhileTheOneBeforeIsStillBeingVerifiedGetsItsOwnVerification) {
+    using server::Fault;
+    constexpr double LATE_VERIFICATION_MS = 3000;
+    // Until the store has been asked again for its unfinished purchases, and both have been verified and credited.
+    constexpr double SETTLED_SECONDS = 3 * 60;
+    StoreGame game({.coins = START_COINS});
+    game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "api/android/confirm"});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_0");
+    game.waitForUnlock();
+    game.controls().addFault({.kind = Fault::HTTP_ERROR, .route = "api/android/verify", .code = 503});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    ASSERT_EQ(game.store().unfinishedCount(), 2u);
+    ASSERT_EQ(game.controls().orders().size(), 1u);
+
+    verifyLate(game, LATE_VERIFICATION_MS);
+    Lifetime readingProfile;
+    game.messageCenter().sending.connect(readingProfile, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) {
+            readingProfile.renew();
+            game.send(SERVER_PROFILE_REQUEST);
+        }
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.store().unfinishedCount() == 0; }, SETTLED_SECONDS))
+        << "a receipt stays unfinished at the store";
+    game.waitForUnlock();
+    const std::int64_t credited = START_COINS + packageCoins("coins_0") + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+
+    game.network().intercept({});
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_2");
+    game.waitForUnlock();
+    EXPECT_EQ(game.player().getCoins(), credited + packageCoins("coins_2")) << "a later purchase goes through";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
+/// The game loses its login while a receipt is being verified, and the player reloads before the verification has
+/// answered, or after: the purchase service has cancelled the purchase, and the store reports the receipt again at the
+/// login.
+TEST(StorePurchases, AReceiptVerifiedWhenTheLoginWasLostIsVerifiedAgainAfterTheReload) {
+    using server::Fault;
+    constexpr double LATE_VERIFICATION_MS = 10000;
+    constexpr double SETTLED_SECONDS = 2 * 60;
+    for (const bool reloadsLate : {false, true}) {
+        const char* when = reloadsLate ? "reloaded after the answer" : "reloaded before the answer";
+        StoreGame game({.coins = START_COINS});
+        verifyLate(game, LATE_VERIFICATION_MS);
+        Lifetime losingLogin;
+        game.messageCenter().sending.connect(losingLogin, [&](Task task, const CNotificationData*) {
+            if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) {
+                losingLogin.renew();
+                // Every error of the protocol ends the login.
+                game.controls().addFault(
+                    {.kind = Fault::PROTOCOL_ERROR, .route = "game", .action = "PendingTransaction", .code = 1});
+                game.send(SERVER_PROFILE_REQUEST);
+            }
+        });
+        game.store().script(Outcome::SUCCEED);
+        game.buy("coins_1");
+        game.waitFor("btn_large");
+        game.wait(reloadsLate ? 2 * LATE_VERIFICATION_MS / 1000 : 1);
+        game.tap("btn_large");
+        ASSERT_TRUE(game.waitUntil([&] { return game.store().unfinishedCount() == 0; }, SETTLED_SECONDS))
+            << "the receipt stays unfinished at the store, " << when;
+        game.waitForState(SlotsFlow::STATE_MENU);
+        game.waitForUnlock();
+        const std::int64_t credited = START_COINS + packageCoins("coins_1");
+        EXPECT_EQ(game.serverCoins(), credited) << when;
+        EXPECT_EQ(game.player().getCoins(), credited) << when;
+        EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0)
+            << "the answer about the purchase cancelled at the logout changes nothing, " << when;
+    }
+}
+
 TEST(StorePurchases, AReceiptThatTheServerRefusesIsFinishedAtTheStoreAfterOneQuestion) {
     const TempDirectory storage;
     std::shared_ptr<CTransaction> paid;
@@ -368,6 +458,64 @@ TEST(StorePurchases, ALoginWhileTheCreditIsOnItsWayGivesThePurchaseInTheLobbyAnd
         EXPECT_TRUE(orders[0].delivered) << where;
         EXPECT_EQ(playerHoldings(game), serverHoldings(game)) << where;
     }
+}
+
+/// The game logs in again over a live session while the answer to an in-game purchase is on its way: the new login ends
+/// the old session, and the answer with it, though the server has booked the purchase.
+TEST(StorePurchases, ALoginOverTheSessionEndsTheInGamePurchaseThatItLeftUnanswered) {
+    // Long enough for the login to come first.
+    constexpr double ANSWER_DELAY_MS = 3000;
+    StoreGame game({.coins = START_COINS});
+    bool booked = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool purchase = std::ranges::any_of(request.variables, [](const auto& variable) {
+            return variable.second.find(R"("ipurchase")") != std::string::npos;
+        });
+        booked |= purchase;
+        return TestNetwork::Verdict{game.network().forward(request), purchase ? ANSWER_DELAY_MS : 0};
+    });
+    game.takeFree("powerup_pack_00");
+    ASSERT_TRUE(game.waitUntil([&] { return booked; }));
+    game.network().intercept({});
+    game.send(SERVER_LOG_IN);
+    game.waitForUnlock();
+    game.waitForState(SlotsFlow::STATE_MENU);
+
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    EXPECT_EQ(game.serverCoins(), START_COINS + packageCoins("coins_1")) << "a later purchase goes through";
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+    EXPECT_EQ(playerHoldings(game), serverHoldings(game));
+}
+
+/// A login while a purchase is verified: the reply that brings the profile read after it is lost, and the game posts
+/// that request again together with the one for the purchase's credit, so that the profile, which the server reckoned
+/// before the credit, comes in the same reply as the credit. The lobby is built from that profile.
+TEST(StorePurchases, ACreditThatComesWithAProfileReckonedBeforeItReachesThePlayer) {
+    using server::Fault;
+    // The receipt is confirmed after the server has answered the profile for the first time.
+    constexpr double VERIFICATION_DELAY_MS = 1000;
+    StoreGame game({.coins = START_COINS});
+    Lifetime loggingIn;
+    game.messageCenter().sending.connect(loggingIn, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) {
+            loggingIn.renew();
+            game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "game", .action = "uprofile"});
+            game.send(SERVER_LOG_IN);
+        }
+    });
+    verifyLate(game, VERIFICATION_DELAY_MS);
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    game.waitForUnlock();
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.network().intercept({});
+    game.wait(1);
+    const std::int64_t credited = START_COINS + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
 }
 
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {

@@ -18,14 +18,24 @@ MobilePurchasePlugin::MobilePurchasePlugin(std::string validateServlet, std::str
       mGameSettings(gameSettings) {
     on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_IOS, &MobilePurchasePlugin::onStoreSuccess);
     on(PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID, &MobilePurchasePlugin::onStoreSuccess);
+    on(SERVER_LOG_OUT, [this] { onLogout(); });
 }
 
 void MobilePurchasePlugin::onStoreSuccess(const CNotificationData& data) {
     if (auto transaction = data["transaction"].as<CTransaction>()) {
         mCurrentTransaction = std::move(transaction);
         ++mHandOvers;
-        mNextState = STATE_VALIDATE_RECEIPT;
+        // Anew even while a verification is on its way: it is about a purchase that the service has ended, and its
+        // answer is dropped, so only this one's own verification can end this one.
+        chooseAgain(STATE_VALIDATE_RECEIPT);
     }
+}
+
+void MobilePurchasePlugin::onLogout() {
+    // The purchase service cancels its purchase at a logout, and the store reports the receipt again at the next
+    // login: what is still on its way is about a purchase that nobody waits for.
+    ++mHandOvers;
+    jumpTo(STATE_IDLE);
 }
 
 void MobilePurchasePlugin::changeState(int state) {

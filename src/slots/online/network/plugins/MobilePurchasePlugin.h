@@ -27,6 +27,7 @@ private:
 
     void changeState(int state) override;
     void onStoreSuccess(const CNotificationData& data);
+    void onLogout();
     void onConfirmation(const URLEvent& event);
     /// With what the server said of the receipt, or none when it could not be asked.
     void cancel(std::string_view verdict);
@@ -36,17 +37,17 @@ private:
     /// that it will not credit it, and a paid purchase is asked about again until then.
     ///
     /// Both only while the transaction current now is still the one being verified. The purchase service may end a
-    /// purchase while its call is on the way, as when a profile brings its credit, and hand over the next receipt: the
-    /// answer is about the purchase ended, and must not be taken for the next one. The service has ended that one
-    /// already, and the store reports its receipt again if the server still has to credit it.
+    /// purchase while its call is on the way, as when a profile brings its credit or at a logout, and hand over the
+    /// next receipt: the answer is about the purchase ended, and must not be taken for the next one. The service has
+    /// ended that one already, and the store reports its receipt again if the server still has to credit it.
     URLListeners cancellingUnless(void (MobilePurchasePlugin::*onCompleted)(const URLEvent&));
 
     std::string mValidateServlet;
     std::string mConfirmServlet;
     const GameSettings& mGameSettings;
     std::shared_ptr<CTransaction> mCurrentTransaction;
-    /// How many transactions the service has handed over to be verified: a call is about the one current when it was
-    /// made.
+    /// How many transactions the service has handed over to be verified, and logouts: a call is about the one current
+    /// when it was made.
     unsigned mHandOvers = 0;
 };
 
