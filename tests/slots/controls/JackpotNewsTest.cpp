@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace vespry {
@@ -55,16 +56,35 @@ TEST(JackpotNews, AnotherMachineTurningHotIsToldOnceAndThisOneNever) {
     EXPECT_EQ(hotPopupsFor.size(), 1u) << "it stays hot, which is no news";
 }
 
-TEST(JackpotNews, AnotherMachineTurningHotWithThisOneIsToldThoughThisOnesIsLarger) {
-    ControlsGame game("002", recordingHotPopups());
-    // Both before the next answer, which tells of them together.
-    game.controls().heatJackpot("002");
-    game.controls().heatJackpot("000");
-    ASSERT_GT(game.controls().jackpot("002"), game.controls().jackpot("000"));
-    waitForJackpotAnswers(game, 1);
-    EXPECT_EQ(hotPopupsFor, std::vector<std::string>{"000"});
-    game.waitFor(SlotsComponentName::POPUP_HOT_JACKPOT, 5);
+/// Two machines whose jackpots turn hot before the same answer: the larger is the news, and none when it is the
+/// machine being played.
+struct BothTurningHot {
+    const char* played;
+    const char* other;
+    std::vector<std::string> told;
+};
+
+void PrintTo(const BothTurningHot& row, std::ostream* out) {
+    *out << "playing " << row.played << " with " << row.other;
 }
+
+class JackpotsTurningHotTogether : public testing::TestWithParam<BothTurningHot> {};
+
+TEST_P(JackpotsTurningHotTogether, TellOfTheLargerUnlessItIsThisMachines) {
+    const BothTurningHot& row = GetParam();
+    ControlsGame game(row.played, recordingHotPopups());
+    game.controls().heatJackpot(row.played);
+    game.controls().heatJackpot(row.other);
+    ASSERT_GT(game.controls().jackpot("002"), game.controls().jackpot("000")) << "what the rows take";
+    waitForJackpotAnswers(game, 1);
+    EXPECT_EQ(hotPopupsFor, row.told);
+    game.wait(2);
+    EXPECT_EQ(game.isShown(SlotsComponentName::POPUP_HOT_JACKPOT), !row.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheLarger, JackpotsTurningHotTogether,
+                         testing::Values(BothTurningHot{"002", "000", {}}, BothTurningHot{"000", "002", {"002"}}),
+                         [](const auto& info) { return std::string("Playing") + info.param.played; });
 
 TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
     ControlsGame game("000", recordingHotPopups());
