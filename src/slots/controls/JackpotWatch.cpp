@@ -137,9 +137,13 @@ void JackpotWatch::checkJackpotWinner(const Value& winner) {
     const auto notice = SlotsNotificationDataFactory::getIngameNotificationObject();
     notice->title = "";
     notice->text = CTextMng::getInstance().getText(TextIDs::TID_GEN_JACKPOT_OTHER_USER_POPUP_BODY, winner["name"]);
-    const auto portrait = PKDrawingUtils::fillRectImage(PORTRAIT_SIZE, PORTRAIT_SIZE, PORTRAIT_COLOR, PORTRAIT_ALPHA);
-    CResourceMng::getInstance().getTextureExternal(winner["profilePic"].toText(), portrait);
-    notice->image = portrait;
+    // A winner without a picture is told of in words alone: the stand-in would stay, a bare square.
+    if (const std::string picture = winner["profilePic"].toText(); !picture.empty()) {
+        const auto portrait =
+            PKDrawingUtils::fillRectImage(PORTRAIT_SIZE, PORTRAIT_SIZE, PORTRAIT_COLOR, PORTRAIT_ALPHA);
+        CResourceMng::getInstance().getTextureExternal(picture, portrait);
+        notice->image = portrait;
+    }
     mOwner.send(SlotsNotificationTask::SLOTS_PUSH_NOTIFICATION_OPEN, notice);
 }
 

@@ -1,6 +1,7 @@
 #include "ControlsGame.h"
 
 #include "core/popup/CPopupMng.h"
+#include "core/popup/ingame/CIngameNotification.h"
 #include "server/accounts/Player.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <regex>
 #include <vector>
 
 namespace vespry {
@@ -85,6 +87,29 @@ TEST_P(JackpotsTurningHotTogether, TellOfTheLargerUnlessItIsThisMachines) {
 INSTANTIATE_TEST_SUITE_P(ByTheLarger, JackpotsTurningHotTogether,
                          testing::Values(BothTurningHot{"002", "000", {}}, BothTurningHot{"000", "002", {"002"}}),
                          [](const auto& info) { return std::string("Playing") + info.param.played; });
+
+class JackpotWinnerNotice : public testing::TestWithParam<bool> {};
+
+TEST_P(JackpotWinnerNotice, ShowsTheWinnersPictureOrNone) {
+    const bool withPicture = GetParam();
+    ControlsGame game("000", ControlsGame::defaults());
+    // A winner who plays as a guest has no picture, and the server names none. The game's data comes as text.
+    game.network().intercept([&game, withPicture](const HttpRequest& request) {
+        HttpResponse response = game.network().forward(request);
+        if (!withPicture)
+            response.body = std::regex_replace(response.body, std::regex(R"(,\\"profilePic\\":\\"[^\\]*\\")"), "");
+        return TestNetwork::Verdict{response};
+    });
+    game.controls().giveJackpotToFriend("002");
+    const auto notice = game.waitFor("IngameNotification", 30);
+    game.wait(1);
+    game.saveScreenshot(withPicture ? "controls_jackpot_winner" : "controls_jackpot_winner_without_picture");
+    ASSERT_EQ(game.tasks().count(SLOTS_PUSH_NOTIFICATION_OPEN), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<CIngameNotification>(notice)->image() != nullptr, withPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPicture, JackpotWinnerNotice, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithPicture" : "WithoutPicture"; });
 
 TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
     ControlsGame game("000", recordingHotPopups());
