@@ -393,6 +393,8 @@ void ISlotsMachineUI::onSpin(bool isMaxBet) {
         return;
     if (!testBet()) {
         onSpinRefused();
+        // The test has lowered the bet to what is left of it, lines too: the line buttons light what it leaves.
+        send(CHANGE_LINES);
         updateUI();
         endWinPresentation();
         return;

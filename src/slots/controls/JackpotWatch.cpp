@@ -70,7 +70,9 @@ void JackpotWatch::destroy() {
 
 void JackpotWatch::onJackpots(const Value& jackpots) {
     const auto turnedHot = remember(jackpots);
-    if (turnedHot && Seat::player().mTutorialComplete)
+    // This machine's own heat is told by its jackpot display; when it is the largest to turn hot, it stands for the
+    // news of that answer, and a smaller one elsewhere is no reason to leave.
+    if (turnedHot && turnedHot != mMachineSku && Seat::player().mTutorialComplete)
         mNewHotMachineSku = turnedHot;
 
     const Value& own = jackpots[mMachineSku];
@@ -107,8 +109,7 @@ std::optional<std::string> JackpotWatch::remember(const Value& jackpots) {
             continue;
         const Jackpot now{std::trunc(entry["amount"].toNumber(0)), entry["isHot"].truthy()};
         const Jackpot before = std::exchange(mJackpots[sku], now);
-        // This machine's own heat is no news here, and must not hide another's that came with it.
-        if (sku != mMachineSku && now.isHot && !before.isHot && now.amount > largest) {
+        if (now.isHot && !before.isHot && now.amount > largest) {
             turnedHot = sku;
             largest = now.amount;
         }
@@ -133,12 +134,16 @@ void JackpotWatch::checkJackpotWinner(const Value& winner) {
         return;
     announced = timestamp;
 
-    const auto portrait = PKDrawingUtils::fillRectImage(PORTRAIT_SIZE, PORTRAIT_SIZE, PORTRAIT_COLOR, PORTRAIT_ALPHA);
-    CResourceMng::getInstance().getTextureExternal(winner["profilePic"].toText(), portrait);
     const auto notice = SlotsNotificationDataFactory::getIngameNotificationObject();
     notice->title = "";
     notice->text = CTextMng::getInstance().getText(TextIDs::TID_GEN_JACKPOT_OTHER_USER_POPUP_BODY, winner["name"]);
-    notice->image = portrait;
+    // A winner without a picture is told of in words alone: the stand-in would stay, a bare square.
+    if (const std::string picture = winner["profilePic"].toText(); !picture.empty()) {
+        const auto portrait =
+            PKDrawingUtils::fillRectImage(PORTRAIT_SIZE, PORTRAIT_SIZE, PORTRAIT_COLOR, PORTRAIT_ALPHA);
+        CResourceMng::getInstance().getTextureExternal(picture, portrait);
+        notice->image = portrait;
+    }
     mOwner.send(SlotsNotificationTask::SLOTS_PUSH_NOTIFICATION_OPEN, notice);
 }
 

@@ -46,7 +46,7 @@ private:
         bool isHot = false;
     };
 
-    /// Answers the other machine with the largest of the jackpots that have turned hot, if any has.
+    /// Answers the machine with the largest of the jackpots that have turned hot, if any has.
     std::optional<std::string> remember(const Value& jackpots);
     void updateJackpotValue(double amount, bool isHot);
     void showHotJackpotPopup(const std::string& machineSku);

@@ -254,9 +254,10 @@ void LobbyCompact::onPlayForReal() {
 }
 
 void LobbyCompact::goToMachine(const std::string& sku) {
+    // The jump is the popup's answer to "go for it": the card it brings to the middle gets its Play, or its offer,
+    // at once, not a highlight that was showing for the card before and then shrinks away until the next touch.
     if (mCarousel->goTo(sku))
-        mHighlight->show();
-    mHighlight->hide();
+        mHighlight->showAnew();
 }
 
 void LobbyCompact::updateMachinesLock(bool announce) {

@@ -209,21 +209,6 @@ Point TutorialVisuals::placeOf(const CNotificationData& data) const {
     return onStage - CLayerMng::getInstance().getAlignmentGlobalOffset(CLayerMng::CENTER);
 }
 
-Point TutorialVisuals::wholeOnStage(Point place, const DisplayObject& ring) {
-    // A ring around a control at the screen's edge, such as the lever on a narrow screen, moves in rather than
-    // being cut: the control stays inside it.
-    const CLayerMng& layers = CLayerMng::getInstance();
-    const Point offset = layers.getAlignmentGlobalOffset(CLayerMng::CENTER);
-    const double halfWidth = ring.width() / 2;
-    const double halfHeight = ring.height() / 2;
-    const Point onStage = place + offset;
-    return Point{std::clamp(onStage.x, std::min(halfWidth, layers.getStageWidth() / 2),
-                            std::max(layers.getStageWidth() - halfWidth, layers.getStageWidth() / 2)),
-                 std::clamp(onStage.y, std::min(halfHeight, layers.getStageHeight() / 2),
-                            std::max(layers.getStageHeight() - halfHeight, layers.getStageHeight() / 2))} -
-           offset;
-}
-
 void TutorialVisuals::showSquare(const CNotificationData& data) {
     if (!data["visible"].truthy()) {
         for (const auto& square : mTutorialBoxes)
@@ -254,8 +239,9 @@ void TutorialVisuals::showHighlight(const CNotificationData& data) {
     }
     const bool visible = data["visible"].truthy();
     if (visible) {
-        highlight->setPosition(highlight == mTutorialCircle.get() ? wholeOnStage(placeOf(data), *highlight)
-                                                                  : placeOf(data));
+        // Centred on its control even at the screen's edge, where the window may cut the ring: moved in whole, it
+        // would ring the control's neighbour.
+        highlight->setPosition(placeOf(data));
         highlight->setVisible(true);
     } else {
         highlight->setVisible(false);

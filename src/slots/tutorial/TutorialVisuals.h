@@ -9,7 +9,6 @@
 
 namespace vespry {
 
-class DisplayObject;
 class DisplayObjectEffectScale;
 class Image;
 class PopupTutorialMoreMachines;
@@ -70,8 +69,6 @@ private:
     void onPopupClosed();
     /// Where a script's point lies in the centre area of the layers.
     Point placeOf(const CNotificationData& data) const;
-    /// The place moved just as far as the object needs to lie whole on the stage.
-    static Point wholeOnStage(Point place, const DisplayObject& object);
 
     std::shared_ptr<Sprite> mCanvasRef;
     std::shared_ptr<Quad> mGrayFilter;

@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "server/accounts/Player.h"
+#include "slots/controls/ButtonLine.h"
 #include "slots/controls/SpinLever.h"
 #include "slots/controls/powerup/PowerupButton.h"
 #include "slots/profile/ProfilePlayer.h"
@@ -110,6 +111,15 @@ bool ControlsGame::leverEnabled() const {
 
 bool ControlsGame::buttonsEnabled() const {
     return std::ranges::all_of(BAR_BUTTONS, [this](const char* name) { return get<CButtonExtended>(name)->enabled(); });
+}
+
+std::vector<int> ControlsGame::litLines() const {
+    std::vector<int> lit;
+    for (int number = 1; const auto button = find<ButtonLine>("line_" + std::to_string(number)); ++number) {
+        if (button->alpha() == 1)
+            lit.push_back(number);
+    }
+    return lit;
 }
 
 std::string ControlsGame::drawnLines() const {

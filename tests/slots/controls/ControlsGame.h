@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vespry {
 
@@ -30,6 +31,8 @@ public:
     bool leverEnabled() const;
     /// Whether the buttons of the control bar are all enabled.
     bool buttonsEnabled() const;
+    /// The numbers of the line buttons beside the reels that show at full strength, from the first.
+    std::vector<int> litLines() const;
     /// The skus of the pay lines drawn over the reels, each followed by its revealed share when that is not whole.
     std::string drawnLines() const;
 

@@ -1,10 +1,15 @@
 #include "ControlsGame.h"
 
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "slots/controls/powerup/PowerupButton.h"
+#include "slots/notification/SlotsNotificationTask.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -66,6 +71,45 @@ TEST_P(ControlsLook, AtRestSpinningWinningAndInABigWin) {
     game.wait(1.5);
     shot("big_win");
     expectWhole(game);
+}
+
+TEST_P(ControlsLook, ThePayTablesGlowLeavesEveryFigureReadable) {
+    const Screen screen = GetParam();
+    GameOptions options = ControlsGame::defaults();
+    options.width = screen.width;
+    options.height = screen.height;
+    options.language = screen.language;
+    ControlsGame game("000", options);
+    game.tap("btn_pays");
+    game.waitFor("page_symbols");
+    game.wait(1);
+    for (const char* symbol : {"4", "11"}) {
+        // As the tutorial's pay-table step asks.
+        game.send(SlotsNotificationTask::ACTION_TUTORIAL_GLOW, {{"symbol", symbol}});
+        game.wait(0.5);
+        game.saveScreenshot(
+            fmt::format("controls_{}x{}_{}_pay_table_glow_{}", screen.width, screen.height, screen.language, symbol));
+        // The shown objects, the topmost first.
+        const std::vector<DisplayObjectPtr> shown = game.allShown();
+        const auto glow = std::ranges::find(shown, game.get("glow"));
+        ASSERT_NE(glow, shown.end());
+        const Rect lit = (*glow)->boundsIn(nullptr);
+        const Sprite* page = (*glow)->parent();
+        const auto onPage = [page](const DisplayObject& object) {
+            for (const Sprite* above = object.parent(); above; above = above->parent()) {
+                if (above == page)
+                    return true;
+            }
+            return false;
+        };
+        for (auto below = std::next(glow); below != shown.end(); ++below) {
+            const auto* figure = dynamic_cast<const TextField*>(below->get());
+            if (figure && !figure->text().empty() && onPage(*figure)) {
+                EXPECT_TRUE(lit.intersection(figure->boundsIn(nullptr)).empty())
+                    << "the glow of symbol " << symbol << " lies over \"" << figure->text() << "\"";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlsLook,

@@ -88,6 +88,8 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
     game.closePopup();
 
     // The client is told of the empty purse by its own numbers.
+    game.tap("line_" + std::to_string(allLines));
+    ASSERT_EQ(game.litLines().size(), static_cast<std::size_t>(allLines));
     game.player().setCoins(0);
     game.tasks().clear();
     game.pullLever();
@@ -97,6 +99,7 @@ TEST(ControlsByTouch, EachControlDoesWhatItSays) {
     EXPECT_EQ(visit.betIdx, 0);
     EXPECT_EQ(visit.betLines, 1);
     EXPECT_EQ(game.text("text_lines_value"), "1");
+    EXPECT_EQ(game.litLines(), std::vector<int>{1}) << "the buttons show the one line left";
     EXPECT_TRUE(game.leverEnabled()) << "a refused pull leaves the lever as it was";
     game.saveScreenshot("controls_out_of_coins");
     game.closePopup();

@@ -1,6 +1,7 @@
 #include "ControlsGame.h"
 
 #include "core/popup/CPopupMng.h"
+#include "core/popup/ingame/CIngameNotification.h"
 #include "server/accounts/Player.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <regex>
 #include <vector>
 
 namespace vespry {
@@ -55,16 +58,58 @@ TEST(JackpotNews, AnotherMachineTurningHotIsToldOnceAndThisOneNever) {
     EXPECT_EQ(hotPopupsFor.size(), 1u) << "it stays hot, which is no news";
 }
 
-TEST(JackpotNews, AnotherMachineTurningHotWithThisOneIsToldThoughThisOnesIsLarger) {
-    ControlsGame game("002", recordingHotPopups());
-    // Both before the next answer, which tells of them together.
-    game.controls().heatJackpot("002");
-    game.controls().heatJackpot("000");
-    ASSERT_GT(game.controls().jackpot("002"), game.controls().jackpot("000"));
-    waitForJackpotAnswers(game, 1);
-    EXPECT_EQ(hotPopupsFor, std::vector<std::string>{"000"});
-    game.waitFor(SlotsComponentName::POPUP_HOT_JACKPOT, 5);
+/// Two machines whose jackpots turn hot before the same answer: the larger is the news, and none when it is the
+/// machine being played.
+struct BothTurningHot {
+    const char* played;
+    const char* other;
+    std::vector<std::string> told;
+};
+
+void PrintTo(const BothTurningHot& row, std::ostream* out) {
+    *out << "playing " << row.played << " with " << row.other;
 }
+
+class JackpotsTurningHotTogether : public testing::TestWithParam<BothTurningHot> {};
+
+TEST_P(JackpotsTurningHotTogether, TellOfTheLargerUnlessItIsThisMachines) {
+    const BothTurningHot& row = GetParam();
+    ControlsGame game(row.played, recordingHotPopups());
+    game.controls().heatJackpot(row.played);
+    game.controls().heatJackpot(row.other);
+    ASSERT_GT(game.controls().jackpot("002"), game.controls().jackpot("000")) << "what the rows take";
+    waitForJackpotAnswers(game, 1);
+    EXPECT_EQ(hotPopupsFor, row.told);
+    game.wait(2);
+    EXPECT_EQ(game.isShown(SlotsComponentName::POPUP_HOT_JACKPOT), !row.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheLarger, JackpotsTurningHotTogether,
+                         testing::Values(BothTurningHot{"002", "000", {}}, BothTurningHot{"000", "002", {"002"}}),
+                         [](const auto& info) { return std::string("Playing") + info.param.played; });
+
+class JackpotWinnerNotice : public testing::TestWithParam<bool> {};
+
+TEST_P(JackpotWinnerNotice, ShowsTheWinnersPictureOrNone) {
+    const bool withPicture = GetParam();
+    ControlsGame game("000", ControlsGame::defaults());
+    // A winner who plays as a guest has no picture, and the server names none. The game's data comes as text.
+    game.network().intercept([&game, withPicture](const HttpRequest& request) {
+        HttpResponse response = game.network().forward(request);
+        if (!withPicture)
+            response.body = std::regex_replace(response.body, std::regex(R"(,\\"profilePic\\":\\"[^\\]*\\")"), "");
+        return TestNetwork::Verdict{response};
+    });
+    game.controls().giveJackpotToFriend("002");
+    const auto notice = game.waitFor("IngameNotification", 30);
+    game.wait(1);
+    game.saveScreenshot(withPicture ? "controls_jackpot_winner" : "controls_jackpot_winner_without_picture");
+    ASSERT_EQ(game.tasks().count(SLOTS_PUSH_NOTIFICATION_OPEN), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<CIngameNotification>(notice)->image() != nullptr, withPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPicture, JackpotWinnerNotice, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithPicture" : "WithoutPicture"; });
 
 TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
     ControlsGame game("000", recordingHotPopups());

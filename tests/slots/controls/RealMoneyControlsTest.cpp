@@ -99,6 +99,7 @@ TEST_F(RealMoneyControls, TheWalletInPoundsDecidesWhatABetInPenceMayBe) {
 
 TEST_F(RealMoneyControls, AnEmptyWalletOffersADepositAndAPullToHalfWaySpinsNothing) {
     game.closePopup();
+    bet(1, allLines);
     setRealMoneyWallet("0");
     game.tasks().clear();
     game.tapReels();
@@ -107,6 +108,7 @@ TEST_F(RealMoneyControls, AnEmptyWalletOffersADepositAndAPullToHalfWaySpinsNothi
     EXPECT_EQ(game.visit().betIdx, 0);
     EXPECT_EQ(game.visit().betLines, 1);
     EXPECT_EQ(game.text("text_lines_value"), "1");
+    EXPECT_EQ(game.litLines(), std::vector<int>{1});
     game.wait(1);
     if (CPopupMng::getPopupCnt() > 0)
         game.closePopup();

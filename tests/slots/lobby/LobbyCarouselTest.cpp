@@ -117,7 +117,7 @@ TEST(LobbyCarousel, OnlyAStillTapOnTheOpenMiddleCardEntersAMachine) {
     EXPECT_EQ(game.selected(), "002") << "the best machine for the level, not the one just played";
 }
 
-TEST(LobbyCarousel, GoingToAMachineJumpsAndHidesPlayUntilTheNextTouch) {
+TEST(LobbyCarousel, GoingToAMachineJumpsAndShowsItsPlayAtOnce) {
     LobbyGame game;
     game.wait(1);
     game.send(FLOW_GO_TO_MACHINE, {{"sku", "nowhere"}});
@@ -126,11 +126,14 @@ TEST(LobbyCarousel, GoingToAMachineJumpsAndHidesPlayUntilTheNextTouch) {
     game.wait(1);
     ASSERT_TRUE(game.isGrown("btn_play"));
 
-    game.send(FLOW_GO_TO_MACHINE, {{"sku", "000"}});
-    EXPECT_EQ(game.selected(), "000");
-    EXPECT_NEAR(game.offCenter(), 0, EXACT);
-    game.wait(1);
-    EXPECT_FALSE(game.isGrown("btn_play") || game.isGrown("lobby_spotlight"));
+    // From an open machine with Play shown, to another, and to the one already in the middle.
+    for (const char* sku : {"000", "000"}) {
+        game.send(FLOW_GO_TO_MACHINE, {{"sku", sku}});
+        EXPECT_EQ(game.selected(), sku);
+        EXPECT_NEAR(game.offCenter(), 0, EXACT);
+        game.wait(1);
+        EXPECT_TRUE(game.isGrown("btn_play") && game.isGrown("lobby_spotlight"));
+    }
 
     game.tap("002");
     game.wait(1);

@@ -11,7 +11,10 @@
 #include "support/game/GameDriver.h"
 #include "support/game/LoadedRules.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace vespry {
 namespace {
@@ -91,15 +94,36 @@ TEST(LobbyLocks, ACardSaysWhatOpensItAndAMachineWithoutASaleHasNoOffer) {
     EXPECT_FALSE(game.isGrown("unlock_offer") || game.isGrown("btn_play"));
 }
 
-TEST(LobbyLocks, GoForItOnAMachineThatANewNeighbourOpensShowsItsCardWholeAndPlaysIt) {
+/// A window, in pixels, and the card in the middle when the popup comes: an open machine's, with Play shown, or a
+/// locked one's.
+struct GoingFrom {
+    int width;
+    int height;
+    bool fromAnOpenMachine;
+};
+
+void PrintTo(const GoingFrom& from, std::ostream* out) {
+    *out << from.width << "x" << from.height
+         << (from.fromAnOpenMachine ? " from an open machine" : " from a locked one");
+}
+
+class GoForIt : public testing::TestWithParam<GoingFrom> {};
+
+TEST_P(GoForIt, OnAMachineThatANewNeighbourOpensShowsItsCardWholeWithPlay) {
     // The simulated social account has four neighbours; the fifth opens this machine.
     const std::string unlocked = "005";
     constexpr double ONE_CARD = 120;
     constexpr double ANIMATION_SECONDS = 1.5;
-    GameDriver game(LobbyWalk::skippingGreetings({.level = 2}));
+    GameOptions options = LobbyWalk::skippingGreetings({.level = 2});
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    GameDriver game(options);
     LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
     // Turning the ring fades the logos of the machines that are locked.
     LobbyWalk::dragCarousel(game, -ONE_CARD);
+    if (GetParam().fromAnOpenMachine)
+        LobbyWalk::dragCarousel(game, ONE_CARD);
+    ASSERT_EQ(game.canTap("btn_play"), GetParam().fromAnOpenMachine);
     for (const char* button : {"btn_social", "request_elsie/btn_large", "btn_back"}) {
         game.tap(button);
         game.wait(ANIMATION_SECONDS);
@@ -114,12 +138,24 @@ TEST(LobbyLocks, GoForItOnAMachineThatANewNeighbourOpensShowsItsCardWholeAndPlay
     EXPECT_EQ(card->logo().alpha(), 1);
     EXPECT_EQ(card->logo().color(), WHITE);
     EXPECT_FALSE(game.isShown(unlocked + "/icon_machine_lock"));
-    // The jump leaves the spotlight and Play down until the ring is touched again.
-    LobbyWalk::dragCarousel(game, -ONE_CARD);
-    LobbyWalk::dragCarousel(game, ONE_CARD);
-    LobbyWalk::play(game, unlocked);
+    // Play comes with the card, with no touch of the ring.
+    game.wait(ANIMATION_SECONDS);
+    game.saveScreenshot(fmt::format("lobby_go_for_it_{}x{}_{}", GetParam().width, GetParam().height,
+                                    GetParam().fromAnOpenMachine ? "open" : "locked"));
+    ASSERT_TRUE(game.canTap("btn_play"));
+    EXPECT_NEAR(game.get("btn_play")->boundsIn(nullptr).center().x, card->boundsIn(nullptr).center().x, 1);
+    game.tap("btn_play");
+    game.waitForState(SlotsFlow::STATE_GAME);
     EXPECT_EQ(PersistenceFacade::getInstance().getGame()->getSku(), unlocked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GoForIt,
+                         testing::Values(GoingFrom{1136, 640, true}, GoingFrom{1024, 768, true},
+                                         GoingFrom{1024, 768, false}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
+                                                info.param.fromAnOpenMachine ? "FromAnOpenMachine" : "FromALockedOne");
+                         });
 
 } // namespace
 } // namespace vespry

@@ -100,11 +100,16 @@ std::string displayName(const testing::TestParamInfo<Display>& info) {
     return fmt::format("{}x{}_{}", info.param.screen.width, info.param.screen.height, info.param.language);
 }
 
-std::vector<Display> displays(std::initializer_list<const char*> languages) {
+/// 16:10 too, with margins at the sides small enough that a ring at the edge passes them.
+constexpr Screen SIXTEEN_TEN{1280, 800};
+
+std::vector<Display> displays(std::initializer_list<const char*> languages, bool everyShape = false) {
     std::vector<Display> all;
     for (const char* language : languages) {
         for (const Screen& screen : Screens::ALL)
             all.push_back({screen, language});
+        if (everyShape)
+            all.push_back({SIXTEEN_TEN, language});
     }
     return all;
 }
@@ -189,7 +194,8 @@ TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {
     EXPECT_EQ(seen.size(), HINTS.size()) << "every step's hint came";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(displays({"en"})), displayName);
+// The new player rings every control that the script circles, and checks that the ring is centred on it.
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(displays({"en"}, true)), displayName);
 
 /// The first hint of all, in every language: the words of the cards change their widths.
 class LobbyHintPlacement : public TutorialHintPlacement {};

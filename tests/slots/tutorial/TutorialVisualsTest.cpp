@@ -18,6 +18,7 @@
 #include "slots/tutorial/TutorialActionFactory.h"
 #include "support/game/ScreenDriver.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace vespry {
@@ -142,15 +143,12 @@ TEST_F(Visuals, ACircleTheScriptHidDoesNotComeBackWithTheLastPopupClosing) {
     EXPECT_FALSE(circle->visible()) << "stale: the script had hidden it";
 }
 
-TEST_F(Visuals, ACircleAtTheEdgeOfTheScreenMovesInWhole) {
+TEST_F(Visuals, ACircleIsCentredOnItsPointEvenAtTheEdgeOfTheScreen) {
     const auto& circle = visuals->circle();
-    act("tutorialCircle:show,520,10");
-    const Rect ring = circle->boundsIn(nullptr);
-    EXPECT_DOUBLE_EQ(ring.right(), stage().stageWidth());
-    EXPECT_DOUBLE_EQ(ring.y, 0);
-    EXPECT_TRUE(ring.contains(origin() + Point{520, 10})) << "the target stays inside the ring";
-    act("tutorialCircle:show,200,100");
-    EXPECT_EQ(circle->boundsIn(nullptr).center(), (origin() + Point{200, 100}));
+    for (const Point point : {Point{520, 10}, Point{200, 100}}) {
+        act(fmt::format("tutorialCircle:show,{},{}", point.x, point.y));
+        EXPECT_EQ(circle->boundsIn(nullptr).center(), origin() + point);
+    }
 }
 
 TEST_F(Visuals, ADelayedCircleWaitsThenReplaysEveryTwoSeconds) {

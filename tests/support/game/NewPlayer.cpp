@@ -19,15 +19,10 @@ using namespace CNotificationTask;
 constexpr double STEP_SECONDS = 0.2;
 constexpr double LONGEST_PAUSE_SECONDS = 30;
 constexpr Point LEVER_PULL{0, 90};
-/// The controls a script may point at; the circle must lie on the middle of one of them, or, at the screen's edge,
-/// have the middle well inside it.
+/// The controls a script may point at; the circle must lie on the middle of one of them, at every shape of screen.
 constexpr std::array TARGETS{"btn_play",    "lever_spin",  "line_10",  "btn_pays",
                              "btn_powerup", "btn_max_bet", "btn_next", "btn_close"};
 constexpr double ON_TARGET = 4;
-/// Of the ring's width: its hole.
-constexpr double INSIDE_THE_RING = 1.0 / 3;
-/// The frames differ a little in size.
-constexpr double NEAR_THE_EDGE = 5;
 /// The popups that come up on the way, by the button that a player takes to go on.
 constexpr std::array POPUP_BUTTONS{"Skip",
                                    "PopupMGOpening/btn_start",
@@ -115,16 +110,11 @@ bool NewPlayer::followCircle() {
     // The ring is drawn frame by frame: its middle is its pivot, and its size that of its frames.
     const auto circle = mGame.get("tutorial_circle");
     const Point centre = circle->parent()->localToGlobal(circle->position());
-    const Point half{circle->pivotX(), circle->pivotY()};
-    const bool atTheEdge = centre.x - half.x < NEAR_THE_EDGE || centre.y - half.y < NEAR_THE_EDGE ||
-                           centre.x + half.x > mGame.stage().stageWidth() - NEAR_THE_EDGE ||
-                           centre.y + half.y > mGame.stage().stageHeight() - NEAR_THE_EDGE;
-    const double allowed = atTheEdge ? 2 * half.x * INSIDE_THE_RING : ON_TARGET;
     snap("circle");
     ++mCircles;
     const auto target = std::ranges::find_if(TARGETS, [&](const char* name) {
         const auto object = mGame.find(name);
-        return object && (object->boundsIn(nullptr).center() - centre).length() <= allowed;
+        return object && (object->boundsIn(nullptr).center() - centre).length() <= ON_TARGET;
     });
     EXPECT_NE(target, TARGETS.end()) << "the circle at " << centre.x << "," << centre.y << " rings nothing";
     if (target == TARGETS.end())

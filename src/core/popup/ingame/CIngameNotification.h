@@ -17,6 +17,8 @@ public:
     virtual void build(const std::string& title, const std::string& text, bool closeButton = true);
     /// Left of the text. The notification disposes it.
     virtual void setImage(std::shared_ptr<Image> image);
+    /// The picture left of the text, if it has one.
+    const std::shared_ptr<Image>& image() const { return mImage; }
     /// Of the time that it is fully open.
     void setTimer(double milliseconds);
     /// Nothing is tracked unless both group and event are given.

@@ -169,8 +169,8 @@ void PopupPayTable::showGlow(const CNotificationData& data) {
     mGlow->setVisible(true);
     mGlow->setPosition(marked.center());
     mGlow->setSize(marked.width * GLOW_SIZE, marked.height * GLOW_SIZE);
-    element->parent()->addChild(mGlow);
-    element->parent()->moveToTop(element);
+    // Beneath every card of the page: it lights the gaps around the marked one and washes out no card's figures.
+    element->parent()->addChildAt(mGlow, 0);
 }
 
 void PopupPayTable::enableNamedButtons(const CNotificationData& data, bool enabled) {

@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
+#include "engine/texture/RenderTexture.h"
 #include "slots/flow/ResourceConstants.h"
 #include "slots/flow/SlotsStringUtils.h"
 #include "slots/shop/scratchcards/ScratchCard.h"
@@ -89,13 +90,14 @@ void ScratchCardTutorial::addPrize(Sprite& step, const Quad& backing, CLayoutCom
     step.addChild(amount);
 }
 
-std::shared_ptr<Image> ScratchCardTutorial::addPointer(Sprite& step, double scale, Point at) const {
-    auto pointer =
-        step.addChild(CResourceMng::getInstance().getImage("icon_pointer", CResourceConstants::GROUP_POPUPS, false));
+void ScratchCardTutorial::addPointer(Step step, double scale, Point at) {
+    auto pointer = mStateContainer[step]->addChild(
+        CResourceMng::getInstance().getImage("icon_pointer", CResourceConstants::GROUP_POPUPS, false));
     pointer->setPivot(pointer->texture()->width() / 2, pointer->texture()->height() / 2);
     pointer->setScale(scale);
     pointer->setPosition(at);
-    return pointer;
+    mPointers[step] = pointer;
+    mPointerHomeX[step] = at.x;
 }
 
 void ScratchCardTutorial::buildCoveredCell(Sprite& step) {
@@ -107,8 +109,7 @@ void ScratchCardTutorial::buildCoveredCell(Sprite& step) {
     const double coverScale = mArea.height / cover->texture()->height();
     cover->setScale(coverScale);
     cover->setPosition(middle.x - cover->width() / 2, middle.y - cover->height() / 2);
-    mCoinState1 = addPointer(step, coverScale, {cover->x() + cover->width() * 1.25, middle.y});
-    mCoin1PosX = mCoinState1->x();
+    addPointer(STATE_1, coverScale, {cover->x() + cover->width() * 1.25, middle.y});
 }
 
 void ScratchCardTutorial::buildScratching(Sprite& step, CLayoutComposer& scratchArea) {
@@ -130,8 +131,7 @@ void ScratchCardTutorial::buildScratching(Sprite& step, CLayoutComposer& scratch
     cell->setScale(mScale);
     cell->setPosition(backing->x(), backing->y());
     step.addChild(cell);
-    mCoinState2 = addPointer(step, mScale, {cell->x() + cell->width() * 3 / 4, cell->y() + cell->height() / 2});
-    mCoin2PosX = mCoinState2->x();
+    addPointer(STATE_2, mScale, {cell->x() + cell->width() * 3 / 4, cell->y() + cell->height() / 2});
 }
 
 void ScratchCardTutorial::buildThreePrizes(Sprite& step, CLayoutComposer& scratchArea) {
@@ -156,10 +156,17 @@ void ScratchCardTutorial::buildButton(Sprite& step) {
     const auto button = library.getButton("btn_common_l", "txt_btn_common_l", "btn_middle");
     library.dispose();
     button->setText(CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_TRY_AGAIN));
-    button->setTouchable(false);
+    // Only a picture of the button that comes below the card once it is played, shown with the pointer as the other
+    // steps are: a button here would offer another card before this one is played, and do nothing.
+    button->setPosition(0, 0);
+    auto picture = std::make_shared<RenderTexture>(button->width(), button->height());
+    picture->draw(*button);
+    const auto image = step.addChild(create<Image>(std::move(picture)));
+    image->setName("try_again_picture");
+    image->setTouchable(false);
     const Point middle = mArea.center();
-    button->setPosition(middle.x - button->width() / 2, middle.y - button->height() / 2);
-    step.addChild(button);
+    image->setPosition(middle.x - image->width() / 2, middle.y - image->height() / 2);
+    addPointer(STATE_4, mScale, {image->x() + image->width(), image->y() + image->height() * 3 / 4});
 }
 
 void ScratchCardTutorial::stop() {
@@ -199,11 +206,9 @@ void ScratchCardTutorial::animate(Step step) {
     if (mStateContainer[step]->alpha() <= 0)
         return;
     const double sway = std::sin(mElapsedTime * SINE_FREQUENCY) * SINE_AMPLITUDE;
-    if (step == STATE_1)
-        mCoinState1->setX(mCoin1PosX + sway * mCoinState1->width());
-    else if (step == STATE_2)
-        mCoinState2->setX(mCoin2PosX + sway * mCoinState2->width());
-    else if (step == STATE_3)
+    if (const auto& pointer = mPointers[step])
+        pointer->setX(mPointerHomeX[step] + sway * pointer->width());
+    if (step == STATE_3)
         std::ranges::for_each(mShine, [this](const auto& shine) { shine->setRotation(mElapsedTime * ROTATION_SPEED); });
 }
 

@@ -12,7 +12,8 @@ class Image;
 class Quad;
 
 /// How to play a scratch card, in four pictures that follow each other every three seconds with a cross-fade: a
-/// covered cell, a cell half scratched, three equal prizes, and the button for another card.
+/// covered cell, a cell half scratched, three equal prizes, and a picture of the button for another card that comes
+/// once the card is played.
 class ScratchCardTutorial : public Sprite {
 public:
     enum Step { STATE_1, STATE_2, STATE_3, STATE_4, STATE_COUNT };
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<Sprite> makeStep(CLayoutComposer& main, Step step);
     std::shared_ptr<Quad> addBacking(Sprite& step, double x, double y) const;
     void addPrize(Sprite& step, const Quad& backing, CLayoutComposer& scratchArea) const;
-    std::shared_ptr<Image> addPointer(Sprite& step, double scale, Point at) const;
+    void addPointer(Step step, double scale, Point at);
     void buildCoveredCell(Sprite& step);
     void buildScratching(Sprite& step, CLayoutComposer& scratchArea);
     void buildThreePrizes(Sprite& step, CLayoutComposer& scratchArea);
@@ -53,10 +54,9 @@ private:
     int mElapsedTime = 0;
     bool mRunning = false;
     std::array<std::shared_ptr<Sprite>, STATE_COUNT> mStateContainer;
-    std::shared_ptr<Image> mCoinState1;
-    std::shared_ptr<Image> mCoinState2;
-    double mCoin1PosX = 0;
-    double mCoin2PosX = 0;
+    /// The pointer that sways in a step, if it has one, and where it sways about.
+    std::array<std::shared_ptr<Image>, STATE_COUNT> mPointers;
+    std::array<double, STATE_COUNT> mPointerHomeX{};
     std::array<std::shared_ptr<Image>, 3> mShine;
 
     /// The area that the pictures fill, in the panel's own points.

@@ -95,6 +95,33 @@ TEST_F(FreeScratchcard, ScratchedByHandItPaysWhatItShowsOnceAndTheServerAgreesAf
     EXPECT_FALSE(again.isShown(SlotsComponentName::POPUP_SCRATCHCARD));
 }
 
+/// The buttons shown under that object.
+int buttonsUnder(const DisplayObject& object) {
+    if (!object.visible() || object.alpha() == 0)
+        return 0;
+    int buttons = dynamic_cast<const CButtonExtended*>(&object) ? 1 : 0;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children())
+            buttons += buttonsUnder(*child);
+    }
+    return buttons;
+}
+
+TEST_F(FreeScratchcard, TheHowToShowsTheButtonForAnotherCardOnlyAsAPictureOfWhatComesOnceItIsPlayed) {
+    ScratchGame game({.editPlayer = freeCardDue(false)});
+    PopupScratchcard& popup = awaitCard(game);
+    ASSERT_NE(popup.getTutorial(), nullptr);
+    // Until its last step has faded in.
+    const double lastStep = (ScratchCardTutorial::STATE_COUNT - 1) * ScratchCardTutorial::STATE_LENGTH / 1000.0;
+    game.wait(lastStep + 1 / ScratchCardTutorial::FADE_SPEED / 1000);
+    ASSERT_TRUE(game.isShown("ScratchCardTutorial/try_again_picture"));
+    game.setDrawing(true);
+    game.saveScreenshot("scratchcard_free_how_to_last_step");
+    game.setDrawing(false);
+    EXPECT_EQ(buttonsUnder(*popup.getTutorial()), 0) << "nothing there to press";
+    EXPECT_FALSE(popup.getTryAgainButton()->visible()) << "the card is still to be played";
+}
+
 TEST_F(FreeScratchcard, AutoRevealsAtOnceAndTryAgainLeadsToTheShopsCards) {
     ScratchGame game({.editPlayer = freeCardDue(true)});
     PopupScratchcard& popup = awaitCard(game);
