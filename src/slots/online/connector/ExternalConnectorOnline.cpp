@@ -366,11 +366,11 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
 }
 
 void ExternalConnectorOnline::askAgainForAProfileReckonedBefore() {
-    // While the player is being built there is none to hear of the purchase, and the one built from a profile that
-    // has come already would not have it: that profile is read again, after the credit.
-    if (PersistenceFacade::getInstance().getProfilePlayer() || !hasQueuedMessage(PROFILE))
-        return;
-    requestProfile();
+    // A profile that has come and waits for the lobby being built was reckoned before the credit: read as it stands, it
+    // would tell the balance without the purchase to the player that heard of it, or to the one made from it, which
+    // heard nothing. It is read again, after the credit.
+    if (hasQueuedMessage(PROFILE))
+        requestProfile();
 }
 
 void ExternalConnectorOnline::onCredit(const Value& answer) {
