@@ -172,27 +172,33 @@ TEST(LoginAgain, AProfileReadDuringTheBonusGameLeavesItsLevelToBeAnnounced) {
 }
 
 // The level-up popup stays open while a login builds the lobby anew, and its Share still tells the player's name.
+// Whether the player posts the story or cancels the network's dialog, the loading ends in the lobby.
 TEST(LoginAgain, ALevelUpPopupSharesWhileTheLobbyIsBuiltAnew) {
-    GameDriver game;
-    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
-    game.enterMachine(MACHINE);
-    const int next = nearTheNextLevel(game);
-    MachineSeat seat(game);
-    seat.startSpin();
-    game.waitForPopup(POPUP_LEVEL_UP, LOADING_SECONDS);
-    EXPECT_EQ(game.text(std::string(POPUP_LEVEL_UP) + "/text_experience_value"), std::to_string(next));
-    const std::string name = game.player().getPlayerNameShort();
+    for (const bool posts : {true, false}) {
+        SCOPED_TRACE(posts ? "posted" : "cancelled");
+        GameDriver game;
+        LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+        game.enterMachine(MACHINE);
+        const int next = nearTheNextLevel(game);
+        MachineSeat seat(game);
+        seat.startSpin();
+        game.waitForPopup(POPUP_LEVEL_UP, LOADING_SECONDS);
+        EXPECT_EQ(game.text(std::string(POPUP_LEVEL_UP) + "/text_experience_value"), std::to_string(next));
+        const std::string name = game.player().getPlayerNameShort();
 
-    game.send(SERVER_LOG_IN);
-    game.waitForState(SlotsFlow::STATE_LOADING, LOADING_SECONDS);
-    game.tasks().clear();
-    game.tap(std::string(POPUP_LEVEL_UP) + "/Share");
-    ASSERT_EQ(game.tasks().count(FEED_PUBLISH), 1);
-    EXPECT_NE(game.tasks().last(FEED_PUBLISH)["caption"].toText().find(name), std::string::npos);
-    game.waitFor("ServiceDialog/btn_accept");
-    game.wait(SETTLING_SECONDS);
-    game.tap("ServiceDialog/btn_accept");
-    game.waitForState(SlotsFlow::STATE_MENU, LOADING_SECONDS);
+        game.send(SERVER_LOG_IN);
+        game.waitForState(SlotsFlow::STATE_LOADING, LOADING_SECONDS);
+        game.tasks().clear();
+        game.tap(std::string(POPUP_LEVEL_UP) + "/Share");
+        ASSERT_EQ(game.tasks().count(FEED_PUBLISH), 1);
+        EXPECT_NE(game.tasks().last(FEED_PUBLISH)["caption"].toText().find(name), std::string::npos);
+        game.waitFor("ServiceDialog/btn_accept");
+        game.wait(SETTLING_SECONDS);
+        game.tap(posts ? "ServiceDialog/btn_accept" : "ServiceDialog/btn_cancel");
+        game.waitForState(SlotsFlow::STATE_MENU, LOADING_SECONDS);
+        EXPECT_EQ(game.network().requestsTo("dialog/feed").size(), posts ? 1u : 0u);
+        EXPECT_EQ(game.player().getXPLevel(), next) << "the level passed is kept";
+    }
 }
 
 } // namespace
