@@ -8,6 +8,7 @@
 #include "support/game/LobbyWalk.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
