@@ -151,7 +151,8 @@ TEST_P(GoForIt, OnAMachineThatANewNeighbourOpensShowsItsCardWholeWithPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, GoForIt,
                          testing::Values(GoingFrom{1136, 640, true}, GoingFrom{1024, 768, true},
-                                         GoingFrom{1024, 768, false}),
+                                         GoingFrom{1024, 768, false}, GoingFrom{1280, 800, true},
+                                         GoingFrom{1680, 720, true}),
                          [](const auto& info) {
                              return fmt::format("{}x{}{}", info.param.width, info.param.height,
                                                 info.param.fromAnOpenMachine ? "FromAnOpenMachine" : "FromALockedOne");

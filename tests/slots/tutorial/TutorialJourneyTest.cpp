@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheLastLessonEnds,
                              return fmt::format("{}{}", info.param.byTouch ? "Touch" : "Asked", info.param.frames);
                          });
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney, testing::Values(Size{1136, 640}, Size{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney,
+                         testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 } // namespace
