@@ -106,8 +106,11 @@ void ProfilePlayer::readLogin(const Value& answer) {
     }
     mActivePromotions.clear();
     currentPromotionCountdown = 0;
-    // Each lobby that a login builds offers the restore of purchases again.
+    // These go by the login, not by the run: each lobby that a login builds offers the restore of purchases again and
+    // greets with the hottest jackpot, and the machines may remind of the daily bonus once more.
     setFlag(FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION, false);
+    setFlag(FLAG_FIRST_ENTER_LOBBY_IN_SESSION, true);
+    setFlag(FLAG_DAILY_COLLECT_REMINDER_SHOWN, false);
     readJson(answer);
     // The rules may have been read anew since, as for a Reload.
     const auto sameMachine = [](const MachinePtr& machine) {

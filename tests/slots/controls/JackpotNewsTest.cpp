@@ -1,10 +1,12 @@
 #include "ControlsGame.h"
 
+#include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopupMng.h"
 #include "core/popup/ingame/CIngameNotification.h"
 #include "server/accounts/Player.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
+#include "slots/flow/SlotsFlow.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/TestNetwork.h"
 
@@ -164,6 +166,41 @@ TEST_P(DailyBonusReminder, ComesOnTheRightPaidSpinAndOncePerLogin) {
     }
     EXPECT_EQ(shownAt, row.shownAt);
     EXPECT_TRUE(game.player().getFlag(Profile::FLAG_DAILY_COLLECT_REMINDER_SHOWN) == (row.shownAt > 0));
+}
+
+/// Spins until the reminder shows, at most that many paid spins, and answers on which spin it showed, or 0.
+int spinUntilReminded(ControlsGame& game, int spins) {
+    for (int spin = 1; spin <= spins; ++spin) {
+        game.controls().forceSpin({});
+        game.tapReels();
+        game.waitForSpinEnd();
+        game.wait(0.5);
+        if (game.isShown(SlotsComponentName::POPUP_DAILY_BONUS_REMINDER)) {
+            game.closePopup();
+            game.send(SET_MACHINE_READY);
+            return spin;
+        }
+        game.send(SET_MACHINE_READY);
+    }
+    return 0;
+}
+
+// Once a login: the game logs in again, and the machine's count brings the reminder once more.
+TEST(DailyBonusReminderAgain, ComesAgainAfterANewLogin) {
+    constexpr int SPINS = 12;
+    constexpr double LOADING_SECONDS = 60;
+    ControlsGame game("000");
+    const int first = spinUntilReminded(game, SPINS);
+    ASSERT_GT(first, 0);
+    game.goTo(SlotsFlow::STATE_MENU);
+    game.enterMachine("000");
+    EXPECT_EQ(spinUntilReminded(game, SPINS), 0) << "the same login";
+
+    game.send(CNotificationTask::SERVER_LOG_IN);
+    game.waitForTask(CNotificationTask::SERVER_LOG_IN_RESPONSE, LOADING_SECONDS);
+    game.waitForState(SlotsFlow::STATE_MENU, LOADING_SECONDS);
+    game.enterMachine("000");
+    EXPECT_EQ(spinUntilReminded(game, SPINS), first) << "a new login";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByBonus, DailyBonusReminder,

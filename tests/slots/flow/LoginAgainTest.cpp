@@ -1,5 +1,6 @@
 #include "core/notification/CNotificationTask.h"
 #include "server/Controls.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -169,6 +171,36 @@ TEST(LoginAgain, AProfileReadDuringTheBonusGameLeavesItsLevelToBeAnnounced) {
     NewPlayer player(game);
     ASSERT_TRUE(player.actUntil([&] { return game.tasks().count(MINIGAME_END) > 0 || game.isShown(POPUP_LEVEL_UP); }));
     ASSERT_NO_FATAL_FAILURE(expectLevelUpTo(game, next));
+}
+
+// The lobby greets each login with the hottest jackpot: a login again, which builds the lobby anew, greets again, while
+// going back and forth between the lobby and a machine does not.
+TEST(LoginAgain, GreetsWithTheHottestJackpotOnceALogin) {
+    for (const Road road : {Road::LOGIN, Road::RELOAD}) {
+        SCOPED_TRACE(nameOf(road));
+        std::vector<std::string> greetedWith;
+        MachineGame game(MACHINE, LobbyWalk::skippingGreetings({.coins = 50000, .prepare = [&](GameDriver&) {
+                                                                    Factories::getInstance().hotJackpotPopup =
+                                                                        [&](auto*, const std::string& sku, double) {
+                                                                            greetedWith.push_back(sku);
+                                                                            return nullptr;
+                                                                        };
+                                                                }}));
+        game.controls().heatJackpot("002");
+        ASSERT_NO_FATAL_FAILURE(logInAgain(game, road));
+        game.wait(SETTLING_SECONDS);
+        ASSERT_EQ(greetedWith, std::vector<std::string>{"002"}) << "the lobby that the login built";
+
+        LobbyWalk::play(game, MACHINE);
+        game.goTo(SlotsFlow::STATE_MENU);
+        game.wait(SETTLING_SECONDS);
+        EXPECT_EQ(greetedWith.size(), 1u) << "back from the machine";
+
+        game.enterMachine(MACHINE);
+        ASSERT_NO_FATAL_FAILURE(logInAgain(game, road));
+        game.wait(SETTLING_SECONDS);
+        EXPECT_EQ(greetedWith.size(), 2u) << "the next login";
+    }
 }
 
 // The level-up popup stays open while a login builds the lobby anew, and its Share still tells the player's name.
