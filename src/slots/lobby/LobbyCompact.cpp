@@ -11,6 +11,7 @@
 #include "core/display/ui/CUIMng.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CPurchaseNotificationData.h"
+#include "core/popup/CPopupMng.h"
 #include "core/resources/CResourceMng.h"
 #include "core/utils/CTextMng.h"
 #include "engine/Engine.h"
@@ -210,6 +211,7 @@ void LobbyCompact::extendedUpdate(int dt) {
         mTutorial->update(dt);
     mCarousel->update();
     mJackpots->update(dt);
+    launchUnlockedWhenUncovered();
 }
 
 void LobbyCompact::extendedUnbuild() {
@@ -224,6 +226,7 @@ void LobbyCompact::extendedUnbuild() {
     mCarousel.reset();
     mHighlightParts = {};
     mMachinesDefinitions.clear();
+    mUnlockedToLaunch = nullptr;
 }
 
 void LobbyCompact::launchGame(const MachinePtr& machine) {
@@ -288,7 +291,17 @@ void LobbyCompact::onEarlyUnlock(const CNotificationData& data) {
     mHighlightParts.play->setVisible(false);
     send(ACTION_LOCK_UI, {{"elements", ValueList{Lobby::ALL_ELEMENTS}}});
     Engine::current().clock().delayCall(mCanvas->lifetime(), LobbyReports::UNLOCK_CELEBRATION_SECONDS,
-                                        [this, machine = card.getDef()] { launchGame(machine); });
+                                        [this, machine = card.getDef()] {
+                                            mUnlockedToLaunch = machine;
+                                            launchUnlockedWhenUncovered();
+                                        });
+}
+
+void LobbyCompact::launchUnlockedWhenUncovered() {
+    // A purchase that the store reports again at a start completes under the lobby's greetings: entering the machine
+    // then would close the free scratch card in the player's hand, and with it the card's prize.
+    if (mUnlockedToLaunch && CPopupMng::getPopupCnt() == 0)
+        launchGame(std::exchange(mUnlockedToLaunch, nullptr));
 }
 
 void LobbyCompact::onKeyDown(const CNotificationData& key) {

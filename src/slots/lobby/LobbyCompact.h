@@ -46,6 +46,7 @@ private:
     void goToMachine(const std::string& sku);
     void updateMachinesLock(bool announce);
     void onEarlyUnlock(const CNotificationData& data);
+    void launchUnlockedWhenUncovered();
 
     void onKeyDown(const CNotificationData& key);
     void showElement(const std::string& name);
@@ -61,6 +62,8 @@ private:
     std::optional<LobbyTutorial> mTutorial;
     LobbyPopups mPopups{*this};
     bool mLockMachinesEntering = false;
+    /// Bought early and celebrated: it opens as soon as no popup lies over the lobby.
+    MachinePtr mUnlockedToLaunch;
 };
 
 } // namespace vespry

@@ -306,6 +306,8 @@ void TutorialVisuals::destroy() {
     mGrayFilter->removeFromParent();
     mGrayFilterWithBand->removeFromParent();
     sendLayerObjects(CNotificationTask::REMOVE_CHILD_IN_LAYER);
+    // It points the way from this screen: asked for just before the screen was left, it would open over the next.
+    mPopupTutorialMoreMachines->destroy();
     removeMessageCenter();
     mCanvasRef = nullptr;
 }

@@ -3,17 +3,26 @@
 #include "core/purchases/CProductDetails.h"
 #include "core/purchases/CTransaction.h"
 #include "engine/display/Image.h"
+#include "server/http/Fault.h"
+#include "services/store/LocalStore.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/UIConstants.h"
 #include "slots/lobby/LobbyGame.h"
+#include "slots/lobby/LobbyReports.h"
 #include "slots/rules/MachineDefinition.h"
+#include "slots/shop/scratchcards/PopupScratchcard.h"
+#include "support/TempDirectory.h"
+#include "support/game/Checkout.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LoadedRules.h"
+#include "support/game/ScratchHand.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace vespry {
@@ -157,6 +166,69 @@ INSTANTIATE_TEST_SUITE_P(Windows, GoForIt,
                              return fmt::format("{}x{}{}", info.param.width, info.param.height,
                                                 info.param.fromAnOpenMachine ? "FromAnOpenMachine" : "FromALockedOne");
                          });
+
+/// Long enough for the lobby's greetings to open the free card first.
+constexpr double VERIFICATION_DELAY_MS = 3000;
+
+/// How many requests of that action the server has run.
+std::size_t runs(const GameDriver& game, std::string_view action) {
+    const auto actions = game.controls().actions();
+    return static_cast<std::size_t>(
+        std::ranges::count_if(actions, [&](const server::ActionRecord& record) { return record.name == action; }));
+}
+
+// A machine bought early whose receipt the server could not verify is unlocked at the next start, once the store has
+// reported it again: by then the lobby's greetings may have opened the free scratch card, and the player may be
+// rubbing it. The machine opens when the card is done with, and the card pays what it shows.
+TEST(LobbyLocks, AnEarlyUnlockThatCompletesAtTheNextStartLetsTheFreeCardBePlayedFirst) {
+    const std::string bought = "004";
+    const TempDirectory storage;
+    {
+        GameDriver game(LobbyWalk::skippingGreetings({.dataDir = storage.path()}));
+        LobbyWalk::logIn(game);
+        Checkout checkout(game);
+        game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/verify", .code = 503});
+        checkout.store().script(LocalStore::Outcome::SUCCEED);
+        LobbyWalk::turnTo(game, bought);
+        game.tap("btn_unlock");
+        checkout.waitForUnlock();
+        ASSERT_EQ(checkout.store().unfinishedCount(), 1u);
+        game.controls().editPlayer([](server::Player& player) {
+            player.freeCardTakenAt.reset();
+            player.scratchCardTutorialShown = true;
+        });
+    }
+    // The free card is the only greeting, and the verification answers once the card is open.
+    GameDriver game({.dataDir = storage.path(), .prepare = [](GameDriver& driver) {
+                         Factories& factories = Factories::getInstance();
+                         const auto freeCard = factories.scratchcardPopup;
+                         LobbyWalk::withoutGreetings(driver);
+                         factories.scratchcardPopup = freeCard;
+                         driver.network().delayNextReply("api/android/verify", VERIFICATION_DELAY_MS);
+                     }});
+    LobbyWalk::logIn(game);
+    const auto popup = game.waitFor(SlotsComponentName::POPUP_SCRATCHCARD);
+    const std::weak_ptr<const ScratchCard> card = sharedFrom(&dynamic_cast<PopupScratchcard&>(*popup).getScratchCard());
+    game.wait(ScratchHand::EFFECT_SECONDS);
+    ASSERT_EQ(game.tasks().count(PROFILE_MACHINE_EARLY_UNLOCKED), 0)
+        << "the card opened after the machine was unlocked";
+    game.waitForTask(PROFILE_MACHINE_EARLY_UNLOCKED);
+
+    // Rubbing it takes longer than the celebration.
+    ScratchHand(game).scratchCard(*card.lock());
+    ASSERT_TRUE(game.isShown(SlotsComponentName::POPUP_SCRATCHCARD)) << "the card closed under the player's hand";
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) > 0; }));
+    EXPECT_EQ(runs(game, "skipFreeScratchcard"), 0u);
+    EXPECT_EQ(runs(game, "consumeFreeScratchcard"), 1u);
+
+    game.wait(ScratchHand::REVEAL_SECONDS);
+    game.tap("btn_back");
+    game.waitForState(SlotsFlow::STATE_GAME);
+    EXPECT_EQ(PersistenceFacade::getInstance().getGame()->getSku(), bought)
+        << "the machine bought opens after the card";
+    EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+}
 
 } // namespace
 } // namespace vespry

@@ -1,11 +1,17 @@
+#include "base/Lifetime.h"
+#include "core/definitions/DefinitionMng.h"
 #include "core/popup/CPopupMng.h"
 #include "core/utils/CTextMng.h"
+#include "engine/Engine.h"
+#include "engine/animation/AnimationClock.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/lobby/LobbyCarousel.h"
 #include "slots/lobby/LobbyCompact.h"
 #include "slots/lobby/MachineContainer.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/TutorialStepDefinition.h"
+#include "slots/tutorial/TutorialEntry.h"
 #include "support/TempDirectory.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
@@ -207,6 +213,64 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheLastLessonEnds,
                          [](const auto& info) {
                              return fmt::format("{}{}", info.param.byTouch ? "Touch" : "Asked", info.param.frames);
                          });
+
+/// The wait with which the machine's lessons end before they point the way to the lobby, as their script has it.
+double moreMachinesWaitSeconds() {
+    const auto step = findDef<TutorialStepDefinition>("sp_more_machines");
+    if (!step || step->getConditions().size() != 1)
+        throw std::runtime_error("The machine's last lesson waits no more on one thing alone");
+    return TutorialEntry::number(TutorialEntry::conditionParameters(step->getConditions().front()), 0);
+}
+
+// The machine's lessons end by pointing the way to the lobby, a few seconds after their last hint. The player may leave
+// just then: in the very frame in which that wait ends, once the wait has run out and before the lesson's turn, by a
+// popup whose button sends the player on as it closes, as the machine-unlocked popup's Go for it does; or by Back in
+// the next frame, before the popup that the lesson asked for has opened. The player reaches the lobby with the lessons
+// done, and with no popup there that points to the lobby.
+class LeavingAsTheMachineLessonsEnd : public testing::TestWithParam<bool> {};
+
+TEST_P(LeavingAsTheMachineLessonsEnd, OpensNoPopupOverTheLobbyAndKeepsTheLessonsDone) {
+    const bool inTheSameFrame = GetParam();
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    NewPlayer player(game);
+    while (game.flow().state() != SlotsFlow::STATE_GAME)
+        ASSERT_TRUE(player.act()) << "stuck in the lobby";
+    game.waitForState(SlotsFlow::STATE_GAME, 60);
+    const auto lessonsOver = [&] {
+        const auto modes = game.tasks().payloads(ACTION_SET_TUTORIAL_MODE);
+        return std::ranges::any_of(modes, [](const Value& mode) { return !mode["value"].truthy(); });
+    };
+    ASSERT_TRUE(player.actUntil(lessonsOver));
+    // The last hint, and in the next frame the wait begins.
+    const int hints = game.tasks().count(CNotificationTask::INGAME_NOTIFICATION_OPEN);
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.tasks().count(CNotificationTask::INGAME_NOTIFICATION_OPEN) > hints; }));
+    game.step();
+    const Lifetime popupButton;
+    if (inTheSameFrame) {
+        Engine::current().clock().delayCall(popupButton, moreMachinesWaitSeconds(), [&] {
+            game.send(FLOW_GO_TO_MACHINE, {{"sku", "000"}});
+        });
+    } else {
+        ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(ACTION_OPEN_POPUP_MACHINES) > 0; }));
+        ASSERT_EQ(CPopupMng::getPopupCnt(), 0) << "the popup is not open yet, and Back is not covered";
+        // As the back button does, at the start of the frame.
+        game.send(CNotificationTask::FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
+    }
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+
+    game.wait(3);
+    EXPECT_FALSE(game.isShown("PopupTutorialMoreMachines"));
+    EXPECT_EQ(CPopupMng::getPopupCnt(), 0);
+    EXPECT_TRUE(game.isShown("finger")) << "the lobby's second lesson";
+    LobbyWalk::swipeLikeTheFinger(game);
+    EXPECT_TRUE(game.player().mTutorialComplete);
+    EXPECT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialCompleted; })) << "at the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheMachineLessonsEnd, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AsTheWaitEnds" : "InTheNextFrame"; });
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney,
                          testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720}),
