@@ -70,27 +70,15 @@ TEST(ProgressWatch, HoldsTheGameToItsRulesAcrossALogin) {
     }
     {
         MachineGame game(MACHINE, {.coins = 50000});
-        const auto winFreeSpins = [&] {
-            game.controls().forceSpin({.scatters = 3});
-            game.startSpin();
-            game.waitForSpinEnd();
-            for (int spin = game.controls().player().spinState.freeSpins; spin > 0; --spin)
-                game.controls().forceSpin({.lines = server::ForcedSpin::ONE_LINE});
-            game.waitFor("btn_large", LOADING_SECONDS);
-            game.wait(SETTLING_SECONDS);
-            game.tap("btn_large");
-            game.waitForTask(FREE_SPIN_END, LOADING_SECONDS);
-            game.wait(SETTLING_SECONDS);
-        };
         EXPECT_EQ(watched(game,
                           [&] {
-                              winFreeSpins();
+                              game.playWinningFreeSpins();
                               game.waitForPopup("PopupRateUs");
                               game.tap("PopupRateUs/btn_close");
                               game.waitUntilGone("PopupRateUs");
                               logInAgain(game);
                               LobbyWalk::play(game, MACHINE);
-                              winFreeSpins();
+                              game.playWinningFreeSpins();
                           }),
                   std::nullopt)
             << "rate-us";

@@ -43,12 +43,17 @@ void expectWhole(const ControlsGame& game) {
     button->setScale(scale);
 }
 
-TEST_P(ControlsLook, AtRestSpinningWinningAndInABigWin) {
-    const Screen screen = GetParam();
+GameOptions optionsFor(const Screen& screen) {
     GameOptions options = ControlsGame::defaults();
     options.width = screen.width;
     options.height = screen.height;
     options.language = screen.language;
+    return options;
+}
+
+TEST_P(ControlsLook, AtRestSpinningWinningAndInABigWin) {
+    const Screen screen = GetParam();
+    GameOptions options = optionsFor(screen);
     options.coins = 8'888'888'888;
     ControlsGame game("000", options);
     const auto shot = [&](const char* moment) {
@@ -75,11 +80,7 @@ TEST_P(ControlsLook, AtRestSpinningWinningAndInABigWin) {
 
 TEST_P(ControlsLook, ThePayTablesGlowLeavesEveryFigureReadable) {
     const Screen screen = GetParam();
-    GameOptions options = ControlsGame::defaults();
-    options.width = screen.width;
-    options.height = screen.height;
-    options.language = screen.language;
-    ControlsGame game("000", options);
+    ControlsGame game("000", optionsFor(screen));
     game.tap("btn_pays");
     game.waitFor("page_symbols");
     game.wait(1);

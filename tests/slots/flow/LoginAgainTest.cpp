@@ -83,20 +83,6 @@ int rateUsPopupsAsked(GameDriver& game) {
     return asked;
 }
 
-/// Wins free spins whose every spin wins, and plays them to their end.
-void winFreeSpins(MachineGame& game) {
-    game.controls().forceSpin({.scatters = 3});
-    game.startSpin();
-    game.waitForSpinEnd();
-    for (int spin = game.controls().player().spinState.freeSpins; spin > 0; --spin)
-        game.controls().forceSpin({.lines = server::ForcedSpin::ONE_LINE});
-    game.waitFor("btn_large", LOADING_SECONDS);
-    game.wait(SETTLING_SECONDS);
-    game.tap("btn_large");
-    game.waitForTask(FREE_SPIN_END, LOADING_SECONDS);
-    game.wait(SETTLING_SECONDS);
-}
-
 // A new player in the machine's lessons whose game logs in again comes back to the lobby's second lesson, and is not
 // led through the machine's lessons and their scripted spins a second time.
 TEST(LoginAgain, KeepsTheLessonsDone) {
@@ -125,14 +111,14 @@ TEST(LoginAgain, AsksForARatingOnce) {
     for (const Road road : {Road::LOGIN, Road::RELOAD}) {
         SCOPED_TRACE(nameOf(road));
         MachineGame game(MACHINE, {.coins = 50000});
-        winFreeSpins(game);
+        game.playWinningFreeSpins();
         game.waitForPopup(SlotsComponentName::POPUP_RATE_US);
         game.tap(std::string(SlotsComponentName::POPUP_RATE_US) + "/btn_close");
         game.waitUntilGone(SlotsComponentName::POPUP_RATE_US);
 
         ASSERT_NO_FATAL_FAILURE(logInAgain(game, road));
         LobbyWalk::play(game, MACHINE);
-        winFreeSpins(game);
+        game.playWinningFreeSpins();
         EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_RATE_US));
         EXPECT_EQ(rateUsPopupsAsked(game), 1);
     }

@@ -22,6 +22,8 @@ public:
     Value spin(const server::ForcedSpin& outcome);
     /// What the server answered to the latest spin.
     Value lastAnswer() const;
+    /// Wins free spins whose every spin wins, and plays them through their popups to their end.
+    void playWinningFreeSpins();
 };
 
 } // namespace vespry
