@@ -156,8 +156,8 @@ void ScratchCardTutorial::buildButton(Sprite& step) {
     const auto button = library.getButton("btn_common_l", "txt_btn_common_l", "btn_middle");
     library.dispose();
     button->setText(CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_TRY_AGAIN));
-    // Only a picture of the button that comes below the card once it is played, shown with the pointer as the other
-    // steps are: a button here would offer another card before this one is played, and do nothing.
+    // Only a picture of the button that comes below the card once it is played, still and with no pointer: a button
+    // here, or a picture that asks to be pressed, would offer another card before this one is played, and do nothing.
     button->setPosition(0, 0);
     auto picture = std::make_shared<RenderTexture>(button->width(), button->height());
     picture->draw(*button);
@@ -166,7 +166,6 @@ void ScratchCardTutorial::buildButton(Sprite& step) {
     image->setTouchable(false);
     const Point middle = mArea.center();
     image->setPosition(middle.x - image->width() / 2, middle.y - image->height() / 2);
-    addPointer(STATE_4, mScale, {image->x() + image->width(), image->y() + image->height() * 3 / 4});
 }
 
 void ScratchCardTutorial::stop() {
