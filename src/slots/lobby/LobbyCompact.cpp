@@ -62,6 +62,9 @@ LobbyCompact::LobbyCompact() : CDrawable(SlotsComponentName::LOBBY_SCREEN) {
     on(BUILD_FRIENDS_BAR,
        [this](CNotificationData* data) { updateMachinesLock(data && !(*data)["firstLoad"].truthy()); });
     on(FLOW_GO_TO_MACHINE, [this](const CNotificationData& data) { goToMachine(data["sku"].toText()); });
+    // A machine bought early waits to open while a popup lies over the lobby; a change of screen asked for meanwhile,
+    // as by the out-of-sync popup's Reload, goes elsewhere, and the machine stays unlocked in the lobby to be played.
+    on(FLOW_CHANGE_STATE, [this] { mUnlockedToLaunch = nullptr; });
     on(HIDE_CANVAS, [this] { setVisible(false); });
     on(SHOW_CANVAS, [this] { setVisible(true); });
     on(PURCHASE_SERVICE_GET_PRODUCT_DETAILS_RESPONSE,

@@ -2,8 +2,10 @@
 #include "core/display/widgets/CNumberField.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsComponentName.h"
+#include "slots/lobby/LobbyShared.h"
 #include "slots/popups/PopupGame.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/MachineDefinition.h"
 #include "support/game/Checkout.h"
 #include "support/game/LobbyWalk.h"
 
@@ -120,6 +122,27 @@ TEST(OfflinePlay, ALobbyBuiltAgainKeepsThePlayerAsPlayedSoFar) {
         EXPECT_EQ(game.player().getAllPowerupsTotalAmount(), powerups);
         EXPECT_EQ(game.get<CNumberField>("hudCoinsBalance")->get(), coins) << "the HUD";
     }
+}
+
+// A machine bought early opens once nothing lies over the lobby. The out-of-sync popup's Reload, asked for while the
+// launch waits behind it, builds the lobby anew instead: the machine stays unlocked, and is not entered under a lobby
+// that is being built again.
+TEST(OfflinePlay, AReloadAskedForWhileAMachineBoughtEarlyWaitsToOpenBuildsTheLobbyWithItUnlocked) {
+    const std::string bought = "001";
+    OfflineLobby game;
+    LobbyWalk::turnTo(game, bought);
+    game.awaitOpen("btn_unlock");
+    game.tap("btn_unlock");
+    Checkout(game).waitForUnlock();
+    game.pressKey('G');
+    game.awaitOpen("btn_large");
+    // Past the celebration after which the machine would open.
+    game.wait(2);
+    game.tap("btn_large");
+    game.awaitNewLobby();
+    EXPECT_EQ(game.flow().state(), SlotsFlow::STATE_MENU);
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(Lobby::isLocked(findDef<MachineDefinition>(bought)));
 }
 
 } // namespace
