@@ -111,13 +111,27 @@ void ProfilePlayer::readLogin(const Value& answer) {
     setFlag(FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION, false);
     setFlag(FLAG_FIRST_ENTER_LOBBY_IN_SESSION, true);
     setFlag(FLAG_DAILY_COLLECT_REMINDER_SHOWN, false);
+    const int levelBefore = getXPLevelDef() ? getXPLevel() : 0;
+    const double computedBefore = mLastComputedXp;
     readJson(answer);
+    announceLevelReachedMeanwhile(levelBefore, computedBefore);
     // The rules may have been read anew since, as for a Reload.
     const auto sameMachine = [](const MachinePtr& machine) {
         return machine ? findDef<MachineDefinition>(machine->getSku()) : nullptr;
     };
     mMachineDef = sameMachine(mMachineDef);
     mLobbySelectedMachine = sameMachine(mLobbySelectedMachine);
+}
+
+void ProfilePlayer::announceLevelReachedMeanwhile(int levelBefore, double computedBefore) {
+    // Spins whose answers were lost may have passed a level at the server: it is announced as the device's own level
+    // would have been, and the answer's balance holds its reward already. A level check still to come holds the
+    // level by itself.
+    if (levelBefore == 0 || !mTutorialComplete || getXPLevel() <= levelBefore)
+        return;
+    holdLevel(rules<LevelDefinitionMng>().getDefByXP(computedBefore));
+    mLastComputedXp = computedBefore;
+    computeXpIncrement();
 }
 
 void ProfilePlayer::update(int dt) {

@@ -104,6 +104,8 @@ private:
     void readFreePack(const Value& answer);
 
     void computeXpIncrement();
+    /// After a new login's answer: a level that the server passed while the device held `levelBefore`.
+    void announceLevelReachedMeanwhile(int levelBefore, double computedBefore);
     void levelUp();
     void announceUnlockedMachine();
 

@@ -142,6 +142,22 @@ TEST(LoginAgain, AnnouncesTheLevelThatABonusSpinPassed) {
     }
 }
 
+// Spins whose answers a storm lost passed a level at the server: the login after them tells of it, and pays nothing
+// twice.
+TEST(LoginAgain, AnnouncesALevelThatTheServerPassedMeanwhile) {
+    for (const Road road : {Road::LOGIN, Road::RELOAD}) {
+        SCOPED_TRACE(nameOf(road));
+        MachineGame game(MACHINE, {.coins = 50000});
+        const int next = game.controls().player().level + 1;
+        const std::int64_t xp = game.controls().xpOfLevel(next);
+        game.controls().editPlayer([xp](server::Player& player) { player.xp = xp; });
+
+        ASSERT_NO_FATAL_FAILURE(logInAgain(game, road));
+        ASSERT_NO_FATAL_FAILURE(expectLevelUpTo(game, next));
+        EXPECT_EQ(game.tasks().count(PROFILE_XP_LEVEL_UP), 1);
+    }
+}
+
 // The profile read in place while the bonus game runs, as a gift or a purchase has it read, leaves the level that the
 // bonus spin passed to be announced at the game's end.
 TEST(LoginAgain, AProfileReadDuringTheBonusGameLeavesItsLevelToBeAnnounced) {
