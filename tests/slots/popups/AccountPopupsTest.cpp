@@ -112,6 +112,23 @@ TEST(PreferencesPopup, MusicSwitchedOffStaysOffAfterARestart) {
     EXPECT_TRUE(game.soundSlider().getStatus());
 }
 
+TEST(PreferencesPopup, MusicSwitchedOffWhileAProfileIsOnItsWayStaysOff) {
+    PreferencesGame game({});
+    game.openPreferences();
+    // The server reckons the profile before the switch, and answers it late.
+    game.network().delayNextReply("/game", 4000);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.5);
+    game.tap(*game.musicSlider().findByName<DisplayObject>("knob"));
+    game.wait(8);
+
+    EXPECT_FALSE(game.player().music());
+    EXPECT_FALSE(game.musicSlider().getStatus());
+    game.tapAndSettle("btn_back");
+    game.openPreferences();
+    EXPECT_FALSE(game.musicSlider().getStatus()) << "the popup shows the music on again";
+}
+
 TEST(PreferencesPopup, EachSwitchFlipsAtATapOnItsTrackAwayFromTheKnob) {
     PreferencesGame game({});
     game.openPreferences();

@@ -11,7 +11,9 @@
 #include "support/TempDirectory.h"
 #include "support/game/LobbyWalk.h"
 
+#include <functional>
 #include <gmock/gmock.h>
+#include <ostream>
 #include <string>
 
 namespace vespry {
@@ -90,6 +92,53 @@ TEST(DailyBonusPopup, ALikeAddsItsBonusBeforeTheCollect) {
     game.tapAndSettle(std::string(POPUP_DAILY_BONUS) + "/btn_large");
     EXPECT_GT(game.tasks().last(PROFILE_COLLECT_BONUS_COLLECT)["likeCoins"].toNumber(), 0);
 }
+
+/// A profile read on its way when the bonus is collected: the server reckons it before the collect.
+struct ProfileOnItsWay {
+    const char* name;
+    std::function<void(PopupGame&)> delay;
+    /// Until the profile's answer and the collect's have both come.
+    double settleSeconds;
+};
+
+void PrintTo(const ProfileOnItsWay& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class DailyBonusCollectedWhileAProfileIsOnItsWay : public testing::TestWithParam<ProfileOnItsWay> {};
+
+TEST_P(DailyBonusCollectedWhileAProfileIsOnItsWay, StaysCreditedAndIsNotOfferedAgain) {
+    PopupGame game(withBonusReady({.level = 2}));
+    LobbyWalk::logIn(game);
+    game.awaitOpen(POPUP_DAILY_BONUS);
+    const double before = game.player().getCoins();
+
+    GetParam().delay(game);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.5);
+    game.tapAndSettle(std::string(POPUP_DAILY_BONUS) + "/btn_large");
+    const double collected = game.tasks().last(PROFILE_COLLECT_BONUS_COLLECT)["collectedAmount"].toNumber();
+    ASSERT_GT(collected, 0);
+    game.wait(GetParam().settleSeconds);
+
+    EXPECT_EQ(game.controls().player().coins, before + collected);
+    EXPECT_EQ(game.player().getCoins(), before + collected) << "the profile took the bonus back";
+    EXPECT_GT(game.player().getCollectBonusCompleteCountdown(), 0) << "the bonus is offered again";
+    EXPECT_FALSE(game.isShown(POPUP_DAILY_BONUS));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, DailyBonusCollectedWhileAProfileIsOnItsWay,
+    testing::Values(
+        // Its packet is sent again with the collect after it.
+        ProfileOnItsWay{"ItsReplyIsLost",
+                        [](PopupGame& game) {
+                            game.controls().addFault(
+                                {.kind = server::Fault::LOST_REPLY, .route = "game", .action = "uprofile"});
+                        },
+                        25},
+        ProfileOnItsWay{"ItsReplyIsSlow", [](PopupGame& game) { game.network().delayNextReply("/game", 4000); }, 8}),
+    [](const testing::TestParamInfo<ProfileOnItsWay>& info) { return info.param.name; });
 
 /// A welcome popup of the server with one button.
 std::shared_ptr<CPopup> welcome(GameDriver& game, const std::string& button) {

@@ -19,6 +19,8 @@
 #include "slots/rules/MachineDefinition.h"
 #include "slots/rules/ScratchCardDefinition.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -30,6 +32,14 @@ using namespace SlotsNotificationTask;
 namespace {
 
 constexpr char PENDING_TRANSACTION[] = "PendingTransaction";
+
+/// Actions that the player sees take effect at once, and whose answers tell nothing of it: the bonus collected and the
+/// settings changed. A profile that the server reckoned before one of them would take it back.
+constexpr std::array SHOWN_BEFORE_ANSWERED = {std::string_view("collectBonus"), std::string_view("SetFlag")};
+
+bool isShownBeforeAnswered(std::string_view action) {
+    return std::ranges::find(SHOWN_BEFORE_ANSWERED, action) != SHOWN_BEFORE_ANSWERED.end();
+}
 
 struct CardActions {
     const char* sku;
@@ -156,6 +166,8 @@ bool ExternalConnectorOnline::request(const std::string& action, const Value& ar
     if (!mRequestsEnabled || !mNetwork->isLogged())
         return false;
     mNetwork->sendGameMessage(action, args.isNone() ? ValueMap{} : args);
+    if (isShownBeforeAnswered(action))
+        ++mShownChangesUnanswered;
     return true;
 }
 
@@ -174,6 +186,7 @@ void ExternalConnectorOnline::listenToSession() {
         // The logout cancels the purchase, so a later cancellation would hit the next one.
         if (mPurchasePoll)
             mPurchasePoll->abandoned = true;
+        mShownChangesUnanswered = 0;
     });
     on(SERVER_SESSION_REPLACED, [this] {
         // A login ended the session before the server answered them, as a logout would have: each purchase ends, and
@@ -186,6 +199,8 @@ void ExternalConnectorOnline::listenToSession() {
         mPendingFeeds.clear();
         mInGamePurchases.clear();
         mAwaited.markLost();
+        // The old session will answer nothing more.
+        mShownChangesUnanswered = 0;
     });
 }
 
@@ -332,6 +347,8 @@ void ExternalConnectorOnline::onFeedPublish(const CFeedNotificationData& feed) {
 
 void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& answer) {
     mAwaited.answered(action);
+    if (isShownBeforeAnswered(action) && mShownChangesUnanswered > 0)
+        --mShownChangesUnanswered;
     if (action == "spin") {
         send(SERVER_NEXT_SPIN, {{"data", answer}});
     } else if (action == "powup") {
@@ -339,7 +356,7 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
     } else if (action == ZERO || action == FRIENDS) {
         pushQueuedMessage(action, answer);
     } else if (action == PROFILE) {
-        deliverProfile(answer);
+        readProfileUnlessReckonedTooEarly(answer);
     } else if (action == JACKPOT) {
         clearQueuedMessages(JACKPOT);
         pushQueuedMessage(JACKPOT, answer);
@@ -363,6 +380,17 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
                                                        {"scratchcards", answer["scratchcards"]}});
         }
     }
+}
+
+void ExternalConnectorOnline::readProfileUnlessReckonedTooEarly(const Value& profile) {
+    // The server answers in the order it was asked, so a change still unanswered was reckoned after this profile, which
+    // would take the bonus or the setting back from the player who holds it. It is asked for again, to come after the
+    // change; one already on its way is answered first. Read as it stands, the profile cost the player the bonus until
+    // the next read, and offered it once more.
+    if (mShownChangesUnanswered > 0)
+        requestProfile();
+    else
+        deliverProfile(profile);
 }
 
 void ExternalConnectorOnline::askAgainForAProfileReckonedBefore() {

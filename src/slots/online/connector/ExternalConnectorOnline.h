@@ -71,6 +71,8 @@ private:
     /// A store order credited, and what for.
     void onCredit(const Value& answer);
     void onInGameCredit(const Value& answer);
+    /// Or asks for it again, when it was reckoned before a change that the player already holds.
+    void readProfileUnlessReckonedTooEarly(const Value& profile);
     /// Before a credit is announced.
     void askAgainForAProfileReckonedBefore();
     /// For the order given, or for any when none is.
@@ -88,6 +90,8 @@ private:
     /// A power-up use that could not be sent, to cancel.
     bool mOwesPowerupCancel = false;
     AwaitedRequests mAwaited;
+    /// Bonus collects and setting changes sent in this session, whose answers have not come yet.
+    int mShownChangesUnanswered = 0;
     std::optional<PendingAction> mPurchasePoll;
     /// The store order whose credit the poll waits for.
     std::optional<std::string> mPolledOrder;
