@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journeys/MonkeyWatch.h"
+
 #include <map>
 #include <optional>
 #include <set>
@@ -18,10 +20,10 @@ class GameDriver;
 ///     watch.attach(game);  // after each start
 ///     if (auto broken = watch.takeBroken())
 ///         fail(*broken);
-class FreeSpinWatch {
+class FreeSpinWatch final : public MonkeyWatch {
 public:
-    void attach(GameDriver& game);
-    std::optional<std::string> takeBroken() { return std::exchange(mBroken, std::nullopt); }
+    void attach(GameDriver& game) override;
+    std::optional<std::string> takeBroken() override { return std::exchange(mBroken, std::nullopt); }
 
 private:
     /// Lines, and the bet's sku.

@@ -3,8 +3,11 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
+#include "journeys/FreeSpinWatch.h"
 #include "journeys/OfflineWatch.h"
 #include "journeys/ProgressWatch.h"
+#include "journeys/ShopTroubles.h"
+#include "journeys/StoreLedger.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -157,7 +160,6 @@ Monkey::Monkey(const MonkeyOptions& options)
       mWeights(weightsOf(options)),
       mRandom(options.seed),
       mWeather(mRandom),
-      mShopTroubles(mRandom, [this](std::string line) { record(std::move(line)); }),
       mWallMs(ManualClock::DEFAULT_WALL_MS) {
     static_assert(std::is_same_v<Monkey::Weights, vespry::Weights>, "one weight for each action");
     addWatches();
@@ -165,11 +167,20 @@ Monkey::Monkey(const MonkeyOptions& options)
 }
 
 void Monkey::addWatches() {
-    // The rules and troubles of files of their own join here, each with the mixes it plays in.
-    if (mOptions.offline)
+    // The rules and troubles of files of their own join here, each with the mixes it plays in. They are told of each
+    // frame in this order, and a rule broken is told first by the first.
+    auto ledger = std::make_unique<StoreLedger>();
+    mLedger = ledger.get();
+    mWatches.push_back(std::move(ledger));
+    if (mOptions.offline) {
         mWatches.push_back(std::make_unique<OfflineWatch>());
-    else
-        mWatches.push_back(std::make_unique<ProgressWatch>());
+        return;
+    }
+    mWatches.push_back(std::make_unique<FreeSpinWatch>());
+    if (mOptions.shop)
+        mWatches.push_back(
+            std::make_unique<ShopTroubles>(mRandom, [this](std::string line) { record(std::move(line)); }));
+    mWatches.push_back(std::make_unique<ProgressWatch>());
 }
 
 Monkey::~Monkey() {
@@ -212,22 +223,20 @@ void Monkey::startGame() {
         options.width = mOptions.width;
         options.height = mOptions.height;
     }
-    mLedger.watch(options);
     for (const auto& watch : mWatches)
         watch->prepare(options);
     mGame = std::make_unique<GameDriver>(options);
     mGame->stepped.connect(mGame->lifetime(), [this](double seconds) { watchFrame(seconds); });
-    for (const auto& watch : mWatches)
-        watch->attach(*mGame);
     mStuck = false;
     mTasksSeen = 0;
+    // The weather is first to see each request, as the troubles of the shop draw after it.
+    if (!mOptions.offline)
+        mWeather.attach(*mGame);
+    for (const auto& watch : mWatches)
+        watch->attach(*mGame);
     // What follows needs a server.
     if (mOptions.offline)
         return;
-    mWeather.attach(*mGame);
-    mFreeSpins.attach(*mGame);
-    if (mOptions.shop)
-        mShopTroubles.attach(*mGame);
     if (mOptions.scratchCards) {
         const auto cardWaits = [](server::Player& player) { player.freeCardTakenAt.reset(); };
         mGame->controls().prepareNewPlayers(cardWaits);
@@ -244,13 +253,10 @@ void Monkey::watchFrame(double seconds) {
     mWeather.advance(seconds, mResting);
     if (std::string change = mWeather.takeChange(); !change.empty())
         record("weather: " + change);
-    mShopTroubles.advance(seconds, mResting);
     for (const auto& watch : mWatches)
         watch->advance(seconds, mResting);
 
     noteBalances();
-    if (auto broken = mFreeSpins.takeBroken(); broken && !mBroken)
-        mBroken = std::move(broken);
     for (const auto& watch : mWatches) {
         if (auto broken = watch->takeBroken(); broken && !mBroken)
             mBroken = std::move(broken);
@@ -569,14 +575,12 @@ void Monkey::checkAtRest() {
         fail(fmt::format("at rest {}{}", differences, reasonsBefore(reasons, differences)));
     const ProfilePlayer& player = mGame->player();
     record(fmt::format("at rest: coins {:.0f}, experience {:.0f}, {} power-ups, {} store purchases", player.getCoins(),
-                       player.getXP(), player.getPowerupsTotal(), mLedger.paidCount()));
+                       player.getXP(), player.getPowerupsTotal(), mLedger->paidCount()));
 }
 
 std::string Monkey::differencesAtRest() {
     // Offline there is no server to agree with.
     std::string differences = mOptions.offline ? "" : balanceDifferences();
-    if (differences.empty() && !mOptions.offline)
-        differences = mLedger.differences(*mGame);
     for (auto watch = mWatches.begin(); differences.empty() && watch != mWatches.end(); ++watch)
         differences = (*watch)->differencesAtRest(*mGame);
     return differences;

@@ -2,10 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Random.h"
-#include "journeys/FreeSpinWatch.h"
 #include "journeys/MonkeyWatch.h"
-#include "journeys/ShopTroubles.h"
-#include "journeys/StoreLedger.h"
 #include "journeys/Weather.h"
 #include "support/TempDirectory.h"
 
@@ -23,6 +20,7 @@ namespace vespry {
 
 class CPopup;
 class DisplayObject;
+class StoreLedger;
 class GameDriver;
 
 struct MonkeyOptions {
@@ -62,8 +60,8 @@ public:
 /// holds the game to six rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
 /// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
 /// what won them (`FreeSpinWatch`), the tutorial never goes back and once-only popups come once (`ProgressWatch`),
-/// and at rest the player's coins, experience and power-ups are those of the server,
-/// and every purchase paid at the store is finished there and credited once.
+/// and at rest the player's coins, experience and power-ups are those of the server, and every purchase paid at the
+/// store is finished there and credited once (`StoreLedger`). The shop mix's troubles are a watch too (`ShopTroubles`).
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -140,10 +138,9 @@ private:
     Weights mWeights;
     SeededRandom mRandom;
     Weather mWeather;
-    StoreLedger mLedger;
-    FreeSpinWatch mFreeSpins;
-    ShopTroubles mShopTroubles;
     std::vector<std::unique_ptr<MonkeyWatch>> mWatches;
+    /// Among the watches, for the count of purchases told at rest.
+    const StoreLedger* mLedger = nullptr;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

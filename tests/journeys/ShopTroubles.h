@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "journeys/MonkeyWatch.h"
 
 #include <functional>
 #include <string>
@@ -14,17 +15,17 @@ class GameDriver;
 /// reply of its confirmation, or of its credit, is lost; the verification answers late; and the profile is read
 /// meanwhile, as a gift, a rebuilt lobby or a change of account read it. A profile also brings an earlier order that
 /// the server holds, so the answers about two orders cross. All of it is drawn from the monkey's own chance.
-class ShopTroubles {
+class ShopTroubles final : public MonkeyWatch {
 public:
     using Recorder = std::function<void(std::string)>;
 
     ShopTroubles(Random& random, Recorder record) : mRandom(random), mRecord(std::move(record)) {}
 
     /// Watches this game's purchases from now on; a game started again needs it once more.
-    void attach(GameDriver& game);
+    void attach(GameDriver& game) override;
     /// Moves on by that much of the game's time, and reads the profile when that is due. While the monkey rests,
     /// nothing new is brewed, so that the game can come to rest.
-    void advance(double seconds, bool resting);
+    void advance(double seconds, bool resting) override;
 
     /// Whether a tap on the element of that name buys something in the shop: no way on for a game that should come to
     /// rest, as each one would start a purchase.

@@ -25,7 +25,8 @@ std::string orderOf(std::string_view receipt) {
 
 } // namespace
 
-void StoreLedger::watch(GameOptions& options) {
+void StoreLedger::prepare(GameOptions& options) {
+    mOffline = options.offline;
     options.prepare = [this, before = std::move(options.prepare)](GameDriver& game) {
         if (before)
             before(game);
@@ -53,7 +54,9 @@ void StoreLedger::watch(GameOptions& options) {
     };
 }
 
-std::string StoreLedger::differences(GameDriver& game) const {
+std::string StoreLedger::differencesAtRest(GameDriver& game) {
+    if (mOffline)
+        return {};
     std::vector<std::string> wrong;
     const std::size_t unfinished = Checkout(game).store().unfinishedCount();
     if (unfinished > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journeys/MonkeyWatch.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,14 +17,13 @@ struct GameOptions;
 /// receipt whose order the server does not hold, since such a purchase would be lost for good. (The monkey's receipts
 /// are all the store's own, so none of them is refused.)
 ///
-///     ledger.watch(options);  // before each start
-///     const std::string wrong = ledger.differences(game);
-class StoreLedger {
+/// Offline there is no server to hold the orders, and the ledger only counts them.
+class StoreLedger final : public MonkeyWatch {
 public:
     /// Sees the reports of the store of the game that starts with these options, from its first frame on.
-    void watch(GameOptions& options);
+    void prepare(GameOptions& options) override;
     /// Empty when the store and the server agree with what was paid.
-    std::string differences(GameDriver& game) const;
+    std::string differencesAtRest(GameDriver& game) override;
 
     int paidCount() const { return static_cast<int>(mPaid.size()); }
 
@@ -31,6 +32,7 @@ private:
     std::set<std::string> mPaid;
     /// Of receipts that the store finished while the server did not have their order.
     std::set<std::string> mFinishedUnheld;
+    bool mOffline = false;
 };
 
 } // namespace vespry
