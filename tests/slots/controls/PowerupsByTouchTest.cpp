@@ -216,6 +216,24 @@ TEST(PowerupsWhileLoggedOut, OneUsedByTouchIsGivenBackReadyToUseAgain) {
     EXPECT_EQ(game.tasks().count(POWERUP_USE), 2);
 }
 
+// The server reckons a profile read on its way at the touch before the use: read as it stands, it would give the
+// power-up back to the stock shown while the server has spent it.
+TEST(PowerupsWhileAProfileIsOnItsWay, OneUsedByTouchStaysSpent) {
+    ControlsGame game;
+    const std::string sku = "powerup_08";
+    game.rollPowerup(sku);
+    const int owned = game.player().getPowerupAmount(sku);
+    game.network().delayNextReply("/game", 4000);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.5);
+    game.tap("btn_powerup");
+    game.waitForTask(POWERUP_CONFIRM);
+    game.wait(8);
+    EXPECT_EQ(game.player().getPowerupAmount(sku), owned - 1);
+    const auto& atServer = game.controls().player().powerups;
+    EXPECT_EQ(game.player().getPowerupAmount(sku), atServer.contains(sku) ? atServer.at(sku) : 0);
+}
+
 TEST(PowerupsByTouchList, NamesEveryShippedPowerup) {
     Driver driver;
     LoadedRules loaded;

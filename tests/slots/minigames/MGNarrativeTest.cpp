@@ -154,6 +154,22 @@ TEST_P(NarrativeMachine, CreditsTheGoodEndingTheStopperAndSkipAsTheServerDoes) {
 
 INSTANTIATE_TEST_SUITE_P(AllThree, NarrativeMachine, testing::Values(MOONLIT_MAGIC, DISCO_FEVER, SWEET_TREATS));
 
+// The server reckons a profile read on its way when the game ends before the end's coins: read as it stands, it
+// would take them back from the player.
+TEST(MGNarrative, ItsCoinsStayWithTheEndThatAProfileOnItsWayCameBefore) {
+    Story game(MOONLIT_MAGIC);
+    const Value start = game.winBonus();
+    const double coins = game.player().getCoins();
+    game.network().delayNextReply("/game", 4000);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.5);
+    game.skipGame();
+    game.expectServerAgrees();
+    game.wait(8);
+    EXPECT_EQ(game.player().getCoins(), coins + start["skip_amount"].toInt());
+    EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+}
+
 TEST(MGNarrative, PicksOnceHoweverFastAndOftenItIsTapped) {
     Story game(MOONLIT_MAGIC);
     game.begin({{"prize", 1000}, {"playablestages", 5}});

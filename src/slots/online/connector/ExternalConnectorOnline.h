@@ -90,7 +90,7 @@ private:
     /// A power-up use that could not be sent, to cancel.
     bool mOwesPowerupCancel = false;
     AwaitedRequests mAwaited;
-    /// Bonus collects and setting changes sent in this session, whose answers have not come yet.
+    /// Actions sent in this session that the player sees take effect at once, whose answers have not come yet.
     int mShownChangesUnanswered = 0;
     std::optional<PendingAction> mPurchasePoll;
     /// The store order whose credit the poll waits for.
