@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+
 namespace vespry {
 namespace {
 
@@ -64,6 +65,10 @@ TEST_P(TutorialJourney, LeadsANewPlayerByTouchThroughAllThreeIntoFreePlay) {
         }
         EXPECT_EQ(game.tasks().count(SPIN_END), 11);
         EXPECT_EQ(game.tasks().count(MINIGAME_END), 1);
+        // In the pay table, its Next and then its Close are rung on top of it before the lever is again.
+        EXPECT_THAT(player.ringed(),
+                    testing::ElementsAre("btn_play", "lever_spin", "line_10", "btn_pays", "PopupPayTable/btn_next",
+                                         "PopupPayTable/btn_back", "btn_powerup", "btn_max_bet"));
         game.wait(1);
         player.snap("more_machines");
         game.tap("PopupTutorialMoreMachines/btn_large");
