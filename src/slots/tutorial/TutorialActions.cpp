@@ -95,6 +95,8 @@ CNotificationData& TutorialActionShowTutorialElement::doAction(CNotificationData
                 const Point centre = CUIMng::getInstance().getObjectGlobalPosition(where, CENTRE_ANCHOR);
                 point = {static_cast<double>(toInt(centre.x)), static_cast<double>(toInt(centre.y))};
                 data.set("absolute", true);
+                // So that a highlight can go when what it points at does.
+                data.set("target", where);
                 next += 1;
             }
         }

@@ -5,6 +5,7 @@
 #include "core/config/EmbeddedAssets.h"
 #include "core/display/CLayerMng.h"
 #include "core/display/SpriteUtils.h"
+#include "core/display/ui/CUIMng.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/notification/PopupNotificationData.h"
 #include "core/popup/CPopupMng.h"
@@ -80,6 +81,7 @@ std::shared_ptr<ITutorialVisuals> TutorialVisuals::createFor(CMessageCenter* cen
 
 void TutorialVisuals::build() {
     mWasPreferencesOpen = false;
+    mCircleTarget.clear();
     CResourceMng& resources = CResourceMng::getInstance();
 
     mGrayFilter = makeFilterPart("gray_filter");
@@ -243,6 +245,8 @@ void TutorialVisuals::showHighlight(const CNotificationData& data) {
         // would ring the control's neighbour.
         highlight->setPosition(placeOf(data));
         highlight->setVisible(true);
+        if (highlight == mTutorialCircle.get())
+            mCircleTarget = data["target"].toText();
     } else {
         highlight->setVisible(false);
         if (highlight == mTutorialCircle.get()) {
@@ -283,6 +287,13 @@ void TutorialVisuals::onPopupClosed() {
     if (mWasPreferencesOpen && CPopupMng::getPopupCnt() == 0) {
         mTutorialCircle->setVisible(true);
         mWasPreferencesOpen = false;
+    }
+    // A circle around a popup's button goes with the popup, whether or not the script's step for that came: left, it
+    // would ring nothing over the screen beneath.
+    if (mTutorialCircle->visible() && !mCircleTarget.empty() &&
+        !CUIMng::getInstance().isElementOnStage(mCircleTarget)) {
+        mTutorialCircle->setVisible(false);
+        mTutorialCircle->stop();
     }
 }
 

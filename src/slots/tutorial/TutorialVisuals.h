@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace vespry {
 
@@ -20,7 +21,8 @@ class TutorialCircle;
 
 /// What a tutorial script shows over a screen: a dimming filter over all of it or with a clear band across the
 /// reels, a bobbing arrow, a highlight circle, up to five squares, a welcome message, and the popup that announces
-/// more machines. It acts on the script's messages only, and keeps the circle out of the preferences' way.
+/// more machines. It acts on the script's messages only, keeps the circle out of the preferences' way, and takes a
+/// circle on a popup's button away with that popup.
 ///
 /// Its owner, the machine controls or the lobby, hands it its canvas, then the message center, then builds it, and
 /// destroys it while tearing the canvas down.
@@ -81,6 +83,8 @@ private:
     OrderedMap<std::shared_ptr<DisplayObjectEffectScale>> mScaledElements;
     std::shared_ptr<PopupTutorialMoreMachines> mPopupTutorialMoreMachines;
     bool mWasPreferencesOpen = false;
+    /// The registered element that the circle was last placed on, if it was placed on one.
+    std::string mCircleTarget;
     bool mDestroyed = false;
 };
 

@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/display/ui/CUIMng.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
 #include "slots/controls/paytable/PopupPayTable.h"
@@ -147,6 +148,40 @@ TEST(PayTable, TheTutorialLightsUpElementsAndLocksButtons) {
     screen.send(ACTION_TUTORIAL_GLOW, {{"symbol", "0"}});
     screen.saveScreenshot("paytable_minigame_de");
     EXPECT_FALSE(screen.isShown("glow")) << "the last page has nothing to light up";
+}
+
+/// The tutorial rings Next and Close by the names it finds them under, whichever close button the pay table has.
+TEST(PayTable, OffersItsNextAndCloseToTheTutorialOnlyWhileItStandsOpen) {
+    for (const bool closeAtTop : {true, false}) {
+        SCOPED_TRACE(closeAtTop ? "close at the top" : "close in the footer");
+        PayTableScreen screen("000", "EN", closeAtTop);
+        const CUIMng& elements = CUIMng::getInstance();
+        const auto ringsOn = [&](const char* name, const std::string& button) {
+            const Point distance = elements.getObjectGlobalPosition(name, Point{0.5, 0.5}) -
+                                   screen.get(button)->boundsIn(nullptr).center();
+            return distance.length() < 1;
+        };
+        EXPECT_TRUE(ringsOn(PopupPayTable::TUTORIAL_NEXT, "PopupPayTable/btn_next"));
+        EXPECT_TRUE(ringsOn(PopupPayTable::TUTORIAL_CLOSE, closeAtTop ? "PopupPayTable/btn_back" : "btn_close"));
+
+        screen.turn("btn_next");
+        screen.turn("btn_next");
+        EXPECT_FALSE(elements.isElementRegistered(PopupPayTable::TUTORIAL_NEXT)) << "nothing to go on to";
+        EXPECT_TRUE(elements.isElementRegistered(PopupPayTable::TUTORIAL_CLOSE));
+        screen.turn("btn_previous");
+        EXPECT_TRUE(elements.isElementRegistered(PopupPayTable::TUTORIAL_NEXT));
+
+        screen.tap(closeAtTop ? "PopupPayTable/btn_back" : "btn_close");
+        EXPECT_EQ(screen.table->getState(), CPopup::STATE_CLOSING);
+        EXPECT_FALSE(elements.isElementRegistered(PopupPayTable::TUTORIAL_NEXT)) << "nothing to ring as it slides off";
+        EXPECT_FALSE(elements.isElementRegistered(PopupPayTable::TUTORIAL_CLOSE));
+        screen.wait(1);
+        screen.open(screen.table);
+        EXPECT_TRUE(ringsOn(PopupPayTable::TUTORIAL_NEXT, "PopupPayTable/btn_next")) << "open again";
+        screen.table->destroy();
+        EXPECT_FALSE(elements.isElementRegistered(PopupPayTable::TUTORIAL_NEXT)) << "gone with the machine";
+        EXPECT_FALSE(elements.isElementRegistered(PopupPayTable::TUTORIAL_CLOSE));
+    }
 }
 
 TEST(PayTable, ARealMoneyMachineBeginsWithItsRulesAndHasNoBonus) {

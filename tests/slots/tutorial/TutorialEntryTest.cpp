@@ -151,6 +151,7 @@ TEST_F(Entries, AHighlightOnANamedElementTakesItsMiddleOnTheStage) {
                                                   {"y", "60"},
                                                   {"delay", "2"},
                                                   {"absolute", "true"},
+                                                  {"target", "btn_max_bet"},
                                                   {"symbol", "show"}}));
     EXPECT_EQ(payloadOf("tutorialCircle:show,063")["x"], "121") << "a padded number is a name";
     EXPECT_THROW(payloadOf("tutorialCircle:show,btn_nowhere"), std::exception) << "the script is wrong";

@@ -1,5 +1,6 @@
 #include "base/Lifetime.h"
 #include "core/definitions/DefinitionMng.h"
+#include "core/popup/CPopup.h"
 #include "core/popup/CPopupMng.h"
 #include "core/utils/CTextMng.h"
 #include "engine/Engine.h"
@@ -21,6 +22,9 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <string>
 
 namespace vespry {
 namespace {
@@ -64,6 +68,10 @@ TEST_P(TutorialJourney, LeadsANewPlayerByTouchThroughAllThreeIntoFreePlay) {
         }
         EXPECT_EQ(game.tasks().count(SPIN_END), 11);
         EXPECT_EQ(game.tasks().count(MINIGAME_END), 1);
+        // In the pay table, its Next and then its Close are rung on top of it before the lever is again.
+        EXPECT_THAT(player.ringed(),
+                    testing::ElementsAre("btn_play", "lever_spin", "line_10", "btn_pays", "PopupPayTable/btn_next",
+                                         "PopupPayTable/btn_back", "btn_powerup", "btn_max_bet"));
         game.wait(1);
         player.snap("more_machines");
         game.tap("PopupTutorialMoreMachines/btn_large");
@@ -271,6 +279,61 @@ TEST_P(LeavingAsTheMachineLessonsEnd, OpensNoPopupOverTheLobbyAndKeepsTheLessons
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheMachineLessonsEnd, testing::Bool(),
                          [](const auto& info) { return info.param ? "AsTheWaitEnds" : "InTheNextFrame"; });
+
+/// When the player closes the pay table in its lesson: before Next is rung, while it is, or after Next and before
+/// Close is rung.
+enum class PayTableLeft { AT_ONCE, WHILE_NEXT_IS_RUNG, AFTER_NEXT };
+
+std::string payTableLeftName(const testing::TestParamInfo<PayTableLeft>& info) {
+    constexpr std::array NAMES{"AtOnce", "WhileNextIsRung", "AfterNext"};
+    return NAMES.at(static_cast<std::size_t>(info.param));
+}
+
+class LeavingThePayTableLesson : public testing::TestWithParam<PayTableLeft> {};
+
+// The lesson goes on with the lever, and what was left of it waits for the pay table to open again once the lessons
+// are over: a ring that it then puts around the pay table's buttons goes with the pay table.
+TEST_P(LeavingThePayTableLesson, LeavesNoRingOverTheMachine) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    NewPlayer player(game);
+    const char* const close = "PopupPayTable/btn_back";
+    const auto opened = [&] {
+        const auto table = game.find<CPopup>("PopupPayTable");
+        return table && table->getState() == CPopup::STATE_OPENED;
+    };
+    ASSERT_TRUE(player.actUntil(opened));
+    if (GetParam() != PayTableLeft::AT_ONCE) {
+        ASSERT_TRUE(game.waitUntil([&] { return player.circleShows(); }));
+        if (GetParam() == PayTableLeft::AFTER_NEXT)
+            game.tap("PopupPayTable/btn_next");
+    }
+    game.tap(close);
+    game.waitUntilGone("PopupPayTable");
+    ASSERT_TRUE(player.act());
+    EXPECT_EQ(player.lastRinged(), "lever_spin");
+
+    const auto lessonsOver = [&] {
+        const auto modes = game.tasks().payloads(ACTION_SET_TUTORIAL_MODE);
+        return std::ranges::any_of(modes, [](const Value& mode) { return !mode["value"].truthy(); });
+    };
+    ASSERT_TRUE(player.actUntil(lessonsOver));
+    EXPECT_THAT(player.ringed(), testing::Contains("btn_max_bet")) << "the lessons went on";
+    game.tap("btn_pays");
+    ASSERT_TRUE(game.waitUntil(opened));
+    game.wait(1);
+    game.tap("PopupPayTable/btn_next");
+    game.wait(1.5);
+    game.tap(close);
+    game.waitUntilGone("PopupPayTable");
+    game.wait(1);
+    EXPECT_FALSE(player.circleShows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingThePayTableLesson,
+                         testing::Values(PayTableLeft::AT_ONCE, PayTableLeft::WHILE_NEXT_IS_RUNG,
+                                         PayTableLeft::AFTER_NEXT),
+                         payTableLeftName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney,
                          testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720}),

@@ -1,6 +1,7 @@
 #include "slots/tutorial/TutorialVisuals.h"
 
 #include "core/display/CLayerMng.h"
+#include "core/display/ui/CUIMng.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/notification/PopupNotificationData.h"
 #include "engine/Engine.h"
@@ -141,6 +142,26 @@ TEST_F(Visuals, ACircleTheScriptHidDoesNotComeBackWithTheLastPopupClosing) {
     act("tutorialCircle:hide");
     sendMessage(CNotificationTask::POPUP_CLOSED, nullptr);
     EXPECT_FALSE(circle->visible()) << "stale: the script had hidden it";
+}
+
+TEST_F(Visuals, ACircleOnAButtonGoesWhenAPopupClosingTakesTheButtonAway) {
+    const auto& circle = visuals->circle();
+    const auto stays = canvas->addChild(create<Quad>(40, 20, 0x00FF00));
+    const auto goes = canvas->addChild(create<Quad>(40, 20, 0x0000FF));
+    CUIMng::getInstance().registerElement(stays, "lever_spin");
+    CUIMng::getInstance().registerElement(goes, "btn_next");
+
+    act("tutorialCircle:show,lever_spin");
+    sendMessage(CNotificationTask::POPUP_CLOSED, nullptr);
+    EXPECT_TRUE(circle->visible()) << "its button is still there";
+    act("tutorialCircle:show,btn_next");
+    sendMessage(CNotificationTask::POPUP_CLOSED, nullptr);
+    EXPECT_TRUE(circle->visible()) << "another popup closed";
+
+    CUIMng::getInstance().unregisterElementByID("btn_next");
+    sendMessage(CNotificationTask::POPUP_CLOSED, nullptr);
+    EXPECT_FALSE(circle->visible());
+    CUIMng::getInstance().unregisterAll();
 }
 
 TEST_F(Visuals, ACircleIsCentredOnItsPointEvenAtTheEdgeOfTheScreen) {

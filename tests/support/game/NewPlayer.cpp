@@ -1,5 +1,6 @@
 #include "support/game/NewPlayer.h"
 
+#include "core/popup/CPopup.h"
 #include "core/popup/CPopupMng.h"
 #include "slots/controls/TutorialCircle.h"
 #include "support/game/GameDriver.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace vespry {
 
@@ -16,20 +18,39 @@ namespace {
 
 using namespace CNotificationTask;
 
+constexpr char PAY_TABLE_NEXT[] = "PopupPayTable/btn_next";
+/// The close button of the pay table's frame.
+constexpr char PAY_TABLE_CLOSE[] = "PopupPayTable/btn_back";
 constexpr double STEP_SECONDS = 0.2;
 constexpr double LONGEST_PAUSE_SECONDS = 30;
 constexpr Point LEVER_PULL{0, 90};
 /// The controls a script may point at; the circle must lie on the middle of one of them, at every shape of screen.
-constexpr std::array TARGETS{"btn_play",    "lever_spin",  "line_10",  "btn_pays",
-                             "btn_powerup", "btn_max_bet", "btn_next", "btn_close"};
+constexpr std::array TARGETS{"btn_play",    "lever_spin",  "line_10",      "btn_pays",
+                             "btn_powerup", "btn_max_bet", PAY_TABLE_NEXT, PAY_TABLE_CLOSE};
 constexpr double ON_TARGET = 4;
 /// The popups that come up on the way, by the button that a player takes to go on.
 constexpr std::array POPUP_BUTTONS{"Skip",
                                    "PopupMGOpening/btn_start",
                                    "PopupMGEnding/btn_continue",
                                    "PopupMachineUnlocked/btn_common",
-                                   "PopupPayTable/btn_back",
+                                   PAY_TABLE_CLOSE,
                                    "btn_close"};
+
+bool onOpenPopup(const DisplayObject& object) {
+    for (const Sprite* parent = object.parent(); parent != nullptr; parent = parent->parent()) {
+        if (const auto* popup = dynamic_cast<const CPopup*>(parent))
+            return popup->isOpen();
+    }
+    return false;
+}
+
+/// Whether `above` is drawn over `below`, neither holding the other: the driver lists what is shown from the top down.
+bool drawnOver(const std::vector<DisplayObjectPtr>& shown, const DisplayObject& above, const DisplayObject& below) {
+    const auto at = [&](const DisplayObject& object) {
+        return std::ranges::find_if(shown, [&](const DisplayObjectPtr& one) { return one.get() == &object; });
+    };
+    return at(above) < at(below);
+}
 
 } // namespace
 
@@ -74,6 +95,9 @@ bool NewPlayer::takePopup() {
     if (CPopupMng::getPopupCnt() == 0)
         return false;
     mGame.wait(0.8);
+    // A control of the popup that the circle rings is the player's way on.
+    if (const char* ringed = circleShows() ? ringedTarget() : nullptr; ringed && onOpenPopup(*mGame.get(ringed)))
+        return false;
     for (const char* button : POPUP_BUTTONS) {
         if (mGame.canTap(button)) {
             snap("popup");
@@ -107,25 +131,39 @@ bool NewPlayer::followCircle() {
     if (!circleShows())
         return false;
     mGame.wait(0.6);
-    // The ring is drawn frame by frame: its middle is its pivot, and its size that of its frames.
-    const auto circle = mGame.get("tutorial_circle");
-    const Point centre = circle->parent()->localToGlobal(circle->position());
     snap("circle");
     ++mCircles;
-    const auto target = std::ranges::find_if(TARGETS, [&](const char* name) {
-        const auto object = mGame.find(name);
-        return object && (object->boundsIn(nullptr).center() - centre).length() <= ON_TARGET;
-    });
-    EXPECT_NE(target, TARGETS.end()) << "the circle at " << centre.x << "," << centre.y << " rings nothing";
-    if (target == TARGETS.end())
+    const char* target = ringedTarget();
+    EXPECT_NE(target, nullptr) << "the circle at " << circleCentre().x << "," << circleCentre().y << " rings nothing";
+    if (target == nullptr)
         return false;
-    const DisplayObjectPtr object = mGame.get(*target);
-    if (std::string_view(*target) == "lever_spin")
+    const DisplayObjectPtr object = mGame.get(target);
+    EXPECT_TRUE(drawnOver(mGame.allShown(), *mGame.get("tutorial_circle"), *object))
+        << "the circle lies under " << target;
+    mLastRinged = target;
+    if (std::ranges::find(mRinged, target) == mRinged.end())
+        mRinged.emplace_back(target);
+    if (std::string_view(target) == "lever_spin")
         mGame.drag(mGame.pointOn(*object), mGame.pointOn(*object) + LEVER_PULL);
     else
         mGame.tap(*object);
     mGame.wait(0.5);
     return true;
+}
+
+Point NewPlayer::circleCentre() const {
+    // The ring is drawn frame by frame: its middle is its pivot, and its size that of its frames.
+    const auto circle = mGame.get("tutorial_circle");
+    return circle->parent()->localToGlobal(circle->position());
+}
+
+const char* NewPlayer::ringedTarget() const {
+    const Point centre = circleCentre();
+    const auto target = std::ranges::find_if(TARGETS, [&](const char* name) {
+        const auto object = mGame.find(name);
+        return object && (object->boundsIn(nullptr).center() - centre).length() <= ON_TARGET;
+    });
+    return target == TARGETS.end() ? nullptr : *target;
 }
 
 } // namespace vespry

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "base/Geometry.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vespry {
 
 class GameDriver;
 
 /// A new player who does what the tutorial shows, by touch, as a person would: drags the lever that the circle rings,
-/// taps anything else it rings, takes in the popups that come up and plays the bonus game. With a name for its
-/// pictures it saves one of every hint, circle and popup.
+/// taps anything else it rings, a control on a popup included, takes in the popups that come up and plays the bonus
+/// game. With a name for its pictures it saves one of every hint, circle and popup.
 ///
 ///     NewPlayer player(game, "tutorial");
 ///     while (game.flow().state() != SlotsFlow::STATE_GAME)
@@ -27,6 +30,9 @@ public:
 
     bool circleShows() const;
     int circles() const { return mCircles; }
+    /// The controls that the circle rang, each once, in the order of their first ring.
+    const std::vector<std::string>& ringed() const { return mRinged; }
+    const std::string& lastRinged() const { return mLastRinged; }
 
     void snap(std::string_view what);
 
@@ -35,12 +41,17 @@ private:
     bool takePopup();
     bool pick();
     bool followCircle();
+    Point circleCentre() const;
+    /// The control that the circle lies on the middle of, if any.
+    const char* ringedTarget() const;
 
     GameDriver& mGame;
     std::string mShots;
     int mShotCount = 0;
     int mHints = 0;
     int mCircles = 0;
+    std::vector<std::string> mRinged;
+    std::string mLastRinged;
 };
 
 } // namespace vespry

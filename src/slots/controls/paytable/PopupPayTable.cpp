@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/display/layout/CLayoutComposer.h"
+#include "core/display/ui/CUIMng.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/resources/CResourceMng.h"
 #include "core/utils/CTextMng.h"
@@ -20,6 +21,7 @@
 #include "texts/paytable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vespry {
 
@@ -95,13 +97,13 @@ void PopupPayTable::addButtons() {
         addCloseButton(CTextMng::getInstance().getText(TextIDs::TID_GEN_BUTTON_CLOSE), ResourceConstants::FONT_GROBOLD,
                        CLOSE_LABEL_SIZE);
     } else {
-        addOwnButton(library.getButton("btn_common_xl", "txt_btn_common_xl", "btn_large"), "btn_close",
+        addOwnButton(library.getButton("btn_common_xl", "txt_btn_common_xl", "btn_large"), TUTORIAL_CLOSE,
                      TextIDs::TID_GEN_BUTTON_CLOSE, [this] { onClose(); });
     }
 
     const auto next = library.getButton("btn_previous", "txt_btn_previous");
     next->flip(true, false);
-    mNextButton = addOwnButton(next, "btn_next", TextIDs::TID_GEN_BUTTON_NEXT, [this] { turnPage(1); });
+    mNextButton = addOwnButton(next, TUTORIAL_NEXT, TextIDs::TID_GEN_BUTTON_NEXT, [this] { turnPage(1); });
 }
 
 int PopupPayTable::addOwnButton(const std::shared_ptr<CButtonExtended>& button, const char* name, int labelId,
@@ -124,6 +126,7 @@ void PopupPayTable::orderPages() {
 void PopupPayTable::turnPage(int direction) {
     mSelectedPage = std::clamp(mSelectedPage + direction, 0, static_cast<int>(mPages.size()) - 1);
     enablePagingButtons();
+    offerButtonsToTutorial();
 
     AnimationClock& clock = Engine::current().clock();
     for (const Page& page : mPages) {
@@ -151,6 +154,33 @@ void PopupPayTable::showSelectedPage() {
 void PopupPayTable::enablePagingButtons() {
     setButtonEnabled(mPreviousButton, mSelectedPage > 0);
     setButtonEnabled(mNextButton, mSelectedPage + 1 < static_cast<int>(mPages.size()));
+}
+
+void PopupPayTable::offerButtonsToTutorial() {
+    if (!mOfferedToTutorial)
+        return;
+    CUIMng& elements = CUIMng::getInstance();
+    if (mCloseAtTop)
+        elements.registerElement(getCloseButton(), TUTORIAL_CLOSE);
+    const bool lastPage = mSelectedPage + 1 == static_cast<int>(mPages.size());
+    for (const auto& button : mOwnButtons) {
+        // The footer's close button already bears its name.
+        if (button->name() == TUTORIAL_CLOSE)
+            elements.registerElement(button);
+        // On the last page there is nothing to go on to.
+        if (button->name() == TUTORIAL_NEXT && !lastPage)
+            elements.registerElement(button);
+    }
+    if (lastPage)
+        elements.unregisterElementByID(TUTORIAL_NEXT);
+}
+
+void PopupPayTable::withdrawButtonsFromTutorial() {
+    if (!std::exchange(mOfferedToTutorial, false))
+        return;
+    CUIMng& elements = CUIMng::getInstance();
+    elements.unregisterElementByID(TUTORIAL_NEXT);
+    elements.unregisterElementByID(TUTORIAL_CLOSE);
 }
 
 void PopupPayTable::showGlow(const CNotificationData& data) {
@@ -187,7 +217,19 @@ void PopupPayTable::extendedOpenPreAnimation() {
     enablePagingButtons();
 }
 
+void PopupPayTable::extendedOpenPostAnimation() {
+    mOfferedToTutorial = true;
+    offerButtonsToTutorial();
+}
+
+void PopupPayTable::extendedClosePreAnimation() {
+    // Sliding away, its buttons are no more to be pressed.
+    withdrawButtonsFromTutorial();
+}
+
 void PopupPayTable::extendedClosePostAnimation() {
+    // Closed at once, without its effect.
+    withdrawButtonsFromTutorial();
     mGlow->setVisible(false);
     CPopup::extendedClosePostAnimation();
 }

@@ -17,7 +17,8 @@ class PrizeDefinitionMng;
 class TutorialGlow;
 
 /// Explains a machine on three pages: symbols, pay lines and bonus game; or, for real money, rules, symbols and pay
-/// lines. It reopens on the page last shown, and the tutorial can light up an element and lock its buttons.
+/// lines. It reopens on the page last shown, and the tutorial can light up an element and lock its buttons. While it
+/// stands open, its Next (while there is a next page) and its Close are registered for the tutorial to ring.
 ///
 /// Its owner gives it the message center and then calls `build` once with each step, in order.
 class PopupPayTable final : public CPopup {
@@ -34,6 +35,9 @@ public:
     };
 
     static constexpr double CHANGE_PAGE_SPEED = 0.125;
+    /// The names under which the tutorial finds the two buttons, whichever close button the popup has.
+    static constexpr char TUTORIAL_NEXT[] = "btn_next";
+    static constexpr char TUTORIAL_CLOSE[] = "btn_close";
 
     /// `skin` is the group of the symbols' pictures. Without `closeAtTop`, the close button stands in the footer.
     PopupPayTable(std::string skin, bool closeAtTop, std::shared_ptr<const MechanicDefinition> mechanic,
@@ -44,6 +48,8 @@ public:
 
 protected:
     void extendedOpenPreAnimation() override;
+    void extendedOpenPostAnimation() override;
+    void extendedClosePreAnimation() override;
     void extendedClosePostAnimation() override;
     void extendedDestroy() override;
 
@@ -61,6 +67,10 @@ private:
     void turnPage(int direction);
     void showSelectedPage();
     void enablePagingButtons();
+    /// Only once it has come to rest, so that a ring drawn around a button stays on it.
+    void offerButtonsToTutorial();
+    /// Whatever was offered, so that a ring waiting for them waits for the next opening.
+    void withdrawButtonsFromTutorial();
     void showGlow(const CNotificationData& data);
     void enableNamedButtons(const CNotificationData& data, bool enabled);
 
@@ -83,6 +93,8 @@ private:
     int mPreviousButton = -1;
     int mNextButton = -1;
     std::shared_ptr<TutorialGlow> mGlow;
+    /// From the end of the open effect until it starts closing.
+    bool mOfferedToTutorial = false;
 };
 
 } // namespace vespry
