@@ -35,7 +35,8 @@ struct MonkeyOptions {
     bool scratchCards = false;
     /// The monkey goes to the shop and buys far more often, in any weather, and kills the game, reloads and presses
     /// Back more often, so that every stage of a purchase meets them; and replies lost after the server did the work,
-    /// and profile reads, meet the purchases' verification.
+    /// and profile reads, meet the purchases' verification; the profile is also read now and then in the middle of
+    /// play.
     bool shop = false;
     /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
     /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.

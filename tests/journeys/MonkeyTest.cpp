@@ -127,7 +127,7 @@ TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
 
 // Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards and the idling.
 TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
-    MonkeyOptions options = optionsOf(6, 2);
+    MonkeyOptions options = optionsOf(40, 2);
     for (const auto& [variable, mix] : MIXES)
         options.*mix = true;
     // With a server, which deals the scratch cards and takes the purchases.

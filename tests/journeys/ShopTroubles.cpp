@@ -26,6 +26,13 @@ constexpr double LOBBY_REBUILT_CHANCE = 0.25;
 constexpr double NEW_LOGIN_CHANCE = 0.2;
 /// From the hand-over of the receipt: through its verification, its confirmation and the poll for its credit.
 constexpr double LATEST_PROFILE_READ_SECONDS = 3;
+/// Beside the purchases, a gift or a purchase on another device has the profile read now and then, in the middle of
+/// play: about three times a minute.
+constexpr double PROFILE_READ_PER_SECOND = 1.0 / 20;
+/// Its answer is often late, so that the player collects, switches, spends or wins meanwhile what the server reckons
+/// after it.
+constexpr double SLOW_PROFILE_CHANCE = 0.7;
+constexpr double LONGEST_PROFILE_DELAY_MS = 4000;
 
 /// Where the game reads the profile by itself, as it does after a gift or when the lobby is built again.
 bool readsProfiles(int state) {
@@ -68,6 +75,19 @@ void ShopTroubles::onVerification() {
     }
 }
 
+void ShopTroubles::readProfileInPlay() {
+    if (!readsProfiles(mGame->flow().state()))
+        return;
+    if (mRandom.next() < SLOW_PROFILE_CHANCE) {
+        const double delayMs = mRandom.between(0, LONGEST_PROFILE_DELAY_MS);
+        mGame->network().delayNextReply("/game", delayMs);
+        mRecord(fmt::format("shop: read the profile in play, answered {:.2f} s late", delayMs / 1000));
+    } else {
+        mRecord("shop: read the profile in play");
+    }
+    mGame->send(SlotsNotificationTask::SERVER_PROFILE_REQUEST);
+}
+
 bool ShopTroubles::buys(const GameDriver& game, std::string_view name) {
     const auto target = game.find(name);
     const auto shop = game.find(SlotsComponentName::POPUP_SHOP);
@@ -76,7 +96,14 @@ bool ShopTroubles::buys(const GameDriver& game, std::string_view name) {
 
 void ShopTroubles::advance(double seconds, bool resting) {
     mResting = resting;
-    if (!mGame || mProfileReadIn < 0 || (mProfileReadIn -= seconds) > 0)
+    if (!mGame)
+        return;
+    if (mProfileReadIn < 0) {
+        if (!resting && mRandom.next() < PROFILE_READ_PER_SECOND * seconds)
+            readProfileInPlay();
+        return;
+    }
+    if ((mProfileReadIn -= seconds) > 0)
         return;
     mProfileReadIn = -1;
     const int state = mGame->flow().state();

@@ -14,7 +14,8 @@ class GameDriver;
 /// What the shop mix meets a purchase's verification with, beside the weather: the server takes the order and the
 /// reply of its confirmation, or of its credit, is lost; the verification answers late; and the profile is read
 /// meanwhile, as a gift, a rebuilt lobby or a change of account read it. A profile also brings an earlier order that
-/// the server holds, so the answers about two orders cross. All of it is drawn from the monkey's own chance.
+/// the server holds, so the answers about two orders cross. And now and then the profile is read in the middle of play,
+/// often answered late. All of it is drawn from the monkey's own chance.
 class ShopTroubles final : public MonkeyWatch {
 public:
     using Recorder = std::function<void(std::string)>;
@@ -33,6 +34,8 @@ public:
 
 private:
     void onVerification();
+    /// As a gift does, in the lobby or on a machine, its answer often late.
+    void readProfileInPlay();
 
     Random& mRandom;
     Recorder mRecord;

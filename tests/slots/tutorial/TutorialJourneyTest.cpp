@@ -20,6 +20,7 @@
 
 #include "texts/tutorial.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -275,6 +276,38 @@ TEST_P(LeavingAsTheMachineLessonsEnd, OpensNoPopupOverTheLobbyAndKeepsTheLessons
     LobbyWalk::swipeLikeTheFinger(game);
     EXPECT_TRUE(game.player().mTutorialComplete);
     EXPECT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialCompleted; })) << "at the server";
+}
+
+// A profile read on its way as the tutorial ends, as a gift has it read, was reckoned before the server booked the
+// tutorial's spins: read as it stood, it took their experience back, and the level that they reached came back with
+// the booking, unannounced.
+TEST(TutorialEnd, AProfileOnItsWayAsItEndsTakesNoExperienceBack) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    double atTheEnd = -1;
+    double lowestAfter = -1;
+    game.messageCenter().sending.connect(game.lifetime(), [&](Task task, const CNotificationData*) {
+        if (task == TUTORIAL_END && atTheEnd < 0) {
+            atTheEnd = lowestAfter = game.player().getXP();
+            game.network().delayNextReply("/game", 3000);
+            game.send(SERVER_PROFILE_REQUEST);
+        } else if (task == SERVER_PROFILE_PROCESSED && atTheEnd >= 0) {
+            lowestAfter = std::min(lowestAfter, game.player().getXP());
+        }
+    });
+    LobbyWalk::logIn(game);
+    NewPlayer player(game);
+    ASSERT_TRUE(player.actUntil([&] { return game.isShown("PopupTutorialMoreMachines"); }));
+    game.wait(1);
+    game.tap("PopupTutorialMoreMachines/btn_large");
+    game.waitForState(SlotsFlow::STATE_MENU, 60);
+    game.wait(1.5);
+    LobbyWalk::swipeLikeTheFinger(game);
+    ASSERT_GT(atTheEnd, 0);
+    ASSERT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialCompleted; })) << "at the server";
+    game.wait(8);
+    EXPECT_EQ(lowestAfter, atTheEnd);
+    EXPECT_EQ(game.player().getXP(), game.controls().player().xp);
+    EXPECT_EQ(game.player().getXPLevel(), game.controls().player().level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheMachineLessonsEnd, testing::Bool(),

@@ -34,9 +34,10 @@ namespace {
 constexpr char PENDING_TRANSACTION[] = "PendingTransaction";
 
 /// Actions that the player sees take effect at once, and whose answers tell nothing of it: the bonus collected, the
-/// settings changed, the power-up spent and the bonus game's coins. A profile that the server reckoned before one of
-/// them would take it back.
-constexpr std::array<std::string_view, 4> SHOWN_BEFORE_ANSWERED = {"collectBonus", "SetFlag", "powup", "addMGCoins"};
+/// settings changed, the power-up spent, the bonus game's coins and the tutorial played. A profile that the server
+/// reckoned before one of them would take it back.
+constexpr std::array<std::string_view, 5> SHOWN_BEFORE_ANSWERED = {"collectBonus", "SetFlag", "powup", "addMGCoins",
+                                                                   "tutorialCompleted"};
 
 bool isShownBeforeAnswered(std::string_view action) {
     return std::ranges::find(SHOWN_BEFORE_ANSWERED, action) != SHOWN_BEFORE_ANSWERED.end();
@@ -386,7 +387,8 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
 void ExternalConnectorOnline::readProfileUnlessReckonedTooEarly(const Value& profile) {
     // The server answers in the order it was asked, so a change still unanswered was reckoned after this profile, which
     // would take it back from the player who holds it: the bonus's coins, and its timer ready again; the setting; the
-    // power-up spent. It is asked for again, to come after the change; one already on its way is answered first.
+    // power-up spent; the experience of the tutorial's spins, before the server has booked them. It is asked for again,
+    // to come after the change; one already on its way is answered first.
     if (mShownChangesUnanswered > 0)
         requestProfile();
     else
