@@ -174,6 +174,7 @@ void Monkey::addWatches() {
     mWatches.push_back(std::move(ledger));
     if (mOptions.offline) {
         mWatches.push_back(std::make_unique<OfflineWatch>());
+        mWatches.push_back(std::make_unique<ProgressWatch>());
         return;
     }
     mWatches.push_back(std::make_unique<FreeSpinWatch>());

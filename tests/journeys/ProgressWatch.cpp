@@ -24,11 +24,18 @@ namespace {
 /// The lessons in the order that the tutorial gives them: the lobby's first, the machine's, the lobby's second.
 constexpr std::array<std::string_view, 3> LESSONS = {"tutorial_lobby", "tutorial_sp", "tutorial_lobby_2"};
 
+/// Offline, in place of an account of the server.
+constexpr std::int64_t LOCAL_PLAYER = 0;
+
 int orderOf(const std::string& group) {
     return static_cast<int>(std::ranges::find(LESSONS, group) - LESSONS.begin());
 }
 
 } // namespace
+
+void ProgressWatch::prepare(GameOptions& options) {
+    mOffline = options.offline;
+}
 
 void ProgressWatch::attach(GameDriver& game) {
     mGame = &game;
@@ -44,6 +51,8 @@ void ProgressWatch::attach(GameDriver& game) {
 }
 
 std::optional<ProgressWatch::Account> ProgressWatch::account() const {
+    if (mOffline)
+        return LOCAL_PLAYER;
     try {
         return mGame->controls().currentAccount();
     } catch (const server::ServerError&) {
@@ -68,7 +77,7 @@ void ProgressWatch::onTask(Task task, const CNotificationData* data) {
     const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     const auto id = account();
     // Until the player of the current account has been read.
-    if (!player || !id || player->getID() != std::to_string(*id))
+    if (!player || !id || (!mOffline && player->getID() != std::to_string(*id)))
         return;
     Seen& seen = mSeen[*id];
     if (seen.tutorialDone && !player->mTutorialComplete)
@@ -90,7 +99,8 @@ void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
     if (announced && !seen.announced.insert(level).second)
         breakWith(fmt::format("level {} was announced twice", level));
     const int before = std::exchange(seen.level, level);
-    const auto createdAt = [&] { return mGame->controls().player(account).createdAt; };
+    // Offline no account is ever made anew.
+    const auto createdAt = [&] { return mOffline ? 0 : mGame->controls().player(account).createdAt; };
     if (before == 0) {
         seen.createdAt = createdAt();
         return;

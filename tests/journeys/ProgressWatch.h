@@ -24,6 +24,8 @@ struct Task;
 ///         fail(*broken);
 class ProgressWatch : public MonkeyWatch {
 public:
+    /// Offline the one local player stands for the account.
+    void prepare(GameOptions& options) override;
     void attach(GameDriver& game) override;
     std::optional<std::string> takeBroken() override { return std::exchange(mBroken, std::nullopt); }
 
@@ -52,6 +54,7 @@ private:
     void breakWith(std::string what);
 
     GameDriver* mGame = nullptr;
+    bool mOffline = false;
     std::map<Account, Seen> mSeen;
     std::optional<std::string> mBroken;
 };
