@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -34,6 +35,8 @@ constexpr double SETTLE_SECONDS = 3;
 constexpr std::int64_t MEGABYTE = 1024 * 1024;
 constexpr std::array MACHINES = {"000", "002", "006", "007", "004", "001", "003", "005"};
 constexpr std::array COUNTED_TRIPS = {5, 100};
+/// How many threads the software renderer draws on; none means the calling thread.
+constexpr char RENDER_THREADS_VARIABLE[] = "LP_NUM_THREADS";
 
 GameOptions richPlayer() {
     return LobbyWalk::skippingGreetings({.coins = 1'000'000'000, .level = 60});
@@ -136,6 +139,11 @@ void drawAMoment(GameDriver& game) {
 void tripsBetweenLobbyAndMachines(benchmark::State& state) {
     if (OwnProcess::reportedFromChild(state, "tripsBetweenLobbyAndMachines"))
         return;
+    // The software renderer that stands in for a GPU here draws on threads of its own, and what it holds then depends
+    // on how they were scheduled: on a busy machine it took 5 to 16 MB more at a trip chosen by chance, for a while or
+    // to the end, while the game's own blocks stayed as they were. Drawn on the game's thread, the growth is the
+    // game's.
+    setenv(RENDER_THREADS_VARIABLE, "0", 1);
     for (auto _ : state) {
         std::int64_t emptyWindow = 0;
         {

@@ -111,6 +111,10 @@ void CLoaderMng::load(const std::string& id) {
         mLoadersToStart.push_back(id);
 }
 
+int CLoaderMng::heldFileCount() const {
+    return mAssetsLoader->heldCount();
+}
+
 void CLoaderMng::unload(const std::string& id) {
     if (QueueEntry* entry = mAssetsLoader->find(id))
         entry->unload();

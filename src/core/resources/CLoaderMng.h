@@ -51,6 +51,8 @@ public:
     bool isLoaded(const std::string& id, const std::string& group = {}) const;
     /// The data of a loaded asset, or null.
     const AssetData* get(const std::string& id, const std::string& group = {}) const;
+    /// The number of files of the queue whose contents take memory.
+    int heldFileCount() const;
     /// A completed group, or null.
     const QueueGroup* getGroup(const std::string& id, const std::string& group = {}) const;
 

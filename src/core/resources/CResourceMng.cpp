@@ -136,6 +136,10 @@ int CResourceMng::getProgress() const {
     return toInt(mCurrentProgress);
 }
 
+int CResourceMng::heldFileCount() const {
+    return hasQueue() ? loader().heldFileCount() : 0;
+}
+
 bool CResourceMng::isGroupLoaded(const std::string& group) const {
     return hasQueue() && loader().isLoaded(resolveGroup(group).id);
 }

@@ -49,6 +49,8 @@ public:
     /// From 0 to 100, smoothed for the loading bar.
     int getProgress() const;
     bool isGroupLoaded(const std::string& group) const;
+    /// The number of files whose contents the loading queue keeps in memory: those of the loaded groups.
+    int heldFileCount() const;
     /// In a group with atlases only their frames count.
     bool isLoaded(const std::string& id, const std::string& group = {});
     bool isAssetValid(const std::string& id, const std::string& group = {}) { return isLoaded(id, group); }

@@ -22,6 +22,12 @@ std::size_t sizeInMemory(const AssetData& data) {
 QueueAsset::QueueAsset(std::string id, AssetRequest request)
     : QueueEntry(std::move(id)), mRequest(std::move(request)) {}
 
+int QueueAsset::heldCount() const {
+    // A string keeps what it has allocated whatever its length, beyond the few characters that it holds in place.
+    const bool holdsBytes = mData.bytes.capacity() > std::string().capacity();
+    return holdsBytes || mData.xml || mData.bitmap || mData.sound ? 1 : 0;
+}
+
 void QueueAsset::retry() {
     if (mFailed)
         onStart();
@@ -36,7 +42,9 @@ void QueueAsset::onStart() {
 
 void QueueAsset::onUnload() {
     mLoad.renew();
-    mData = {};
+    // Taken out and destroyed: a record assigned over it would keep the file's buffer, since a string emptied by
+    // assignment keeps its capacity, and each page of a screen left would stay with the process until it came again.
+    [[maybe_unused]] const AssetData released = std::exchange(mData, {});
     mFailed = false;
     PKDebug::traceCh(PKDebug::CHANNEL_LOADING, fmt::format("Unload Single \t [{}]\t\t\t -> {}", parent()->id(), id()));
 }

@@ -16,6 +16,7 @@ public:
     const std::string& address() const { return mRequest.address; }
     const AssetData& data() const { return mData; }
     int leafCount() const override { return 1; }
+    int heldCount() const override;
 
     /// Gives a file that has failed a fresh set of attempts.
     void retry();

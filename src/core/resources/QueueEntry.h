@@ -38,6 +38,8 @@ public:
 
     /// The number of files in it.
     virtual int leafCount() const = 0;
+    /// The number of its files whose contents take memory, also a buffer that an unloaded file still keeps.
+    virtual int heldCount() const = 0;
 
     /// Does nothing unless the entry is idle. An entry without files completes inside the call.
     void start();

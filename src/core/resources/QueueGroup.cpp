@@ -39,6 +39,13 @@ int QueueGroup::leafCount() const {
     return count;
 }
 
+int QueueGroup::heldCount() const {
+    int count = 0;
+    for (const auto& child : mChildren)
+        count += child->heldCount();
+    return count;
+}
+
 void QueueGroup::onStart() {
     advance();
 }

@@ -29,6 +29,7 @@ public:
     const AssetData* loadedAsset(std::string_view id) const;
 
     int leafCount() const override;
+    int heldCount() const override;
 
 protected:
     void onStart() override;

@@ -243,6 +243,19 @@ TEST(SlotsFlowTest, GroupsAreUnloadedUnlessTheBuildKeepsThem) {
     }
 }
 
+TEST(SlotsFlowTest, AMachineLeftKeepsNoneOfItsFilesInMemory) {
+    StubGame game;
+    game.enterLobby();
+    const CResourceMng& resources = CResourceMng::getInstance();
+    const int heldInTheLobby = resources.heldFileCount();
+    // The first one's bonus game has pages that come as files, to be decoded when first drawn; both have layouts.
+    for (const char* sku : {"004", "000"}) {
+        game.enterMachine(sku);
+        game.goTo(SlotsFlow::STATE_MENU);
+        EXPECT_EQ(resources.heldFileCount(), heldInTheLobby) << sku;
+    }
+}
+
 TEST(SlotsFlowTest, TheRegionalEditionAndAHostPageSwitchFeatures) {
     {
         StubGame game({.prepare = [](GameDriver&) { Config::APP_ID += "uk"; }});
