@@ -179,8 +179,9 @@ void Monkey::addWatches() {
     }
     mWatches.push_back(std::make_unique<FreeSpinWatch>());
     if (mOptions.shop)
-        mWatches.push_back(
-            std::make_unique<ShopTroubles>(mRandom, [this](std::string line) { record(std::move(line)); }));
+        mWatches.push_back(std::make_unique<ShopTroubles>(
+            mRandom, [this](std::string line) { record(std::move(line)); },
+            [this] { return balanceDifferences().empty(); }));
     mWatches.push_back(std::make_unique<ProgressWatch>());
 }
 

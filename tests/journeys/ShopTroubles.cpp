@@ -44,6 +44,7 @@ bool readsProfiles(int state) {
 void ShopTroubles::attach(GameDriver& game) {
     mGame = &game;
     mProfileReadIn = -1;
+    mReadInPlayDue = false;
     game.messageCenter().sending.connect(game.lifetime(), [this](Task task, const CNotificationData*) {
         if (task == CNotificationTask::PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID)
             onVerification();
@@ -76,8 +77,6 @@ void ShopTroubles::onVerification() {
 }
 
 void ShopTroubles::readProfileInPlay() {
-    if (!readsProfiles(mGame->flow().state()))
-        return;
     if (mRandom.next() < SLOW_PROFILE_CHANCE) {
         const double delayMs = mRandom.between(0, LONGEST_PROFILE_DELAY_MS);
         mGame->network().delayNextReply("/game", delayMs);
@@ -100,7 +99,14 @@ void ShopTroubles::advance(double seconds, bool resting) {
         return;
     if (mProfileReadIn < 0) {
         if (!resting && mRandom.next() < PROFILE_READ_PER_SECOND * seconds)
+            mReadInPlayDue = readsProfiles(mGame->flow().state());
+        // It would mend what the player was shown wrong, which the check at rest could then no longer see: it waits
+        // until the player shown agrees with the server, and a rest ends the wait.
+        mReadInPlayDue = mReadInPlayDue && !resting;
+        if (mReadInPlayDue && readsProfiles(mGame->flow().state()) && mAgrees()) {
+            mReadInPlayDue = false;
             readProfileInPlay();
+        }
         return;
     }
     if ((mProfileReadIn -= seconds) > 0)

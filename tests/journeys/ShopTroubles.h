@@ -15,12 +15,16 @@ class GameDriver;
 /// reply of its confirmation, or of its credit, is lost; the verification answers late; and the profile is read
 /// meanwhile, as a gift, a rebuilt lobby or a change of account read it. A profile also brings an earlier order that
 /// the server holds, so the answers about two orders cross. And now and then the profile is read in the middle of play,
-/// often answered late. All of it is drawn from the monkey's own chance.
+/// often answered late, but only while the player shown agrees with the server: a profile read would mend a difference
+/// that the check at rest is there to see. All of it is drawn from the monkey's own chance.
 class ShopTroubles final : public MonkeyWatch {
 public:
     using Recorder = std::function<void(std::string)>;
+    /// Whether the coins, experience and power-ups shown are the server's.
+    using Agreement = std::function<bool()>;
 
-    ShopTroubles(Random& random, Recorder record) : mRandom(random), mRecord(std::move(record)) {}
+    ShopTroubles(Random& random, Recorder record, Agreement agrees)
+        : mRandom(random), mRecord(std::move(record)), mAgrees(std::move(agrees)) {}
 
     /// Watches this game's purchases from now on; a game started again needs it once more.
     void attach(GameDriver& game) override;
@@ -39,9 +43,12 @@ private:
 
     Random& mRandom;
     Recorder mRecord;
+    Agreement mAgrees;
     GameDriver* mGame = nullptr;
     /// Until the profile is read; negative while none is due.
     double mProfileReadIn = -1;
+    /// A read in the middle of play that waits for the player shown to agree with the server.
+    bool mReadInPlayDue = false;
     bool mResting = false;
 };
 

@@ -33,16 +33,6 @@ namespace {
 
 constexpr char PENDING_TRANSACTION[] = "PendingTransaction";
 
-/// Actions that the player sees take effect at once, and whose answers tell nothing of it: the bonus collected, the
-/// settings changed, the power-up spent, the bonus game's coins and the tutorial played. A profile that the server
-/// reckoned before one of them would take it back.
-constexpr std::array<std::string_view, 5> SHOWN_BEFORE_ANSWERED = {"collectBonus", "SetFlag", "powup", "addMGCoins",
-                                                                   "tutorialCompleted"};
-
-bool isShownBeforeAnswered(std::string_view action) {
-    return std::ranges::find(SHOWN_BEFORE_ANSWERED, action) != SHOWN_BEFORE_ANSWERED.end();
-}
-
 struct CardActions {
     const char* sku;
     const char* consume;
@@ -52,6 +42,21 @@ struct CardActions {
 constexpr CardActions CARD_ACTIONS[] = {
     {ScratchCardDefinition::CARD_SKU_FREE, "consumeFreeScratchcard", "skipFreeScratchcard"},
     {ScratchCardDefinition::CARD_SKU_PAID, "consumePremiumScratchcard", "skipPremiumScratchcard"}};
+
+/// Actions that the player sees take effect at once, and whose answers tell nothing of it: the bonus collected, the
+/// settings changed, the power-up spent, the bonus game's coins and the tutorial played; and a scratch card played or
+/// put aside, whose count and place in the prize sequence move on as it is dealt. A profile that the server reckoned
+/// before one of them would take it back.
+constexpr std::array<std::string_view, 5> SHOWN_BEFORE_ANSWERED = {"collectBonus", "SetFlag", "powup", "addMGCoins",
+                                                                   "tutorialCompleted"};
+
+bool isShownBeforeAnswered(std::string_view action) {
+    const auto isCardAction = [action](const CardActions& card) {
+        return action == card.consume || action == card.skip;
+    };
+    return std::ranges::find(SHOWN_BEFORE_ANSWERED, action) != SHOWN_BEFORE_ANSWERED.end() ||
+           std::ranges::any_of(CARD_ACTIONS, isCardAction);
+}
 
 const CardActions* actionsOfCard(const CNotificationData& data) {
     const auto card = data["cardDef"].as<const ScratchCardDefinition>();

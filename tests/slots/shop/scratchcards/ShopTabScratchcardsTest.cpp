@@ -232,6 +232,25 @@ TEST_F(ShopScratchcards, APackBoughtOnThePageRaisesTheCountAtTheNextFrame) {
     EXPECT_EQ(shownCount(), "7");
 }
 
+// The server reckons a profile read on its way, as a gift has one read, before the card scratched meanwhile: read as
+// it stands, it would give back the card and the place in the sequence that the server has moved past, so the next
+// card would show another prize than it pays, and the last one shown would be refused.
+TEST_F(ShopScratchcards, ACardScratchedWhileAProfileIsOnItsWayStaysPlayed) {
+    game.network().delayNextReply("/game", 4000);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.5);
+    game.tap(mainButton());
+    game.tap(mainButton());
+    ASSERT_TRUE(card().getAllCleared());
+    EXPECT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_SCRATCHCARD_CONSUME_RECEIVED) == 1; }));
+    game.wait(8);
+    const server::Player onServer = game.controls().player();
+    EXPECT_EQ(pending(), onServer.paidCards);
+    EXPECT_EQ(shownCount(), std::to_string(onServer.paidCards));
+    EXPECT_EQ(game.player().getScratchcardRewardIndex(PAID_CARD), onServer.paidCardIndex);
+    EXPECT_EQ(game.player().getCoins(), onServer.coins);
+}
+
 class ShopWithoutCards : public ShopScratchcards {
 protected:
     ShopWithoutCards() : ShopScratchcards(0) {}
