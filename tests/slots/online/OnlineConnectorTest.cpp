@@ -32,6 +32,7 @@ using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class ScriptedPage : public HostPage {
 public:
@@ -218,6 +219,31 @@ TEST(OnlineConnector, AnswersBecomeTasksAndParkedReplies) {
     game.answer("consumePremiumScratchcard", R"({"coins":9,"powerups":[],"scratchcards":1})");
     EXPECT_EQ(game.tasks().last(SERVER_SCRATCHCARD_CONSUME_RECEIVED).toText(),
               R"({"cardSku":"scratchCard_Paid","coins":9,"powerups":[],"scratchcards":1})");
+}
+
+// A profile that comes while a bonus collected is unanswered was reckoned before it, and is asked for again; unless
+// requests are switched off, as on a machine of another service, where it could not be asked for and is read instead.
+TEST(OnlineConnector, AProfileReckonedBeforeAChangeShownIsAskedForAgainWhenItCanBe) {
+    for (const bool requestsOn : {true, false}) {
+        SCOPED_TRACE(requestsOn ? "requests on" : "requests off");
+        OnlineGame game;
+        game.enterLobbyAndSilenceServer();
+        ASSERT_THAT(game.sentFor(PROFILE_COLLECT_BONUS_COLLECT, {{"collectedAmount", 9}}), SizeIs(1));
+        game.connector().setRequestsEnabled(requestsOn);
+        game.answer("uprofile", R"({"coins":31,"xp":0})");
+        EXPECT_EQ(game.takeParked("uprofile").size(), requestsOn ? 0u : 1u);
+        EXPECT_EQ(game.tasks().count(SERVER_PROFILE_RECEIVED), requestsOn ? 0 : 1);
+        if (requestsOn)
+            EXPECT_THAT(game.takeSent(), ElementsAre("PendingTransaction", "uprofile"));
+        else
+            EXPECT_THAT(game.takeSent(), IsEmpty());
+
+        // Once the collect is answered, the next profile is read.
+        game.connector().setRequestsEnabled(true);
+        game.answer("collectBonus");
+        game.answer("uprofile", R"({"coins":40,"xp":0})");
+        EXPECT_EQ(game.player().getCoins(), 40);
+    }
 }
 
 TEST(OnlineConnector, AFanAnswerThatNobodyTookIsNotHandedToTheNextProfile) {

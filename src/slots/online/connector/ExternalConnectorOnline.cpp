@@ -394,7 +394,9 @@ void ExternalConnectorOnline::readProfileUnlessReckonedTooEarly(const Value& pro
     // would take it back from the player who holds it: the bonus's coins, and its timer ready again; the setting; the
     // power-up spent; the experience of the tutorial's spins, before the server has booked them. It is asked for again,
     // to come after the change; one already on its way is answered first.
-    if (mShownChangesUnanswered > 0)
+    // With requests switched off, as on a machine of another service, it could not be asked for again, and is read as
+    // it stands rather than lost.
+    if (mShownChangesUnanswered > 0 && mRequestsEnabled)
         requestProfile();
     else
         deliverProfile(profile);
