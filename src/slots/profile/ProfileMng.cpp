@@ -220,7 +220,10 @@ int ProfileMng::addProfiles(const Value& records, int type) {
 }
 
 void ProfileMng::onSpinStart(const CNotificationData& data) {
-    if (data["freespin"].truthy() || isPlayingForRealMoney())
+    if (isPlayingForRealMoney())
+        return;
+    mPlayer->awaitLevelCheck();
+    if (data["freespin"].truthy())
         return;
     mPlayer->setXP(mPlayer->getXP() + data["lines"].toNumber() * data["betAmount"].toNumber(), false);
     send(UPDATE_HUD);

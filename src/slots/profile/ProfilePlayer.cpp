@@ -64,7 +64,7 @@ ProfilePlayer::ProfilePlayer()
 void ProfilePlayer::readJson(const Value& answer) {
     // Experience earned since the last level check, as by a bonus spin whose game is still to be played, waits for
     // the check that announces the level it passed; an answer read in between must not take the level silently.
-    const bool checkPending = mUserXP > mLastComputedXp;
+    const bool checkPending = mLevelCheckDue || mUserXP > mLastComputedXp;
     const auto levelBefore = getXPLevelDef();
     Profile::readJson(answer);
     mLevelPaidByServer = getXPLevel();
@@ -269,6 +269,7 @@ void ProfilePlayer::readFreePack(const Value& answer) {
 }
 
 void ProfilePlayer::computeXpIncrement() {
+    mLevelCheckDue = false;
     if (!getXPLevelDef())
         return;
     if (mUserXP >= getXPLevelDef()->getMaxXP())

@@ -29,6 +29,9 @@ public:
     void update(int dt) override;
     /// With `computeLevel`, also announces the level and the machine that have been reached.
     void setXP(double xp, bool computeLevel = true) override;
+    /// A spin has started, whose end checks the level: a profile read before then leaves the level that it passed to
+    /// be announced by that check, even one that was reckoned before the spin and took its experience back.
+    void awaitLevelCheck() { mLevelCheckDue = true; }
 
     int getPowerupsTotal() const;
     /// Counts by sku.
@@ -121,6 +124,8 @@ private:
     MachinePtr mLobbySelectedMachine;
     std::vector<std::string> mEarlyUnlockedMachines;
     double mLastComputedXp = 0;
+    /// From a spin's start to its level check.
+    bool mLevelCheckDue = false;
     /// The level of the last profile answer, whose balance holds the rewards of every level up to it.
     int mLevelPaidByServer = 0;
     double mPlayerSince = -1;

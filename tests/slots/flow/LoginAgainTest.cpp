@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vespry {
@@ -173,6 +174,30 @@ TEST(LoginAgain, AProfileReadDuringTheBonusGameLeavesItsLevelToBeAnnounced) {
     NewPlayer player(game);
     ASSERT_TRUE(player.actUntil([&] { return game.tasks().count(MINIGAME_END) > 0 || game.isShown(POPUP_LEVEL_UP); }));
     ASSERT_NO_FATAL_FAILURE(expectLevelUpTo(game, next));
+}
+
+// A profile that the server reckoned before a spin, read while the spin is under way, takes back the experience that
+// the spin added; another, read before the spin's end, brings the level that the spin passed: the spin's end
+// announces it, as it would without them.
+TEST(LoginAgain, ProfilesReadDuringASpinLeaveTheLevelItPassedToItsEnd) {
+    MachineGame game(MACHINE, {.coins = 50000});
+    const int next = nearTheNextLevel(game);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.waitForTask(SERVER_PROFILE_PROCESSED);
+    // The first one answers once the spin has started, the second as soon as the spin's answer has come.
+    game.network().delayNextReply("/game", 3000);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(2.2);
+    bool asked = false;
+    game.messageCenter().sending.connect(game.lifetime(), [&](Task task, const CNotificationData*) {
+        if (task == SERVER_NEXT_SPIN && !std::exchange(asked, true))
+            game.send(SERVER_PROFILE_REQUEST);
+    });
+    game.controls().forceSpin({.lines = server::ForcedSpin::BIG_WIN});
+    game.startSpin();
+    game.waitForSpinEnd();
+    ASSERT_NO_FATAL_FAILURE(expectLevelUpTo(game, next));
+    EXPECT_EQ(game.tasks().count(PROFILE_XP_LEVEL_UP), 1);
 }
 
 // The lobby greets each login with the hottest jackpot: a login again, which builds the lobby anew, greets again, while
