@@ -281,10 +281,11 @@ void Monkey::checkStuck(double seconds) {
         mStuckStep = mStep;
         mStuckTraceAt = mTrace.size();
     }
-    // Time in which the game may rightly wait halts the count but does not start it again: storms and minimising
-    // that come and go would otherwise keep a lock from ever being caught.
+    // Time in which the game may rightly wait halts the count but does not start it again: storms, the time-outs that
+    // follow replies it could not read, and minimising come and go, and would otherwise keep a lock from ever being
+    // caught.
     // Offline there is no weather.
-    const bool stormy = !mOptions.offline && mWeather.calmFor() == 0;
+    const bool stormy = !mOptions.offline && mWeather.keepsTheGameWaiting();
     const bool excused = mMinimized || mAway || mGame->desktop().hasOpenAlert() || stormy;
     if (!excused)
         mStuckSeconds += seconds;

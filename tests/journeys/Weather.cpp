@@ -1,9 +1,12 @@
 #include "journeys/Weather.h"
 
+#include "base/Json.h"
 #include "support/game/GameDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <utility>
 
 namespace vespry {
 
@@ -19,6 +22,8 @@ constexpr double LONGEST_DELAY_MS = 20000;
 constexpr double OUTAGE_CHANCE = 0.3;
 constexpr int MOST_SERVER_FAULTS = 4;
 constexpr int MOST_HITS = 3;
+/// The game drops a game reply that it cannot read and waits out its no-reply time-out of two minutes, then logs out.
+constexpr double UNREADABLE_REPLY_WAIT_SECONDS = 125;
 
 /// The beginnings of the server's routes; empty hits them all.
 constexpr std::array ROUTES = {"", "game", "game", "api/", "social/", "store/", "whois", "tracking/"};
@@ -32,11 +37,23 @@ auto pick(Random& random, const List& list) {
     return list[random.below(static_cast<int>(list.size()))];
 }
 
+/// Whether the game could read the envelope of a game reply and the packet inside it. A failure is no reply at all.
+bool isReadableGameReply(const HttpResponse& response) {
+    if (!response.ok())
+        return true;
+    const auto envelope = Json::parse(response.body);
+    if (!envelope)
+        return false;
+    const bool carriesAPacket = (*envelope)["service"] == "Command" && (*envelope)["response_code"].toInt() == 0;
+    return !carriesAPacket || Json::parse((*envelope)["data"].toText()).has_value();
+}
+
 } // namespace
 
 void Weather::attach(GameDriver& game) {
     mGame = &game;
-    mStorm = mServerDown = false;
+    mStorm = mServerDown = mUnreadableReplySent = false;
+    mUnreadableWaitLeft = 0;
     mSpell = 0;
     mSpellLength = mRandom.between(SHORTEST_CALM_SECONDS, LONGEST_CALM_SECONDS);
 }
@@ -45,6 +62,8 @@ void Weather::advance(double seconds, bool staysCalm) {
     if (!mGame)
         return;
     mSpell += seconds;
+    mUnreadableWaitLeft = std::exchange(mUnreadableReplySent, false) ? UNREADABLE_REPLY_WAIT_SECONDS
+                                                                     : std::max(0.0, mUnreadableWaitLeft - seconds);
     if (staysCalm && !mStorm)
         return;
     if (mStorm && !mServerDown && mOutageAt >= 0 && mSpell >= mOutageAt)
@@ -115,7 +134,10 @@ void Weather::interceptRequests() {
         const double delayMs = mRandom.between(0, mLongestDelayMs);
         if (roll < mDropChance)
             return {HttpResponse::failure("the connection dropped"), delayMs};
-        return {network.forward(request), roll < mDropChance + mDelayChance ? delayMs : 0};
+        HttpResponse response = network.forward(request);
+        if (request.url.ends_with("/game") && !isReadableGameReply(response))
+            mUnreadableReplySent = true;
+        return {std::move(response), roll < mDropChance + mDelayChance ? delayMs : 0};
     });
 }
 

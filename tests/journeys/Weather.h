@@ -25,6 +25,8 @@ public:
 
     /// How long it has been calm, with the server up; 0 in a storm.
     double calmFor() const { return mStorm ? 0 : mSpell; }
+    /// In a storm, and for as long after a game reply that was cut off as the game rightly waits before it gives up.
+    bool keepsTheGameWaiting() const { return mStorm || mUnreadableWaitLeft > 0; }
     /// One line for the trace when the weather changed since it was last asked; empty otherwise.
     std::string takeChange();
 
@@ -47,6 +49,9 @@ private:
     /// When the server goes down in this storm, counted from its start; negative for never.
     double mOutageAt = -1;
     bool mServerDown = false;
+    /// Set by a game reply that the game cannot read, until the weather moves on.
+    bool mUnreadableReplySent = false;
+    double mUnreadableWaitLeft = 0;
     std::string mChange;
 };
 
