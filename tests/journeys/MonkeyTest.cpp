@@ -138,8 +138,8 @@ TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
     EXPECT_TRUE(did(trace, "idle past the interval"));
 }
 
-// A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's: the
-// game rightly waited out each no-reply time-out, which the monkey once took for a lock that would not lift.
+// A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
+// the game rightly waited out each no-reply time-out, which the monkey once took for a lock that would not lift.
 TEST(Monkey, WaitsOutTheRepliesThatTheGameCouldNotRead) {
     playAndReport(optionsOf(165000573, 5));
 }
