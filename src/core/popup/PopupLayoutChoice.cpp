@@ -24,8 +24,9 @@ PopupLayoutChoice PopupLayoutChoice::forKey(std::string_view key) {
         return fixed("LayoutMediumPopup");
     if (key == CPopup::LAYOUT_SMALL)
         return fixed("LayoutSmallPopup");
+    // A hint's frame shrinks to its lines, so that one of two lines leaves in sight what a frame of five would cover.
     if (key == CPopup::LAYOUT_TUTORIAL)
-        return fixed("LayoutTutorialPopup");
+        return {std::string(key), "LayoutTutorialPopup", Mode::AutoSize};
     return EmbeddedAssets::hasLayout(key) ? fixed(key) : basic(Mode::AutoSize);
 }
 

@@ -44,8 +44,9 @@ const std::vector<Hint> HINTS{
     {TID_VESPRY_TUTORIAL_LOBBY_POPUP_BODY, {"btn_play", CIRCLE}},
     // Its place is the one the step files have always given the first machine hint.
     {TID_VESPRY_TUTORIAL_LETS_WIN_POPUP_BODY, {"lever_spin"}, true},
-    // The squares and the amount fill the middle from the top row to the bottom one: only the HUD is left.
-    {TID_VESPRY_TUTORIAL_WIN_POPUP_BODY, {"tutorial_square", "win_value"}, true},
+    // The squares and the amount fill the middle from the top row to the bottom one: only the HUD is left, and of it
+    // the balance, which counts the win in while this hint is open, stays in sight.
+    {TID_VESPRY_TUTORIAL_WIN_POPUP_BODY, {"tutorial_square", "win_value", "hudCoinsBalance"}, true},
     {TID_VESPRY_TUTORIAL_SPIN_AGAIN_POPUP_BODY, {"lever_spin", CIRCLE}},
     {TID_VESPRY_TUTORIAL_LINES_POPUP_BODY, {"line_10", CIRCLE}},
     {TID_VESPRY_TUTORIAL_PAYS_POPUP_BODY, {"btn_pays", CIRCLE}},
@@ -194,8 +195,10 @@ TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {
     EXPECT_EQ(seen.size(), HINTS.size()) << "every step's hint came";
 }
 
-// The new player rings every control that the script circles, and checks that the ring is centred on it.
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(displays({"en"}, true)), displayName);
+// The new player rings every control that the script circles, and checks that the ring is centred on it. German and
+// French have the longest words, which take a hint's frame a line higher.
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintPlacement, testing::ValuesIn(displays({"en", "de", "fr"}, true)),
+                         displayName);
 
 /// The first hint of all, in every language: the words of the cards change their widths.
 class LobbyHintPlacement : public TutorialHintPlacement {};
