@@ -144,6 +144,13 @@ TEST(Monkey, WaitsOutTheRepliesThatTheGameCouldNotRead) {
     playAndReport(optionsOf(165000573, 5));
 }
 
+// The social account's player finished its lessons and went over to the device's own account in a storm; that
+// account's profile, read in place before its lobby was built, made the player the device account's, and the social
+// account came back with its lessons to do again.
+TEST(Monkey, KeepsEachAccountsPlayerAcrossChangesOfAccount) {
+    playAndReport(optionsOf(190000257, 12.5));
+}
+
 // Without a server, this seed once found the out-of-sync popup's Reload building the player anew from the local
 // start file, which took back the coins won and bought.
 TEST(Monkey, KeepsTheRulesOffline) {

@@ -176,8 +176,9 @@ void ProfileMng::createPlayer(const Value& answer) {
     // new to the device starts afresh.
     const std::string account = answer["uid"].toText();
     if (mPlayer && mPlayer->getID() != account) {
-        mFormerPlayers.push_back(mPlayer);
-        mPlayer.reset();
+        // It hears nothing while its account is not the one logged in: neither that account's profiles nor credits.
+        mPlayer->removeMessageCenter();
+        mFormerPlayers.push_back(std::exchange(mPlayer, nullptr));
     }
     if (!mPlayer) {
         const auto known = std::ranges::find(mFormerPlayers, account, &ProfilePlayer::getID);

@@ -302,6 +302,12 @@ void ProfilePlayer::announceUnlockedMachine() {
 }
 
 void ProfilePlayer::onProfileReceived(const CNotificationData& data) {
+    // A profile of another account, as a new login's that comes before its lobby is built, is not this player's. Read
+    // into it, it would make this player that account's, with what the device alone knows of this one, and this
+    // account would come back as a player new to the device. The lobby that the login builds reads it into its own.
+    const std::string account = data["data"]["uid"].toText();
+    if (!account.empty() && !mID.empty() && account != mID)
+        return;
     readJson(data["data"]);
     send(SERVER_PROFILE_PROCESSED, {{"profile", sharedFrom(this)}});
     // A profile read again in the middle of play, as when the server books the tutorial, may bring other balances.

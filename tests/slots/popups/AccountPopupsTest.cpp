@@ -184,6 +184,32 @@ TEST(PreferencesPopup, ConnectsAndDisconnectsTheSocialAccountWithoutLosingProgre
     EXPECT_EQ(game.player().getCoins(), 4321);
 }
 
+// What the device alone knows of a player stays with its account across changes of account. The other account's
+// profile that comes while this one's player is shown, as a new login's does before its lobby is built, is not read
+// into it: it once made the player that account's, and this account came back as a player new to the device.
+TEST(PreferencesPopup, EachAccountKeepsItsOwnPlayerAcrossChangesOfAccount) {
+    PreferencesGame game({}, LobbyWalk::Account::SOCIAL);
+    const std::string social = game.player().getID();
+    game.player().shownRateUsPopup = true;
+    game.changeAccount();
+    ASSERT_FALSE(game.isSocial());
+    const std::string device = game.player().getID();
+    ASSERT_NE(device, social);
+    EXPECT_FALSE(game.player().shownRateUsPopup) << "that account's player is its own";
+    game.changeAccount();
+    ASSERT_TRUE(game.isSocial());
+    const double coins = game.player().getCoins();
+
+    game.send(SERVER_PROFILE_RECEIVED, {{"data", ValueMap{{"uid", device}, {"name", "Guest"}, {"coins", coins + 1}}}});
+    game.wait(1);
+    EXPECT_EQ(game.player().getID(), social);
+    EXPECT_EQ(game.player().getCoins(), coins);
+    EXPECT_TRUE(game.player().shownRateUsPopup) << "the social account's player came back";
+    game.changeAccount();
+    EXPECT_EQ(game.player().getID(), device);
+    EXPECT_FALSE(game.player().shownRateUsPopup);
+}
+
 TEST(PreferencesPopup, ItsButtonsDoNothingWhileItCloses) {
     PreferencesGame game({});
     game.openPreferences();
