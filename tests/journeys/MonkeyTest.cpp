@@ -151,6 +151,12 @@ TEST(Monkey, KeepsEachAccountsPlayerAcrossChangesOfAccount) {
     playAndReport(optionsOf(190000257, 12.5));
 }
 
+// A login answered late while a receipt was verified: the profile asked again in the new session paid the order, and
+// the purchase, hearing nothing of it, kept the lock until its poll ran out, and left the receipt unfinished.
+TEST(Monkey, EndsAPurchaseThatAProfileAskedAgainPaid) {
+    playAndReport(optionsOf(201000487, 11, false, true));
+}
+
 // Without a server, this seed once found the out-of-sync popup's Reload building the player anew from the local
 // start file, which took back the coins won and bought.
 TEST(Monkey, KeepsTheRulesOffline) {

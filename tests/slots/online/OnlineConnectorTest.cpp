@@ -149,7 +149,7 @@ TEST(OnlineConnector, TasksBecomeActionsWithTheKeysThatTheyCarry) {
                 ElementsAre(R"(levelUp {"newLevelSku":")" + game.player().getXPLevelDef()->getSku() + "\"}"));
     EXPECT_THAT(game.sentFor(PROFILE_FLAG_CHANGE, {{"music", false}, {"fx", true}}),
                 ElementsAre(R"(SetFlag {"sku":"music","value":false})", R"(SetFlag {"sku":"fx","value":true})"));
-    EXPECT_THAT(game.sentFor(TUTORIAL_END), ElementsAre("tutorialCompleted", "uprofile"));
+    EXPECT_THAT(game.sentFor(TUTORIAL_END), ElementsAre("tutorialCompleted", "PendingTransaction", "uprofile"));
     EXPECT_THAT(game.sentFor(SERVER_SUITE_CASH_REFUND_REQUEST), ElementsAre("scmigration"));
     EXPECT_THAT(game.sentFor(SERVER_SCRATCHCARD_CONSUME_REQUEST, {{"cardDef", freeCard}}),
                 ElementsAre("consumeFreeScratchcard"));
@@ -273,7 +273,7 @@ TEST(OnlineConnector, AForcedLogoutDuringTheLoadingDoesNotHangIt) {
     game.send(SERVER_JACKPOT_REQUEST, {{"machine", "000"}});
     game.logInAgain();
     game.step();
-    EXPECT_THAT(game.takeSent(), ElementsAre("uprofile", R"(jackpot {"machine":"000"})"));
+    EXPECT_THAT(game.takeSent(), ElementsAre("PendingTransaction", "uprofile", R"(jackpot {"machine":"000"})"));
     game.waitForState(SlotsFlow::STATE_MENU);
 
     game.wait(2);

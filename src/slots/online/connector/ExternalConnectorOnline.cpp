@@ -124,8 +124,12 @@ TokenList ExternalConnectorOnline::getTokenList() {
 }
 
 void ExternalConnectorOnline::extendedUpdate(int dt) {
-    for (const auto& lost : mAwaited.takeLost())
+    for (const auto& lost : mAwaited.takeLost()) {
+        // As at every read of the profile, the credit is asked for first.
+        if (lost.action == PROFILE)
+            request(PENDING_TRANSACTION);
         request(lost.action, lost.args);
+    }
     if (std::exchange(mOwesPowerupCancel, false))
         send(POWERUP_CANCEL);
     mNetwork->update(dt);
@@ -234,7 +238,7 @@ void ExternalConnectorOnline::listenToProfile() {
         requestTask("tutorialCompleted");
         // The server books the whole script now, also the spins that a player who left the machine early never
         // played: the profile tells the balance, and the level reached without paying its reward a second time.
-        requestAwaited(PROFILE);
+        requestCreditThenProfile();
     });
     on(PROFILE_COLLECT_BONUS_COLLECT, [this](const CNotificationData& data) {
         if (isTutorialCompleted() && data.has("collectedAmount"))
@@ -286,6 +290,12 @@ void ExternalConnectorOnline::listenToSocial() {
 void ExternalConnectorOnline::requestProfile() {
     // An answer that the player took by itself, as at the tutorial's end, would be handed to this request.
     clearQueuedMessages(PROFILE);
+    requestCreditThenProfile();
+}
+
+void ExternalConnectorOnline::requestCreditThenProfile() {
+    // The server pays every order still owed with the profile, silently: asked first, the latest one's credit tells a
+    // purchase under way that it has been paid, rather than leaving it to wait for a credit that never comes again.
     request(PENDING_TRANSACTION);
     requestAwaited(PROFILE);
 }

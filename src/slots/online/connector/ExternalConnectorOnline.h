@@ -58,6 +58,8 @@ private:
     void requestAwaited(const std::string& action, const Value& args = {});
     /// With the latest order credited meanwhile.
     void requestProfile();
+    /// The same, leaving a profile that has come alone to whoever waits for it.
+    void requestCreditThenProfile();
     void onSpinZero();
     static Value openingArguments();
     void onPowerupUse(const CNotificationData& data);

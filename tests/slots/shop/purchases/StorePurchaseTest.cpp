@@ -518,6 +518,57 @@ TEST(StorePurchases, ACreditThatComesWithAProfileReckonedBeforeItReachesThePlaye
     EXPECT_EQ(game.store().unfinishedCount(), 0u);
 }
 
+/// A login over the session while a receipt is verified and a profile is awaited, and the login answers late: the
+/// receipt is confirmed as soon as the new session has begun, and the profile asked again then pays the order that the
+/// server has just booked. The purchase hears of its credit all the same, and ends at once.
+TEST(StorePurchases, AProfileAskedAgainAfterALoginTellsThePurchaseUnderWayOfItsCredit) {
+    constexpr double VERIFICATION_DELAY_MS = 1000;
+    // So that the login ends the session first.
+    constexpr double PROFILE_DELAY_MS = 2000;
+    // Longer than the verification, so that the confirmation waits for the new session.
+    constexpr double LOGIN_DELAY_MS = 3000;
+    // Well within the poll for the credit, which lifts the lock when it runs out, but leaves the receipt unfinished.
+    constexpr double SETTLED_SECONDS = 20;
+    StoreGame game({.coins = START_COINS});
+    bool loggedInAgain = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        const auto asks = [&](std::string_view part) {
+            return std::ranges::any_of(request.variables, [part](const auto& variable) {
+                return variable.second.find(part) != std::string::npos;
+            });
+        };
+        double delayMs = 0;
+        if (request.url.find("api/android/verify") != std::string::npos) {
+            delayMs = VERIFICATION_DELAY_MS;
+        } else if (asks(R"("cmd":"login")")) {
+            loggedInAgain = true;
+            delayMs = LOGIN_DELAY_MS;
+        } else if (!loggedInAgain && asks(R"("uprofile")")) {
+            delayMs = PROFILE_DELAY_MS;
+        }
+        return TestNetwork::Verdict{game.network().forward(request), delayMs};
+    });
+    Lifetime loggingIn;
+    game.messageCenter().sending.connect(loggingIn, [&](Task task, const CNotificationData*) {
+        if (task == PURCHASE_SERVICE_BUY_PRODUCT_USER_CONFIRM_ANDROID) {
+            loggingIn.renew();
+            game.send(SERVER_PROFILE_REQUEST);
+            game.send(SERVER_LOG_IN);
+        }
+    });
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_1");
+    EXPECT_TRUE(
+        game.waitUntil([&] { return game.store().unfinishedCount() == 0 && !game.isLocked(); }, SETTLED_SECONDS))
+        << "the purchase waits for a credit that the profile has paid already";
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.network().intercept({});
+    const std::int64_t credited = START_COINS + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0);
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
