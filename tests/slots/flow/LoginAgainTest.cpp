@@ -87,24 +87,28 @@ int rateUsPopupsAsked(GameDriver& game) {
 // A new player in the machine's lessons whose game logs in again comes back to the lobby's second lesson, and is not
 // led through the machine's lessons and their scripted spins a second time.
 TEST(LoginAgain, KeepsTheLessonsDone) {
-    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
-    LobbyWalk::logIn(game);
-    NewPlayer player(game);
-    ASSERT_TRUE(player.actUntil([&] { return game.flow().state() == SlotsFlow::STATE_GAME; })) << "stuck in the lobby";
-    game.waitForState(SlotsFlow::STATE_GAME, LOADING_SECONDS);
-    const int spins = game.tasks().count(SPIN_END) + 2;
-    ASSERT_TRUE(player.actUntil([&] { return game.tasks().count(SPIN_END) == spins; }));
-    game.wait(SETTLING_SECONDS);
+    for (const Road road : {Road::LOGIN, Road::RELOAD}) {
+        SCOPED_TRACE(nameOf(road));
+        GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+        LobbyWalk::logIn(game);
+        NewPlayer player(game);
+        ASSERT_TRUE(player.actUntil([&] { return game.flow().state() == SlotsFlow::STATE_GAME; }))
+            << "stuck in the lobby";
+        game.waitForState(SlotsFlow::STATE_GAME, LOADING_SECONDS);
+        const int spins = game.tasks().count(SPIN_END) + 2;
+        ASSERT_TRUE(player.actUntil([&] { return game.tasks().count(SPIN_END) == spins; }));
+        game.wait(SETTLING_SECONDS);
 
-    ASSERT_NO_FATAL_FAILURE(logInAgain(game, Road::RELOAD));
-    game.wait(2 * SETTLING_SECONDS);
-    EXPECT_TRUE(game.isShown("finger")) << "the lobby's second lesson";
-    EXPECT_FALSE(game.isShown("tutorial_circle")) << "the lobby's first lesson";
-    LobbyWalk::swipeLikeTheFinger(game);
-    EXPECT_TRUE(game.player().mTutorialComplete);
-    LobbyWalk::play(game, MACHINE);
-    game.wait(2 * SETTLING_SECONDS);
-    EXPECT_FALSE(game.isShown("tutorial_circle")) << "the machine's lessons";
+        ASSERT_NO_FATAL_FAILURE(logInAgain(game, road));
+        game.wait(2 * SETTLING_SECONDS);
+        EXPECT_TRUE(game.isShown("finger")) << "the lobby's second lesson";
+        EXPECT_FALSE(game.isShown("tutorial_circle")) << "the lobby's first lesson";
+        LobbyWalk::swipeLikeTheFinger(game);
+        EXPECT_TRUE(game.player().mTutorialComplete);
+        LobbyWalk::play(game, MACHINE);
+        game.wait(2 * SETTLING_SECONDS);
+        EXPECT_FALSE(game.isShown("tutorial_circle")) << "the machine's lessons";
+    }
 }
 
 // Rate-us comes once, the first time free spins win: a login in between does not make it come again.
