@@ -1,4 +1,5 @@
 #include "journeys/ProgressWatch.h"
+#include "slots/flow/Factories.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "support/game/GameDriver.h"
@@ -6,7 +7,7 @@
 #include "support/game/MachineGame.h"
 #include "support/game/NewPlayer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
@@ -82,6 +83,58 @@ TEST(ProgressWatch, HoldsTheGameToItsRulesAcrossALogin) {
                           }),
                   std::nullopt)
             << "rate-us";
+    }
+}
+
+// The watch tells each rule broken. The game keeps them all now, so each row breaks its rule by hand, as a login on a
+// machine once did: it forgot the device's flags and the tutorial's end, and made lessons and announcements anew.
+TEST(ProgressWatch, TellsEachRuleThatTheGameBreaks) {
+    const struct {
+        const char* rule;
+        std::function<void(MachineGame&)> breakIt;
+        const char* told;
+    } breaks[] = {
+        {"rate-us at most once",
+         [](MachineGame& game) {
+             game.playWinningFreeSpins();
+             game.waitForPopup("PopupRateUs");
+             game.tap("PopupRateUs/btn_close");
+             game.waitUntilGone("PopupRateUs");
+             game.player().shownRateUsPopup = false;
+             game.playWinningFreeSpins();
+             game.waitForPopup("PopupRateUs");
+         },
+         "rate-us came 2 times"},
+        {"each level announced once",
+         [](MachineGame& game) {
+             const int next = game.controls().player().level + 1;
+             const std::int64_t xp = game.controls().xpOfLevel(next) - 1;
+             game.controls().editPlayer([xp](server::Player& player) { player.xp = xp; });
+             game.spin({});
+             ASSERT_EQ(game.player().getXPLevel(), next);
+             // Once more, as a level check run again over a player made anew would.
+             game.send(PROFILE_XP_LEVEL_UP);
+             game.wait(SETTLING_SECONDS);
+         },
+         "was announced twice"},
+        {"a tutorial done stays done",
+         [](MachineGame& game) {
+             game.spin({});
+             game.player().mTutorialComplete = false;
+             game.spin({});
+         },
+         "the tutorial that the player had done was to be done again"},
+        {"no lesson after the tutorial",
+         [](MachineGame& game) {
+             game.spin({});
+             Factories::getInstance().tutorialRunner("tutorial_lobby");
+         },
+         "the lesson tutorial_lobby came after the tutorial was done"},
+    };
+    for (const auto& [rule, breakIt, told] : breaks) {
+        SCOPED_TRACE(rule);
+        MachineGame game(MACHINE, {.coins = 50000});
+        EXPECT_THAT(watched(game, [&] { breakIt(game); }), testing::Optional(testing::HasSubstr(told)));
     }
 }
 
