@@ -2,6 +2,7 @@
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
+#include "slots/profile/ProfilePlayer.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
@@ -131,10 +132,10 @@ TEST(ProgressWatch, TellsEachRuleThatTheGameBreaks) {
          },
          "the lesson tutorial_lobby came after the tutorial was done"},
     };
-    for (const auto& [rule, breakIt, told] : breaks) {
-        SCOPED_TRACE(rule);
+    for (const auto& each : breaks) {
+        SCOPED_TRACE(each.rule);
         MachineGame game(MACHINE, {.coins = 50000});
-        EXPECT_THAT(watched(game, [&] { breakIt(game); }), testing::Optional(testing::HasSubstr(told)));
+        EXPECT_THAT(watched(game, [&] { each.breakIt(game); }), testing::Optional(testing::HasSubstr(each.told)));
     }
 }
 
