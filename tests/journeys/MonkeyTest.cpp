@@ -151,8 +151,9 @@ TEST(Monkey, KeepsEachAccountsPlayerAcrossChangesOfAccount) {
     playAndReport(optionsOf(190000257, 12.5));
 }
 
-// A login answered late while a receipt was verified: the profile asked again in the new session paid the order, and
-// the purchase, hearing nothing of it, kept the lock until its poll ran out, and left the receipt unfinished.
+// A login over the session while a receipt was verified, whose session began only after a Reload: the profile asked
+// again then paid the order, and the purchase, hearing nothing of it, kept the lock until its poll ran out, and left
+// the receipt unfinished.
 TEST(Monkey, EndsAPurchaseThatAProfileAskedAgainPaid) {
     playAndReport(optionsOf(201000487, 11, false, true));
 }
