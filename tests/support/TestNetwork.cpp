@@ -45,6 +45,11 @@ HttpResponse TestNetwork::carryOut(const HttpRequest& request) {
     return HttpResponse::failure("the server hangs");
 }
 
+bool TestNetwork::carries(const HttpRequest& request, std::string_view part) {
+    return std::ranges::any_of(
+        request.variables, [part](const auto& variable) { return variable.second.find(part) != std::string::npos; });
+}
+
 std::vector<HttpRequest> TestNetwork::requestsTo(std::string_view part) const {
     std::vector<HttpRequest> matches;
     std::ranges::copy_if(mRequests, std::back_inserter(matches),

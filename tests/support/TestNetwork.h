@@ -51,6 +51,9 @@ public:
     /// The real time spent so far in `forward`, waiting for servers.
     std::chrono::duration<double> serverTime() const { return mServerTime; }
 
+    /// Whether a variable of the request holds `part`, as a game packet holds the names of its actions.
+    static bool carries(const HttpRequest& request, std::string_view part);
+
     /// Every request so far, oldest first.
     const std::vector<HttpRequest>& requests() const { return mRequests; }
     /// Those whose address holds `part`.

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <regex>
 #include <vector>
@@ -118,9 +117,7 @@ TEST(JackpotNews, OneTurningHotDuringASpinIsToldOnceTheReelsStand) {
     game.controls().heatJackpot("002");
     // The answer comes while the reels spin, when the spin is held back long enough.
     game.network().intercept([&game](const HttpRequest& request) {
-        const bool spin = std::ranges::any_of(request.variables, [](const auto& variable) {
-            return variable.second.find(R"("spin")") != std::string::npos;
-        });
+        const bool spin = TestNetwork::carries(request, R"("spin")");
         return TestNetwork::Verdict{game.network().forward(request), spin ? 12000.0 : 0.0};
     });
     game.tapReels();

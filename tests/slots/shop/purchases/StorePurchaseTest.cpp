@@ -14,7 +14,6 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -436,9 +435,7 @@ TEST(StorePurchases, ALoginWhileTheCreditIsOnItsWayGivesThePurchaseInTheLobbyAnd
             LobbyWalk::play(game, "000");
         bool credited = false;
         game.network().intercept([&](const HttpRequest& request) {
-            const bool credit = std::ranges::any_of(request.variables, [](const auto& variable) {
-                return variable.second.find(R"("PendingTransaction")") != std::string::npos;
-            });
+            const bool credit = TestNetwork::carries(request, R"("PendingTransaction")");
             HttpResponse response = game.network().forward(request);
             const auto orders = game.controls().orders();
             credited |= credit && !orders.empty() && orders[0].delivered;
@@ -468,9 +465,7 @@ TEST(StorePurchases, ALoginOverTheSessionEndsTheInGamePurchaseThatItLeftUnanswer
     StoreGame game({.coins = START_COINS});
     bool booked = false;
     game.network().intercept([&](const HttpRequest& request) {
-        const bool purchase = std::ranges::any_of(request.variables, [](const auto& variable) {
-            return variable.second.find(R"("ipurchase")") != std::string::npos;
-        });
+        const bool purchase = TestNetwork::carries(request, R"("ipurchase")");
         booked |= purchase;
         return TestNetwork::Verdict{game.network().forward(request), purchase ? ANSWER_DELAY_MS : 0};
     });
@@ -532,18 +527,13 @@ TEST(StorePurchases, AProfileAskedAgainAfterALoginTellsThePurchaseUnderWayOfItsC
     StoreGame game({.coins = START_COINS});
     bool loggedInAgain = false;
     game.network().intercept([&](const HttpRequest& request) {
-        const auto asks = [&](std::string_view part) {
-            return std::ranges::any_of(request.variables, [part](const auto& variable) {
-                return variable.second.find(part) != std::string::npos;
-            });
-        };
         double delayMs = 0;
         if (request.url.find("api/android/verify") != std::string::npos) {
             delayMs = VERIFICATION_DELAY_MS;
-        } else if (asks(R"("cmd":"login")")) {
+        } else if (TestNetwork::carries(request, R"("cmd":"login")")) {
             loggedInAgain = true;
             delayMs = LOGIN_DELAY_MS;
-        } else if (!loggedInAgain && asks(R"("uprofile")")) {
+        } else if (!loggedInAgain && TestNetwork::carries(request, R"("uprofile")")) {
             delayMs = PROFILE_DELAY_MS;
         }
         return TestNetwork::Verdict{game.network().forward(request), delayMs};
