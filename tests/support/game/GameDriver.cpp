@@ -23,7 +23,11 @@ namespace {
 constexpr double UNASKED_LOGIN_SECONDS = 0.5;
 
 TestOptions testOptions(const GameOptions& options) {
-    TestOptions test{.width = options.width, .height = options.height, .seed = options.seed, .wallMs = options.wallMs};
+    TestOptions test{.width = options.width,
+                     .height = options.height,
+                     .seed = options.seed,
+                     .wallMs = options.wallMs,
+                     .programDirectory = options.programDirectory};
     test.settings.language = options.language;
     test.settings.offline = options.offline;
     test.settings.debug = options.debug;

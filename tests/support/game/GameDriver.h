@@ -37,6 +37,8 @@ struct GameOptions {
     std::string server = {};
     /// Name a `TempDirectory` to start the game again, in a second driver, on what the first one stored.
     std::filesystem::path dataDir = {};
+    /// Where the data that the game ships is found, as "../data" from there: a `LocalUserData` offers its own.
+    std::filesystem::path programDirectory = {};
     std::uint64_t seed = 1;
     std::int64_t wallMs = ManualClock::DEFAULT_WALL_MS;
 

@@ -1,6 +1,7 @@
 #include "slots/online/connector/ExternalConnectorOffline.h"
 
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "base/Xml.h"
 #include "core/net/game/Server.h"
 #include "core/net/platform/Platform.h"
@@ -11,6 +12,7 @@
 #include "core/tracking/PKMetricsConstants.h"
 #include "core/utils/CTextMng.h"
 #include "core/utils/PKDebug.h"
+#include "core/utils/PKStringUtils.h"
 #include "platform/Runtime.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,10 +46,31 @@ constexpr int REFUND_COINS = 10000;
 constexpr int REFUND_SUITE_CASH = 50;
 /// Shows the out-of-sync popup, which nothing else can without a server.
 constexpr int FORCED_LOGOUT_KEY = 'G';
+/// A balance as the game shows it: one to three digits, then groups of three after commas.
+constexpr char SHOWN_BALANCE[] = R"(^\s*\d{1,3}(,\d{3})+\s*$)";
 
 template <class List>
 const auto& drawFrom(const List& items) {
     return items[Runtime::current().random().below(static_cast<int>(items.size()))];
+}
+
+// The local profile is a file that is edited by hand, and its coins start the balance that every spin then keeps. A
+// number, or a text of one, counts in whole coins; so does a figure copied from the screen ("250,000"), which can only
+// mean that many. Anything else starts the player with none rather than with coins that nobody wrote, and so does a
+// negative amount: a balance is never below zero.
+double localBalance(const Value& coins) {
+    double amount = NOT_A_NUMBER;
+    if (coins.isNumber()) {
+        amount = coins.toNumber();
+    } else if (const std::string* text = coins.findText()) {
+        amount = parseNumber(*text);
+        if (std::isnan(amount) && PKStringUtils::matches(*text, SHOWN_BALANCE)) {
+            std::string digits = *text;
+            std::erase(digits, ',');
+            amount = parseNumber(digits);
+        }
+    }
+    return amount > 0 ? static_cast<double>(toInt64(amount)) : 0;
 }
 
 } // namespace
@@ -55,8 +79,7 @@ ExternalConnectorOffline::ExternalConnectorOffline() {
     on(SPIN_START, &ExternalConnectorOffline::onSpinStart);
     on(SPIN_ZERO, &ExternalConnectorOffline::onSpinZero);
     on(SERVER_FRIENDS_BAR, [this] { respond(SERVER_FRIENDS_RECEIVED); });
-    on(SERVER_PROFILE_REQUEST,
-       [this] { deliverProfile(CResourceMng::getInstance().getJSON("profile", ResourceConstants::GROUP_USERDATA)); });
+    on(SERVER_PROFILE_REQUEST, &ExternalConnectorOffline::onProfileRequest);
     on(SERVER_ISFAN, [this] { pushQueuedMessage(IS_FAN, false); });
     on(POWERUP_USE, [this] { respond(POWERUP_CONFIRM); });
     on(POWERDOWN_USE, [this] { respond(POWERDOWN_CONFIRM); });
@@ -126,6 +149,18 @@ void ExternalConnectorOffline::respondWith(Task task, ValueMap payload) {
 
 void ExternalConnectorOffline::onPlatformConnect(const CNotificationData& data) {
     respondWith(PLATFORM_CONNECT_RESPONSE, {{"service", data["service"]}, {"connected", false}});
+}
+
+void ExternalConnectorOffline::onProfileRequest() {
+    Value profile = CResourceMng::getInstance().getJSON("profile", ResourceConstants::GROUP_USERDATA);
+    if (profile.isMap()) {
+        const double balance = localBalance(profile["coins"]);
+        if (profile["coins"] != Value(balance))
+            PKDebug::log(Server::SERVER_CHANNEL, "The local profile's coins {} start a balance of {}",
+                         Json::write(profile["coins"]), balance);
+        profile.set("coins", balance);
+    }
+    deliverProfile(profile);
 }
 
 void ExternalConnectorOffline::onSpinStart(const CNotificationData& data) {

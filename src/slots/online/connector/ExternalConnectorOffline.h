@@ -35,6 +35,8 @@ private:
     void respond(Task task, Value result = LOCAL_ANSWER);
     void respondWith(Task task, ValueMap payload);
     void onPlatformConnect(const CNotificationData& data);
+    /// The local profile, with its coins read as a balance.
+    void onProfileRequest();
     void onSpinStart(const CNotificationData& data);
     void onSpinZero();
     void onPurchase(const CNotificationData& data);

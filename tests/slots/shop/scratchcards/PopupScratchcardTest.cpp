@@ -3,6 +3,8 @@
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopupMng.h"
+#include "core/utils/CTextMng.h"
+#include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
 #include "slots/flow/SlotsComponentName.h"
@@ -12,8 +14,12 @@
 #include "slots/shop/scratchcards/ScratchCardTutorial.h"
 #include "support/SystemEvents.h"
 #include "support/TempDirectory.h"
+#include "support/WindowEdges.h"
 #include "support/game/LobbyWalk.h"
+#include "texts/common.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vespry {
@@ -21,6 +27,9 @@ namespace {
 
 using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto& FREE_CARD = ScratchCardDefinition::CARD_SKU_FREE;
 
@@ -39,6 +48,12 @@ protected:
         game.waitFor(SlotsComponentName::POPUP_SCRATCHCARD);
         game.wait(ScratchGame::EFFECT_SECONDS);
         return *game.get<PopupScratchcard>(SlotsComponentName::POPUP_SCRATCHCARD);
+    }
+
+    /// Until the how-to's last step has faded in.
+    static void awaitLastHowToStep(ScratchGame& game) {
+        const double lastStep = (ScratchCardTutorial::STATE_COUNT - 1) * ScratchCardTutorial::STATE_LENGTH / 1000.0;
+        game.wait(lastStep + 1 / ScratchCardTutorial::FADE_SPEED / 1000);
     }
 
     /// The coins that the card's consume request brought, once the server has answered.
@@ -111,15 +126,48 @@ TEST_F(FreeScratchcard, TheHowToShowsTheButtonForAnotherCardOnlyAsAPictureOfWhat
     ScratchGame game({.editPlayer = freeCardDue(false)});
     PopupScratchcard& popup = awaitCard(game);
     ASSERT_NE(popup.getTutorial(), nullptr);
-    // Until its last step has faded in.
-    const double lastStep = (ScratchCardTutorial::STATE_COUNT - 1) * ScratchCardTutorial::STATE_LENGTH / 1000.0;
-    game.wait(lastStep + 1 / ScratchCardTutorial::FADE_SPEED / 1000);
+    awaitLastHowToStep(game);
     ASSERT_TRUE(game.isShown("ScratchCardTutorial/try_again_picture"));
     game.setDrawing(true);
     game.saveScreenshot("scratchcard_free_how_to_last_step");
     game.setDrawing(false);
     EXPECT_EQ(buttonsUnder(*popup.getTutorial()), 0) << "nothing there to press";
     EXPECT_FALSE(popup.getTryAgainButton()->visible()) << "the card is still to be played";
+}
+
+// While the how-to runs, Scratch all stands off below the card. The last step's line names the Try again of its
+// picture, which comes there once the card is played, and sends the player to no button below.
+TEST_F(FreeScratchcard, TheHowToEndsOnWhatTheCardOffersInEveryLanguageAndWindow) {
+    // A line drawn a fifth smaller than the layout asks is plain to see beside the panel's others.
+    constexpr double LEAST_SHRINK = 0.8;
+    const struct {
+        const char* language;
+        int width;
+        int height;
+        const char* below;
+    } shown[] = {
+        {"en", 1024, 768, "below"},  {"en", 1280, 800, "below"}, {"en", 1136, 640, "below"},
+        {"en", 2560, 1080, "below"}, {"es", 1024, 768, "abajo"}, {"fr", 1024, 768, "bas"},
+        {"it", 1024, 768, "sotto"},  {"de", 1024, 768, "unten"}, {"pt", 1024, 768, "baixo"},
+    };
+    for (const auto& [language, width, height, below] : shown) {
+        const std::string name = fmt::format("scratchcard_how_to_{}_{}x{}", language, width, height);
+        SCOPED_TRACE(name);
+        ScratchGame game({.width = width, .height = height, .language = language, .editPlayer = freeCardDue(false)});
+        PopupScratchcard& popup = awaitCard(game);
+        ASSERT_NE(popup.getTutorial(), nullptr);
+        awaitLastHowToStep(game);
+        const auto line = game.get<TextField>("tutorial_step_4/text_tutorial_body");
+        const CTextMng& texts = CTextMng::getInstance();
+        EXPECT_THAT(line->text(), HasSubstr(texts.getText(TextIDs::TID_GEN_BUTTON_TRY_AGAIN)));
+        EXPECT_THAT(line->text(), Not(HasSubstr(texts.getText(TextIDs::TID_GEN_SCRATCHCARD_AUTO_BUTTON))));
+        EXPECT_THAT(line->text(), Not(HasSubstr(below)));
+        EXPECT_GE(line->drawnFontSize(), line->fontSize() * LEAST_SHRINK) << "too long a line for the panel";
+        EXPECT_THAT(WindowEdges::cut(game), IsEmpty());
+        game.setDrawing(true);
+        game.saveScreenshot(name);
+        game.setDrawing(false);
+    }
 }
 
 TEST_F(FreeScratchcard, AutoRevealsAtOnceAndTryAgainLeadsToTheShopsCards) {
