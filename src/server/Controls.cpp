@@ -110,8 +110,7 @@ void Controls::clearFaults() {
 }
 
 std::vector<ActionRecord> Controls::actions() const {
-    return mBackend.transact(
-        [](World& world) { return std::vector<ActionRecord>(world.recentActions.begin(), world.recentActions.end()); });
+    return mBackend.transact([](World& world) { return world.recentActions.list(); });
 }
 
 std::vector<StoreOrder> Controls::orders() const {

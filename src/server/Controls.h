@@ -2,6 +2,7 @@
 
 #include "base/Url.h"
 #include "base/Value.h"
+#include "server/RecentActions.h"
 #include "server/Units.h"
 #include "server/accounts/Player.h"
 #include "server/http/Fault.h"
@@ -15,13 +16,6 @@
 namespace vespry::server {
 
 class Backend;
-
-/// A game action that the server ran.
-struct ActionRecord {
-    std::string name;
-    Value args;
-    Value result;
-};
 
 /// An order that a store receipt brought to an account.
 struct StoreOrder {
@@ -79,7 +73,8 @@ public:
     /// Also lets held requests go on.
     void clearFaults();
 
-    /// The latest actions, oldest first. A resent action is there once.
+    /// The latest actions, oldest first: a thousand, or fewer when large ones would take more than a few megabytes. A
+    /// resent action is there once.
     std::vector<ActionRecord> actions() const;
     /// Of every account, oldest first.
     std::vector<StoreOrder> orders() const;

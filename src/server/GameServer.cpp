@@ -36,8 +36,9 @@ void GameServer::stopListening() {
 void GameServer::startListening() {
     if (mHttp)
         return;
-    mHttp = std::make_unique<HttpServer>(mOptions.host, mOptions.port,
-                                         [this](const Request& request) { return mBackend->answer(request); });
+    mHttp = std::make_unique<HttpServer>(
+        mOptions.host, mOptions.port, [this](const Request& request) { return mBackend->answer(request); },
+        mOptions.requestDeadline);
     mOptions.port = mHttp->port();
 }
 

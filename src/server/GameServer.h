@@ -1,5 +1,8 @@
 #pragma once
 
+#include "server/http/HttpServer.h"
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +11,6 @@ namespace vespry::server {
 
 class Backend;
 class Controls;
-class HttpServer;
 
 struct ServerOptions {
     /// Where the accounts are kept. It is made when missing.
@@ -20,6 +22,9 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     /// 0 picks a free port.
     int port = 0;
+    /// A client that has not sent its request whole by then is cut off, and so is one that takes longer to take its
+    /// reply.
+    std::chrono::milliseconds requestDeadline = HttpServer::REQUEST_DEADLINE;
 };
 
 /// The game server, with the simulated social network, store and tracking service. It answers on threads of its own

@@ -2,6 +2,7 @@
 
 #include "server/Clock.h"
 #include "server/Controls.h"
+#include "server/RecentActions.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Identities.h"
 #include "server/accounts/Secrets.h"
@@ -41,7 +42,7 @@ struct World {
     std::deque<ForcedSpin> forcedSpins;
     std::vector<Controls::PlayerEdit> newPlayerEdits;
     std::string customizer;
-    std::deque<ActionRecord> recentActions;
+    RecentActions recentActions;
 };
 
 } // namespace vespry::server

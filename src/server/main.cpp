@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -28,7 +29,14 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required();
     app.add_option("--bind", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--game-data", options.gameDataDir, "The game's data folder, when it is not ../data");
+    double deadlineSeconds = std::chrono::duration<double>(options.requestDeadline).count();
+    app.add_option("--request-deadline", deadlineSeconds,
+                   "Seconds in which a client is to send its request whole, and to take its reply")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    options.requestDeadline =
+        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(deadlineSeconds));
 
     const char* salt = std::getenv("VESPRY_SIGNING_SALT");
     if (!salt || !*salt) {

@@ -180,6 +180,34 @@ TEST_F(ProtocolTest, AHeldRequestRunsWhenTheFaultsAreCleared) {
     EXPECT_EQ(reply.get()["xp"], 200);
 }
 
+// Each action's arguments were kept, parsed, for the last thousand actions: a client could make the server hold a
+// gigabyte with requests of the largest size allowed.
+TEST_F(ProtocolTest, KeepsOfRecentActionsAFewMegabytesHoweverLargeTheirArguments) {
+    constexpr int SPINS = 5;
+    // Each zero takes five bytes of the form, as "0%2C" in the text of a list and its share of the rest.
+    constexpr std::size_t ZEROS_A_READ = HttpServer::MAX_BODY_BYTES / 5;
+    // Were they all kept, they would take twice as much as may be.
+    constexpr std::size_t LARGE_READS = 2 * RecentActions::MAX_BYTES / (ZEROS_A_READ * sizeof(Value)) + 1;
+    const ValueMap large{{"zeros", ValueList(ZEROS_A_READ, 0)}};
+    for (std::size_t read = 0; read < LARGE_READS; ++read)
+        client.act("uprofile", large);
+    ValueList spins;
+    for (int spin = 0; spin < SPINS; ++spin)
+        spins.push_back(client.act("spin", spinArgs()));
+
+    const std::vector<ActionRecord> kept = controls().actions();
+    ASSERT_GT(kept.size(), spins.size());
+    // Each zero kept takes a value at least.
+    std::size_t zeros = 0;
+    for (const ActionRecord& record : kept)
+        zeros += record.args["zeros"].list().size();
+    EXPECT_LE(zeros * sizeof(Value), RecentActions::MAX_BYTES);
+    // What tests read of the latest actions is all there.
+    EXPECT_EQ(kept[kept.size() - spins.size() - 1].args, large);
+    for (std::size_t spin = 0; spin < spins.size(); ++spin)
+        EXPECT_EQ(kept[kept.size() - spins.size() + spin].result, spins[spin]) << spin;
+}
+
 TEST_F(ProtocolTest, ComesBackOnTheSamePort) {
     server->stopListening();
     EXPECT_EQ(client.get("assetsLUT").status, 0);

@@ -39,7 +39,10 @@ protected:
     /// Also after a restart, on another port.
     void start() {
         server.reset();
-        server.emplace(ServerOptions{.dataDir = directory.path(), .gameDataDir = gameData, .salt = client.salt});
+        server.emplace(ServerOptions{.dataDir = directory.path(),
+                                     .gameDataDir = gameData,
+                                     .salt = client.salt,
+                                     .requestDeadline = requestDeadline});
         client.port = server->port();
         controls().setSeed(1);
         controls().setTime(START);
@@ -72,6 +75,7 @@ protected:
     const GameRules& rules = shippedRules();
     bool skipsTutorial = true;
     std::filesystem::path gameData = sourceData();
+    std::chrono::milliseconds requestDeadline = HttpServer::REQUEST_DEADLINE;
     TempDirectory directory;
     std::optional<GameServer> server;
     ProtocolClient client{0, "saltsaltsaltsaltsalt"};

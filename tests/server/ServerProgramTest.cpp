@@ -1,5 +1,6 @@
 #include "ClientView.h"
 #include "ServerFixture.h"
+#include "SlowClients.h"
 #include "base/Random.h"
 
 #include <csignal>
@@ -52,11 +53,22 @@ public:
 
     int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
 
-    /// Sends the signal, unless it is 0, and returns the exit status; -1 when a signal ended the process.
-    int end(int signal) {
+    /// Sends the signal, unless it is 0, and returns the exit status; -1 when a signal ended the process, or when it
+    /// had not ended within the patience and was killed.
+    int end(int signal, std::optional<std::chrono::milliseconds> patience = std::nullopt) {
+        constexpr std::chrono::milliseconds LOOK_AGAIN{10};
         kill(mId, signal);
         int status = 0;
-        waitpid(mId, &status, 0);
+        pid_t ended = 0;
+        if (patience) {
+            const auto end = std::chrono::steady_clock::now() + *patience;
+            while ((ended = waitpid(mId, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(LOOK_AGAIN);
+            if (ended != mId)
+                kill(mId, SIGKILL);
+        }
+        if (ended != mId)
+            waitpid(mId, &status, 0);
         mHasEnded = true;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -103,6 +115,19 @@ TEST_F(ServerProgramTest, ListensOnLoopbackAloneUnlessToldWhere) {
         EXPECT_EQ(stranger.get("assetsLUT").status, 0) << address;
         EXPECT_EQ(running.end(SIGTERM), 0);
     }
+}
+
+// A client that was still sending its request used to keep the server running, for as long as it went on.
+TEST_F(ServerProgramTest, EndsOnSigtermWhateverItsClientsDo) {
+    constexpr std::chrono::milliseconds STOP_PATIENCE = 2 * HttpServer::REQUEST_DEADLINE;
+    constexpr std::size_t STEPS_BEFORE = 2;
+    server.reset();
+    ServerProcess running(directory.path(), client.salt);
+    std::vector<std::unique_ptr<SlowClients>> clients;
+    for (const SlowClients::Kind& kind : SlowClients::kinds())
+        clients.push_back(std::make_unique<SlowClients>(running.port(), kind, 1));
+    clients.front()->waitForSteps(STEPS_BEFORE);
+    EXPECT_EQ(running.end(SIGTERM, STOP_PATIENCE), 0);
 }
 
 TEST_F(ServerProgramTest, AHundredKillsLoseNoAcknowledgedSpinAndRepeatNone) {

@@ -13,8 +13,6 @@ namespace {
 
 using Action = ValueMap (*)(Turn&, const Arguments&);
 
-constexpr std::size_t RECENT_ACTIONS_KEPT = 1000;
-
 ValueMap acknowledge(Turn&, const Arguments&) {
     return {};
 }
@@ -83,9 +81,7 @@ std::string runAction(Turn& turn, const Value& record, std::vector<ActionRecord>
 
 void remember(World& world, std::vector<ActionRecord> ran) {
     for (ActionRecord& record : ran)
-        world.recentActions.push_back(std::move(record));
-    while (world.recentActions.size() > RECENT_ACTIONS_KEPT)
-        world.recentActions.pop_front();
+        world.recentActions.add(std::move(record));
 }
 
 std::string runActions(Turn turn, const Arguments& packet) {

@@ -1,17 +1,17 @@
 #include "server/http/HttpServer.h"
 
 #include "server/ServerError.h"
+#include "server/http/ConnectionStream.h"
+#include "server/http/RequestGate.h"
 
-#include <atomic>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <thread>
+#include <unistd.h>
 
 namespace vespry::server {
 namespace {
 
 constexpr std::size_t THREAD_COUNT = 16;
-constexpr time_t SILENT_PEER_SECONDS = 2;
 
 void write(const Response& response, httplib::Response& out) {
     out.status = response.status;
@@ -49,53 +49,64 @@ Response dispatchPost(const HttpServer::Handler& handler, const httplib::Request
     return dispatch(handler, in, Url::parseQuery(body));
 }
 
+/// The library reads, routes and answers one request on a connection that the gate hands over; its own loop, which
+/// holds a thread for each connection from the first byte on, never runs.
+class Library : public httplib::Server {
+public:
+    void answer(RequestGate::Arrival arrival, std::chrono::milliseconds writeTimeOut) {
+        ConnectionStream stream(arrival.socket, std::move(arrival.bytes), arrival.deadline, writeTimeOut);
+        bool isClosed = false;
+        process_request(stream, true, isClosed, nullptr);
+        shutdown(arrival.socket, SHUT_RDWR);
+        close(arrival.socket);
+    }
+};
+
 } // namespace
 
 struct HttpServer::Listener {
-    httplib::Server server;
-    std::thread thread;
-    std::atomic<bool> hasEnded = false;
+    Library library;
     int socket = -1;
+    std::unique_ptr<httplib::ThreadPool> workers;
+    std::unique_ptr<RequestGate> gate;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, Handler handler) : mListener(std::make_unique<Listener>()) {
-    httplib::Server& server = mListener->server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
-    server.set_tcp_nodelay(true);
-    // A connection that is kept alive holds a thread, and holds up the shutdown.
-    server.set_keep_alive_max_count(1);
-    server.set_keep_alive_timeout(SILENT_PEER_SECONDS);
-    server.set_payload_max_length(MAX_BODY_BYTES);
+HttpServer::HttpServer(const std::string& host, int port, Handler handler, std::chrono::milliseconds requestDeadline)
+    : mListener(std::make_unique<Listener>()) {
+    Library& library = mListener->library;
+    library.set_payload_max_length(MAX_BODY_BYTES);
     // The default options would let a second server share the port.
-    server.set_socket_options([this](int socket) {
+    library.set_socket_options([this](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         mListener->socket = socket;
     });
-    server.Get(".*", [handler](const httplib::Request& in, httplib::Response& out) {
+    library.Get(".*", [handler](const httplib::Request& in, httplib::Response& out) {
         write(dispatch(handler, in, queryOf(in)), out);
     });
-    server.Post(".*", [handler](const httplib::Request& in, httplib::Response& out,
-                                const httplib::ContentReader& read) { write(dispatchPost(handler, in, read), out); });
+    library.Post(".*", [handler](const httplib::Request& in, httplib::Response& out,
+                                 const httplib::ContentReader& read) { write(dispatchPost(handler, in, read), out); });
 
-    mPort = port == 0 ? server.bind_to_any_port(host) : server.bind_to_port(host, port) ? port : -1;
+    mPort = port == 0 ? library.bind_to_any_port(host) : library.bind_to_port(host, port) ? port : -1;
     if (mPort < 0)
         throw ServerError(fmt::format("cannot listen on {}, port {}", host, port));
     // The library's backlog of five would make a sixth caller wait a second.
     ::listen(mListener->socket, SOMAXCONN);
 
-    mListener->thread = std::thread([listener = mListener.get()] {
-        listener->server.listen_after_bind();
-        listener->hasEnded = true;
-    });
-    // Stopping a server that is not yet running has no effect.
-    while (!server.is_running() && !mListener->hasEnded)
-        std::this_thread::yield();
+    mListener->workers = std::make_unique<httplib::ThreadPool>(THREAD_COUNT);
+    mListener->gate = std::make_unique<RequestGate>(
+        mListener->socket, requestDeadline, MAX_BODY_BYTES,
+        [listener = mListener.get(), requestDeadline](RequestGate::Arrival arrival) {
+            listener->workers->enqueue([listener, requestDeadline, arrival = std::move(arrival)]() mutable {
+                listener->library.answer(std::move(arrival), requestDeadline);
+            });
+        });
 }
 
 HttpServer::~HttpServer() {
-    mListener->server.stop();
-    mListener->thread.join();
+    mListener->gate.reset();
+    mListener->workers->shutdown();
+    close(mListener->socket);
 }
 
 } // namespace vespry::server

@@ -10,14 +10,13 @@ namespace vespry::server {
 namespace {
 
 template <class Call>
-ProtocolClient::Reply exchange(const std::string& host, int port, Call call) {
-    constexpr time_t PATIENCE_SECONDS = 60;
+ProtocolClient::Reply exchange(const ProtocolClient& from, Call call) {
     // The library's client does not guard against a server that dies while it writes.
     signal(SIGPIPE, SIG_IGN);
-    httplib::Client client(host, port);
+    httplib::Client client(from.host, from.port);
     client.set_url_encode(false);
     client.set_tcp_nodelay(true);
-    client.set_read_timeout(PATIENCE_SECONDS);
+    client.set_read_timeout(from.patience);
     const httplib::Result result = call(client);
     return result ? ProtocolClient::Reply{result->status, result->body} : ProtocolClient::Reply{};
 }
@@ -38,8 +37,7 @@ Url::Variables ProtocolClient::Identity::as(const std::string& prefix, Url::Vari
 }
 
 ProtocolClient::Reply ProtocolClient::get(const std::string& route, const Url::Variables& variables) const {
-    return exchange(host, port,
-                    [&](auto& client) { return client.Get(Url::withQuery("/vespry/" + route, variables)); });
+    return exchange(*this, [&](auto& client) { return client.Get(Url::withQuery("/vespry/" + route, variables)); });
 }
 
 ProtocolClient::Reply ProtocolClient::call(const std::string& route, Url::Variables variables) const {
@@ -48,7 +46,7 @@ ProtocolClient::Reply ProtocolClient::call(const std::string& route, Url::Variab
 }
 
 ProtocolClient::Reply ProtocolClient::post(const std::string& route, const std::string& body) const {
-    return exchange(host, port, [&](auto& client) {
+    return exchange(*this, [&](auto& client) {
         return client.Post("/vespry/" + route, body, "application/x-www-form-urlencoded");
     });
 }

@@ -3,6 +3,7 @@
 #include "base/Url.h"
 #include "base/Value.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ public:
 
     int port;
     std::string salt;
+    /// How long it waits for a reply.
+    std::chrono::seconds patience{60};
     /// Any address on loopback.
     std::string host = "127.0.0.1";
     std::string version = "46.17";
