@@ -262,6 +262,7 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
         endPurchase(Ending::CREDITED);
     if (answer.isMap() && answer.has("sku"))
         mCurrentTransaction->productSku = answer["sku"].toText();
+    mCurrentTransaction->isInBalance = data[CREDITED_BEFORE].truthy();
     processAndCompletePurchase(data);
     finishTransaction();
 }

@@ -58,6 +58,9 @@ public:
     static constexpr char RECEIPT_VERDICT[] = "receipt";
     /// The server had credited it already, as it has when the game ended after the credit and before the store was
     /// told. Nothing is credited now, but the store's purchase is finished, or the store would report it for good.
+    /// Set in a confirmation too, and there the account that waits for the order has been paid for it already, by a
+    /// profile that paid every order owed: the purchase ends credited and is announced, with the transaction in the
+    /// balance.
     static constexpr char CREDITED_BEFORE[] = "creditedBefore";
     /// The server keeps it for the account that confirmed it first, which has not had it yet: that account gets it at
     /// its next login, as when the player paid and then changed account before the credit came. Nothing is credited

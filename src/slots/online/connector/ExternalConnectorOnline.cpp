@@ -378,7 +378,8 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
         clearQueuedMessages(JACKPOT);
         pushQueuedMessage(JACKPOT, answer);
         send(SERVER_JACKPOT_RECEIVED, {{"data", answer}});
-    } else if (action == PENDING_TRANSACTION && answer.has("coins")) {
+    } else if (action == PENDING_TRANSACTION &&
+               (answer.has("coins") || answer[CPurchaseService::CREDITED_BEFORE].truthy())) {
         onCredit(answer);
     } else if (action == "ipurchase") {
         onInGameCredit(answer);
@@ -431,6 +432,9 @@ void ExternalConnectorOnline::onCredit(const Value& answer) {
     confirmation->set(CPurchaseService::CONFIRMS_INGAME, false);
     if (order)
         confirmation->set(CPurchaseService::ORDER_ID, *order);
+    // The order asked for has been paid meanwhile, by a profile, whose balance holds it.
+    if (answer[CPurchaseService::CREDITED_BEFORE].truthy())
+        confirmation->set(CPurchaseService::CREDITED_BEFORE, true);
     send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, confirmation);
 }
 

@@ -559,6 +559,69 @@ TEST(StorePurchases, AProfileAskedAgainAfterALoginTellsThePurchaseUnderWayOfItsC
     EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0);
 }
 
+/// The skus of the purchases announced to the player.
+std::vector<std::string> announced(StoreGame& game) {
+    std::vector<std::string> skus;
+    for (const Value& purchase : game.tasks().payloads(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS))
+        skus.push_back(purchase["transaction"].as<CTransaction>()->productSku);
+    return skus;
+}
+
+/// Two paid purchases whose confirmations' replies were lost: the server owes both orders, and the store keeps both
+/// receipts. When the store is asked again, the older receipt is confirmed, and a profile is read, as a friend's gift
+/// accepted reads it, while that reply is still on its way: its question for the credit gets the newer order, and the
+/// profile pays the older one as well, silently. The older receipt hears that its order has been paid and ends
+/// credited, and a pack bought meanwhile goes through behind it.
+TEST(StorePurchases, AReceiptWhoseOrderAProfilePaidEndsCreditedAndThePackBehindItGoesThrough) {
+    using server::Fault;
+    constexpr double SLOW_CONFIRMATION_MS = 3000;
+    // Until the store has been asked again for its unfinished purchases.
+    constexpr double ASKED_AGAIN_SECONDS = 2 * 60;
+    // Well within the minute that the poll for a credit asks before it gives up.
+    constexpr double PACK_SECONDS = 20;
+    StoreGame game({.coins = START_COINS});
+    for (const char* sku : {"coins_0", "coins_1"}) {
+        game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "api/android/confirm"});
+        game.store().script(Outcome::SUCCEED);
+        game.buy(sku);
+        game.waitForUnlock();
+    }
+    ASSERT_EQ(game.store().unfinishedCount(), 2u);
+    const auto owed = game.controls().orders();
+    ASSERT_EQ(owed.size(), 2u);
+    ASSERT_FALSE(owed[0].delivered || owed[1].delivered);
+    ASSERT_THAT(announced(game), testing::IsEmpty());
+
+    bool confirming = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool confirmation = request.url.find("api/android/confirm") != std::string::npos;
+        confirming |= confirmation;
+        return TestNetwork::Verdict{game.network().forward(request), confirmation ? SLOW_CONFIRMATION_MS : 0};
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return confirming; }, ASKED_AGAIN_SECONDS));
+    game.send(SERVER_PROFILE_REQUEST);
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_2");
+    const std::int64_t credited =
+        START_COINS + packageCoins("coins_0") + packageCoins("coins_1") + packageCoins("coins_2");
+    // The server credits first, so the player shown never holds more than it.
+    bool countedTwice = false;
+    EXPECT_TRUE(game.waitUntil(
+        [&] {
+            countedTwice |= game.player().getCoins() > static_cast<double>(game.serverCoins());
+            return game.serverCoins() == credited && !game.isLocked();
+        },
+        PACK_SECONDS))
+        << "the pack waits behind the receipt that the profile paid";
+    game.network().intercept({});
+    EXPECT_THAT(announced(game), testing::IsSupersetOf({"coins_0", "coins_2"}))
+        << "the player is told of the receipt that the profile paid";
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_FALSE(countedTwice);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
