@@ -194,9 +194,10 @@ void ExternalConnectorOnline::listenToSession() {
         mPendingFeeds.clear();
         // The logout has cancelled them, and their answers will not come.
         mInGamePurchases.clear();
-        // The logout cancels the purchase, so a later cancellation would hit the next one.
-        if (mPurchasePoll)
-            mPurchasePoll->abandoned = true;
+        // The logout cancels the purchase whose credit the poll asks for. Asked on in the next session, it would find
+        // the order paid by that session's profile, and its end would cancel whatever purchase is under way by then.
+        mPurchasePoll.reset();
+        mPolledOrder.reset();
         mShownChangesUnanswered = 0;
     });
     on(SERVER_SESSION_REPLACED, [this] {
@@ -467,7 +468,8 @@ void ExternalConnectorOnline::updatePurchasePoll(int dt) {
         mPurchasePoll->delay = TIME_PENDING_TRANSACTIONS_RETRY;
         request(mPurchasePoll->name,
                 mPolledOrder ? Value(ValueMap{{CPurchaseService::ORDER_ID, *mPolledOrder}}) : Value());
-    } else if (!std::exchange(mPurchasePoll, std::nullopt)->abandoned) {
+    } else {
+        mPurchasePoll.reset();
         // Lifts the purchase lock. A late credit arrives with the next profile.
         if (mPolledOrder)
             send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::ORDER_ID, *mPolledOrder}});

@@ -622,6 +622,38 @@ TEST(StorePurchases, AReceiptWhoseOrderAProfilePaidEndsCreditedAndThePackBehindI
     EXPECT_EQ(game.store().unfinishedCount(), 0u);
 }
 
+/// The replies to the questions for a receipt's credit are lost, after the server has credited it, until the game gives
+/// up its login; the player reloads. The logout cancels the purchase, the store reports the receipt again at the next
+/// login, and the poll for the credit ends with the session that it asked in.
+TEST(StorePurchases, ThePollForTheCreditOfAPurchaseCancelledAtALogoutEndsWithItsSession) {
+    using server::Fault;
+    // Longer than every question that the poll has left.
+    constexpr double POLL_SECONDS = 90;
+    StoreGame game({.coins = START_COINS});
+    game.controls().addFault(
+        {.kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS});
+    game.store().script(Outcome::SUCCEED);
+    const auto paid = game.buy("coins_1");
+    game.waitFor("btn_large");
+    game.controls().clearFaults();
+    ASSERT_FALSE(paid->id.empty());
+    int asked = 0;
+    game.network().intercept([&](const HttpRequest& request) {
+        asked += TestNetwork::carries(request, R"("PendingTransaction")") && TestNetwork::carries(request, paid->id);
+        return TestNetwork::Verdict{game.network().forward(request)};
+    });
+    game.wait(1);
+    game.tap("btn_large");
+    ASSERT_TRUE(game.waitUntil([&] { return game.store().unfinishedCount() == 0 && !game.isLocked(); }))
+        << "the receipt is asked about again at the login";
+    game.wait(POLL_SECONDS);
+    game.network().intercept({});
+    EXPECT_EQ(asked, 0) << "the new session is asked for the credit of a purchase that the logout ended";
+    const std::int64_t credited = START_COINS + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
