@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -154,6 +155,11 @@ private:
     bool hasVerifiedRestored() const;
     /// Whether a server answer is about the current transaction, by what it names.
     bool isAbout(const CNotificationData& data) const;
+    /// Keeps the credit of a receipt's order that a confirmation for another purchase brought.
+    void keepCreditHeard(const CNotificationData& data);
+    /// Ends the current receipt, which the server found credited before, as credited and announced when its credit
+    /// has been heard in this login; otherwise it is only finished.
+    bool completeCreditHeard();
     /// Under the economy group. A transaction given brings its currency changes.
     void track(const char* event, const char* label, std::string_view product = {},
                const CTransaction* changes = nullptr);
@@ -166,6 +172,11 @@ private:
     bool mIsRestoreAsked = false;
     /// Whether the player asked for the restore under way, and so waits for its end.
     bool mIsPlayerRestore = false;
+    /// Store orders whose credit came while another purchase was under way, as the question that goes with every
+    /// profile brings the latest order owed, with the sku credited. The profile read with it holds them in its
+    /// balance. Their receipts, which the server then finds credited before, are told to the player all the same.
+    /// Only this login's: another account's credit is nothing to this one.
+    std::map<std::string, std::string> mCreditsHeard;
     std::function<bool()> mIsLogged;
 };
 

@@ -614,8 +614,8 @@ TEST(StorePurchases, AReceiptWhoseOrderAProfilePaidEndsCreditedAndThePackBehindI
         PACK_SECONDS))
         << "the pack waits behind the receipt that the profile paid";
     game.network().intercept({});
-    EXPECT_THAT(announced(game), testing::IsSupersetOf({"coins_0", "coins_2"}))
-        << "the player is told of the receipt that the profile paid";
+    EXPECT_THAT(announced(game), testing::UnorderedElementsAre("coins_0", "coins_1", "coins_2"))
+        << "the player is told of both receipts that the profile's read paid";
     EXPECT_EQ(game.serverCoins(), credited);
     EXPECT_FALSE(countedTwice);
     EXPECT_EQ(game.player().getCoins(), credited);
