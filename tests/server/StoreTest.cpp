@@ -77,10 +77,31 @@ TEST_F(StoreTest, TheLatestOrderOrTheOneNamedIsReportedAndAForgottenOneComesWith
     confirm(buy("scratchCard_2"));
     // The one named, and not the latest.
     EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(named)}})["orderId"], orderOf(named));
-    EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(named)}}), Value(ValueMap{}))
+    EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(named)}}),
+              Value(ValueMap{{"sku", "coins_1"}, {"orderId", orderOf(named)}, {"creditedBefore", true}}))
         << "delivered already";
     EXPECT_EQ(client.act("uprofile")["coins"], rules.settings.initialCoins + 60000 + 176000);
     EXPECT_FALSE(client.act("PendingTransaction").has("coins"));
+}
+
+TEST_F(StoreTest, AnOrderNamedAfterAProfilePaidItIsToldAsCreditedBeforeToItsAccountAlone) {
+    const Coins start = player().coins;
+    const Value paid = buy("powerup_pack_02");
+    const Value waiting = buy("coins_1");
+    const Value unconfirmed = buy("coins_0");
+    confirm(paid);
+    confirm(waiting);
+    const Value credited = client.act("uprofile")["coins"];
+    EXPECT_EQ(credited, start + rules.products.get("coins_1").coins) << "the profile pays every order owed";
+
+    EXPECT_EQ(client.act("PendingTransaction", ValueMap{{"orderId", orderOf(paid)}}),
+              Value(ValueMap{{"sku", "powerup_pack_02"}, {"orderId", orderOf(paid)}, {"creditedBefore", true}}))
+        << "the product, not the variant that the profile credited";
+    ProtocolClient other = client;
+    other.join(other.newDevice());
+    for (const auto& [asker, purchase] : {std::pair{&client, &unconfirmed}, std::pair{&other, &waiting}})
+        EXPECT_EQ(asker->act("PendingTransaction", ValueMap{{"orderId", orderOf(*purchase)}}), Value(ValueMap{}));
+    EXPECT_EQ(client.act("uprofile")["coins"], credited) << "nothing is paid twice";
 }
 
 TEST_F(StoreTest, ForgedReceiptsAndUnknownProductsAreRefused) {

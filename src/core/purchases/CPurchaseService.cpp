@@ -53,6 +53,7 @@ CPurchaseService::CPurchaseService(std::string appID, std::unique_ptr<ILoadingIc
     on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, &CPurchaseService::onServerConfirm);
     on(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, &CPurchaseService::onServerCancel);
     on(SERVER_LOG_OUT, [this] { onLogout(); });
+    on(SERVER_LOG_IN_RESPONSE, [this] { mCreditsHeard.clear(); });
     on(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST, [this] { onRestoreRequest(); });
 }
 
@@ -107,6 +108,7 @@ void CPurchaseService::sendScreenLock(Task task) {
 void CPurchaseService::extendedDestroy() {
     mRestoreTransactionQueue.clear();
     mTransactionQueue.clear();
+    mCreditsHeard.clear();
     mCurrentTransaction = nullptr;
     if (mScreenLockContainer) {
         Engine::current().clock().removeTweens(*mScreenLockContainer);
@@ -248,6 +250,7 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
         mIsAtServer = true;
     }
     if (!mCurrentTransaction) {
+        keepCreditHeard(data);
         cancelPurchase();
         return;
     }
@@ -256,18 +259,41 @@ void CPurchaseService::onServerConfirm(const CNotificationData& data) {
     const bool answersAnother = data.has(CONFIRMS_INGAME) && data[CONFIRMS_INGAME].truthy() != mIsInGameAtServer;
     if (!mIsAtServer || answersAnother || !isAbout(data)) {
         PKDebug::log(PKDebug::CHANNEL_PURCHASES, "The confirmation is not for the purchase under way");
+        keepCreditHeard(data);
         return;
     }
     if (isRealMoney(*mCurrentTransaction))
         endPurchase(Ending::CREDITED);
     if (answer.isMap() && answer.has("sku"))
         mCurrentTransaction->productSku = answer["sku"].toText();
+    mCurrentTransaction->isInBalance = data[CREDITED_BEFORE].truthy();
     processAndCompletePurchase(data);
     finishTransaction();
 }
 
 void CPurchaseService::processAndCompletePurchase(const CNotificationData&) {
     completePurchase();
+}
+
+void CPurchaseService::keepCreditHeard(const CNotificationData& data) {
+    // A receipt's credit names its order; an in-game purchase's answer names none.
+    const std::string order = data[ORDER_ID].toText();
+    const Value& answer = data["data"];
+    if (!order.empty() && !data[CONFIRMS_INGAME].truthy() && answer.isMap() && answer.has("sku"))
+        mCreditsHeard[order] = answer["sku"].toText();
+}
+
+bool CPurchaseService::completeCreditHeard() {
+    const auto heard = mCreditsHeard.find(mCurrentTransaction->id);
+    if (heard == mCreditsHeard.end())
+        return false;
+    mCurrentTransaction->productSku = heard->second;
+    mCurrentTransaction->isInBalance = true;
+    mCreditsHeard.erase(heard);
+    endPurchase(Ending::CREDITED);
+    completePurchase();
+    finishTransaction();
+    return true;
 }
 
 void CPurchaseService::onServerCancel(const CNotificationData& data) {
@@ -277,6 +303,8 @@ void CPurchaseService::onServerCancel(const CNotificationData& data) {
     }
     if (mCurrentTransaction && isRealMoney(*mCurrentTransaction)) {
         const std::string verdict = data[RECEIPT_VERDICT].toText();
+        if (verdict == CREDITED_BEFORE && completeCreditHeard())
+            return;
         if (verdict == CREDITED_BEFORE || verdict == KEPT_FOR_ANOTHER_ACCOUNT)
             endPurchase(Ending::CREDITED);
         else
@@ -286,6 +314,7 @@ void CPurchaseService::onServerCancel(const CNotificationData& data) {
 }
 
 void CPurchaseService::onLogout() {
+    mCreditsHeard.clear();
     if (!mCurrentTransaction)
         return;
     if (isRealMoney(*mCurrentTransaction))

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,9 @@ public:
     static constexpr char RECEIPT_VERDICT[] = "receipt";
     /// The server had credited it already, as it has when the game ended after the credit and before the store was
     /// told. Nothing is credited now, but the store's purchase is finished, or the store would report it for good.
+    /// Set in a confirmation too, and there the account that waits for the order has been paid for it already, by a
+    /// profile that paid every order owed: the purchase ends credited and is announced, with the transaction in the
+    /// balance.
     static constexpr char CREDITED_BEFORE[] = "creditedBefore";
     /// The server keeps it for the account that confirmed it first, which has not had it yet: that account gets it at
     /// its next login, as when the player paid and then changed account before the credit came. Nothing is credited
@@ -151,6 +155,11 @@ private:
     bool hasVerifiedRestored() const;
     /// Whether a server answer is about the current transaction, by what it names.
     bool isAbout(const CNotificationData& data) const;
+    /// Keeps the credit of a receipt's order that a confirmation for another purchase brought.
+    void keepCreditHeard(const CNotificationData& data);
+    /// Ends the current receipt, which the server found credited before, as credited and announced when its credit
+    /// has been heard in this login; otherwise it is only finished.
+    bool completeCreditHeard();
     /// Under the economy group. A transaction given brings its currency changes.
     void track(const char* event, const char* label, std::string_view product = {},
                const CTransaction* changes = nullptr);
@@ -163,6 +172,11 @@ private:
     bool mIsRestoreAsked = false;
     /// Whether the player asked for the restore under way, and so waits for its end.
     bool mIsPlayerRestore = false;
+    /// Store orders whose credit came while another purchase was under way, as the question that goes with every
+    /// profile brings the latest order owed, with the sku credited. The profile read with it holds them in its
+    /// balance. Their receipts, which the server then finds credited before, are told to the player all the same.
+    /// Only this login's: another account's credit is nothing to this one.
+    std::map<std::string, std::string> mCreditsHeard;
     std::function<bool()> mIsLogged;
 };
 

@@ -40,6 +40,9 @@ public:
     std::string type;
     double coinsOffset = 0;
     double gameCurrencyOffset = 0;
+    /// The server paid it with an earlier answer, as a profile pays every order owed: the balance of that answer holds
+    /// it, so it is announced and not credited again.
+    bool isInBalance = false;
 };
 
 } // namespace vespry

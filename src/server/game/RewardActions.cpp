@@ -70,14 +70,16 @@ ValueMap takeFreeProduct(Turn& turn, const Arguments& args) {
 }
 
 /// The answer names the order that it delivers, since the client may be verifying another one meanwhile. A client
-/// that waits for one order names it, and gets no other.
+/// that waits for one order names it, and gets no other; when that order was delivered already, as a profile delivers
+/// every order owed, the answer says so, without coins, since the balance of that profile holds them.
 ValueMap pendingTransaction(Turn& turn, const Arguments& args) {
     const Coins before = turn.player.coins;
-    const auto delivery =
-        Purchases::deliverLatest(turn, args.has("orderId") ? std::optional(args.text("orderId")) : std::nullopt);
-    if (!delivery)
-        return {};
-    return {{"coins", turn.player.coins - before}, {"sku", delivery->sku}, {"orderId", delivery->orderId}};
+    const auto named = args.has("orderId") ? std::optional(args.text("orderId")) : std::nullopt;
+    if (const auto delivery = Purchases::deliverLatest(turn, named))
+        return {{"coins", turn.player.coins - before}, {"sku", delivery->sku}, {"orderId", delivery->orderId}};
+    if (const auto delivered = named ? Purchases::deliveredBefore(turn, *named) : std::nullopt)
+        return {{"sku", delivered->sku}, {"orderId", delivered->orderId}, {"creditedBefore", true}};
+    return {};
 }
 
 bool isFreeCardDue(const Turn& turn) {

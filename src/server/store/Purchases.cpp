@@ -37,4 +37,12 @@ std::optional<Delivery> deliverLatest(Turn& turn, const std::optional<std::strin
     return delivery;
 }
 
+std::optional<Delivery> deliveredBefore(Turn& turn, const std::string& orderId) {
+    Rows found = turn.world.database.query("SELECT id, sku FROM orders WHERE id = ? AND account = ? AND delivered = 1",
+                                           {orderId, turn.account});
+    if (!found.next())
+        return std::nullopt;
+    return Delivery{.orderId = found.text(0), .sku = found.text(1)};
+}
+
 } // namespace vespry::server::Purchases

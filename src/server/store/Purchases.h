@@ -24,5 +24,9 @@ struct Delivery {
 /// first.
 std::optional<Delivery> deliverLatest(Turn& turn, const std::optional<std::string>& orderId = std::nullopt);
 
+/// The player's order of that id when it has been delivered already, with the sku of its product. A client that waits
+/// for an order that a profile has paid meanwhile learns so, rather than asking again for good.
+std::optional<Delivery> deliveredBefore(Turn& turn, const std::string& orderId);
+
 } // namespace Purchases
 } // namespace vespry::server

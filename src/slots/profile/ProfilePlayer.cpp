@@ -335,7 +335,9 @@ void ProfilePlayer::onPurchase(const CNotificationData& data) {
     const auto transaction = data["transaction"].as<CTransaction>();
     if (!transaction)
         return;
-    Crediting::creditPurchase(*this, *transaction);
+    // A purchase that a profile paid is in the balance that it told.
+    if (!transaction->isInBalance)
+        Crediting::creditPurchase(*this, *transaction);
     send(UPDATE_HUD, {{"useAnimations", true}});
     // The sku may by now name the variant that the server chose; the id still names the pack.
     if (const auto pack = findDef<PowerupPackDefinition>(transaction->productID); pack && pack->getPrice() == 0) {

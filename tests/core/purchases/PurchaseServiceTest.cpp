@@ -255,6 +255,48 @@ TEST(PurchaseService, ACancelledReceiptIsFinishedIfCreditedBeforeOrRefusedAndAsk
     }
 }
 
+/// Two receipts at the start: while the older is verified, the question for the credit that goes with a profile brings
+/// the newer one's, which the server then finds credited before. It is told to the player, in the balance of that
+/// profile, unless a login came between, whose account may be another.
+TEST(PurchaseService, AReceiptWhoseCreditCameDuringAnotherOneIsAnnouncedWhenTheServerFindsItCreditedBefore) {
+    struct Case {
+        const char* what;
+        bool logsInBetween;
+    };
+    for (const Case& test : {Case{"in the same login", false}, Case{"after a new login", true}}) {
+        const auto store = std::make_shared<FakeStore>();
+        store->unfinished = {paid(receiptOf("older")), paid(receiptOf("newer"))};
+        PurchaseGame game(store, [&] {
+            for (const StoreEvent& purchase : store->unfinished)
+                store->events.emit(purchase);
+        });
+        ASSERT_EQ(game.sentForVerification()->id, "older") << test.what;
+        game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM,
+                  {{"data", ValueMap{{"coins", 176000}, {"sku", "coins_1"}, {"orderId", "newer"}}},
+                   {CPurchaseService::CONFIRMS_INGAME, false},
+                   {CPurchaseService::ORDER_ID, "newer"}});
+        if (test.logsInBetween)
+            game.send(SERVER_LOG_IN_RESPONSE);
+        const auto creditedBefore = [&] {
+            game.send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL,
+                      {{CPurchaseService::RECEIPT_VERDICT, CPurchaseService::CREDITED_BEFORE}});
+            game.wait(0.3);
+        };
+        creditedBefore();
+        EXPECT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), 0) << "nothing was heard of the older one";
+        ASSERT_EQ(game.sentForVerification()->id, "newer") << test.what;
+        creditedBefore();
+        EXPECT_THAT(store->finished, testing::ElementsAre(receiptOf("older"), receiptOf("newer"))) << test.what;
+        ASSERT_EQ(game.count(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS), test.logsInBetween ? 0 : 1) << test.what;
+        if (!test.logsInBetween) {
+            EXPECT_EQ(game.announcedSku(), "coins_1");
+            EXPECT_TRUE(
+                game.tasks().last(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS)["transaction"].as<CTransaction>()->isInBalance);
+        }
+        EXPECT_FALSE(game.isLocked()) << test.what;
+    }
+}
+
 TEST(PurchaseService, ANewPurchaseWaitsWhileTheStoreReportsAgainAndTakesNoOldReceiptForItsOwn) {
     constexpr double STORE_MS = 1500;
     const auto store = std::make_shared<FakeStore>();

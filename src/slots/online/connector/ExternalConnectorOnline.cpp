@@ -194,9 +194,10 @@ void ExternalConnectorOnline::listenToSession() {
         mPendingFeeds.clear();
         // The logout has cancelled them, and their answers will not come.
         mInGamePurchases.clear();
-        // The logout cancels the purchase, so a later cancellation would hit the next one.
-        if (mPurchasePoll)
-            mPurchasePoll->abandoned = true;
+        // The logout cancels the purchase whose credit the poll asks for. Asked on in the next session, it would find
+        // the order paid by that session's profile, and its end would cancel whatever purchase is under way by then.
+        mPurchasePoll.reset();
+        mPolledOrder.reset();
         mShownChangesUnanswered = 0;
     });
     on(SERVER_SESSION_REPLACED, [this] {
@@ -378,7 +379,8 @@ void ExternalConnectorOnline::onAnswer(const std::string& action, const Value& a
         clearQueuedMessages(JACKPOT);
         pushQueuedMessage(JACKPOT, answer);
         send(SERVER_JACKPOT_RECEIVED, {{"data", answer}});
-    } else if (action == PENDING_TRANSACTION && answer.has("coins")) {
+    } else if (action == PENDING_TRANSACTION &&
+               (answer.has("coins") || answer[CPurchaseService::CREDITED_BEFORE].truthy())) {
         onCredit(answer);
     } else if (action == "ipurchase") {
         onInGameCredit(answer);
@@ -431,6 +433,9 @@ void ExternalConnectorOnline::onCredit(const Value& answer) {
     confirmation->set(CPurchaseService::CONFIRMS_INGAME, false);
     if (order)
         confirmation->set(CPurchaseService::ORDER_ID, *order);
+    // The order asked for has been paid meanwhile, by a profile, whose balance holds it.
+    if (answer[CPurchaseService::CREDITED_BEFORE].truthy())
+        confirmation->set(CPurchaseService::CREDITED_BEFORE, true);
     send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CONFIRM, confirmation);
 }
 
@@ -463,7 +468,8 @@ void ExternalConnectorOnline::updatePurchasePoll(int dt) {
         mPurchasePoll->delay = TIME_PENDING_TRANSACTIONS_RETRY;
         request(mPurchasePoll->name,
                 mPolledOrder ? Value(ValueMap{{CPurchaseService::ORDER_ID, *mPolledOrder}}) : Value());
-    } else if (!std::exchange(mPurchasePoll, std::nullopt)->abandoned) {
+    } else {
+        mPurchasePoll.reset();
         // Lifts the purchase lock. A late credit arrives with the next profile.
         if (mPolledOrder)
             send(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL, {{CPurchaseService::ORDER_ID, *mPolledOrder}});

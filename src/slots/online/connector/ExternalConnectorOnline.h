@@ -70,7 +70,7 @@ private:
 
     // To the game
     void onAnswer(const std::string& action, const Value& answer);
-    /// A store order credited, and what for.
+    /// A store order credited, now or, for the order asked for, earlier, and what for.
     void onCredit(const Value& answer);
     void onInGameCredit(const Value& answer);
     /// Or asks for it again, when it was reckoned before a change that the player already holds.

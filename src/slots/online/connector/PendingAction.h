@@ -11,8 +11,6 @@ struct PendingAction {
     int delay = 0;
     /// The sends that are left.
     int retries = 0;
-    /// Whoever waited for the answer has given up, and is not to be told when none comes.
-    bool abandoned = false;
 };
 
 } // namespace vespry

@@ -559,6 +559,101 @@ TEST(StorePurchases, AProfileAskedAgainAfterALoginTellsThePurchaseUnderWayOfItsC
     EXPECT_EQ(game.tasks().count(PURCHASE_SERVICE_BUY_PRODUCT_SERVER_CANCEL), 0);
 }
 
+/// The skus of the purchases announced to the player.
+std::vector<std::string> announced(StoreGame& game) {
+    std::vector<std::string> skus;
+    for (const Value& purchase : game.tasks().payloads(PURCHASE_SERVICE_BUY_PRODUCT_SUCCESS))
+        skus.push_back(purchase["transaction"].as<CTransaction>()->productSku);
+    return skus;
+}
+
+/// Two paid purchases whose confirmations' replies were lost: the server owes both orders, and the store keeps both
+/// receipts. When the store is asked again, the older receipt is confirmed, and a profile is read, as a friend's gift
+/// accepted reads it, while that reply is still on its way: its question for the credit gets the newer order, and the
+/// profile pays the older one as well, silently. The older receipt hears that its order has been paid and ends
+/// credited, and a pack bought meanwhile goes through behind it.
+TEST(StorePurchases, AReceiptWhoseOrderAProfilePaidEndsCreditedAndThePackBehindItGoesThrough) {
+    using server::Fault;
+    constexpr double SLOW_CONFIRMATION_MS = 3000;
+    // Until the store has been asked again for its unfinished purchases.
+    constexpr double ASKED_AGAIN_SECONDS = 2 * 60;
+    // Well within the minute that the poll for a credit asks before it gives up.
+    constexpr double PACK_SECONDS = 20;
+    StoreGame game({.coins = START_COINS});
+    for (const char* sku : {"coins_0", "coins_1"}) {
+        game.controls().addFault({.kind = Fault::LOST_REPLY, .route = "api/android/confirm"});
+        game.store().script(Outcome::SUCCEED);
+        game.buy(sku);
+        game.waitForUnlock();
+    }
+    ASSERT_EQ(game.store().unfinishedCount(), 2u);
+    const auto owed = game.controls().orders();
+    ASSERT_EQ(owed.size(), 2u);
+    ASSERT_FALSE(owed[0].delivered || owed[1].delivered);
+    ASSERT_THAT(announced(game), testing::IsEmpty());
+
+    bool confirming = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        const bool confirmation = request.url.find("api/android/confirm") != std::string::npos;
+        confirming |= confirmation;
+        return TestNetwork::Verdict{game.network().forward(request), confirmation ? SLOW_CONFIRMATION_MS : 0};
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return confirming; }, ASKED_AGAIN_SECONDS));
+    game.send(SERVER_PROFILE_REQUEST);
+    game.store().script(Outcome::SUCCEED);
+    game.buy("coins_2");
+    const std::int64_t credited =
+        START_COINS + packageCoins("coins_0") + packageCoins("coins_1") + packageCoins("coins_2");
+    // The server credits first, so the player shown never holds more than it.
+    bool countedTwice = false;
+    EXPECT_TRUE(game.waitUntil(
+        [&] {
+            countedTwice |= game.player().getCoins() > static_cast<double>(game.serverCoins());
+            return game.serverCoins() == credited && !game.isLocked();
+        },
+        PACK_SECONDS))
+        << "the pack waits behind the receipt that the profile paid";
+    game.network().intercept({});
+    EXPECT_THAT(announced(game), testing::UnorderedElementsAre("coins_0", "coins_1", "coins_2"))
+        << "the player is told of both receipts that the profile's read paid";
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_FALSE(countedTwice);
+    EXPECT_EQ(game.player().getCoins(), credited);
+    EXPECT_EQ(game.store().unfinishedCount(), 0u);
+}
+
+/// The replies to the questions for a receipt's credit are lost, after the server has credited it, until the game gives
+/// up its login; the player reloads. The logout cancels the purchase, the store reports the receipt again at the next
+/// login, and the poll for the credit ends with the session that it asked in.
+TEST(StorePurchases, ThePollForTheCreditOfAPurchaseCancelledAtALogoutEndsWithItsSession) {
+    using server::Fault;
+    // Longer than every question that the poll has left.
+    constexpr double POLL_SECONDS = 90;
+    StoreGame game({.coins = START_COINS});
+    game.controls().addFault(
+        {.kind = Fault::LOST_REPLY, .route = "game", .action = "PendingTransaction", .count = Fault::ALWAYS});
+    game.store().script(Outcome::SUCCEED);
+    const auto paid = game.buy("coins_1");
+    game.waitFor("btn_large");
+    game.controls().clearFaults();
+    ASSERT_FALSE(paid->id.empty());
+    int asked = 0;
+    game.network().intercept([&](const HttpRequest& request) {
+        asked += TestNetwork::carries(request, R"("PendingTransaction")") && TestNetwork::carries(request, paid->id);
+        return TestNetwork::Verdict{game.network().forward(request)};
+    });
+    game.wait(1);
+    game.tap("btn_large");
+    ASSERT_TRUE(game.waitUntil([&] { return game.store().unfinishedCount() == 0 && !game.isLocked(); }))
+        << "the receipt is asked about again at the login";
+    game.wait(POLL_SECONDS);
+    game.network().intercept({});
+    EXPECT_EQ(asked, 0) << "the new session is asked for the credit of a purchase that the logout ended";
+    const std::int64_t credited = START_COINS + packageCoins("coins_1");
+    EXPECT_EQ(game.serverCoins(), credited);
+    EXPECT_EQ(game.player().getCoins(), credited);
+}
+
 TEST(StorePurchases, AGameKilledAnywhereInAPurchaseCreditsItOnceAndFinishesItAtTheNextStart) {
     using server::Fault;
     struct KillPoint {
