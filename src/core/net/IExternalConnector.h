@@ -15,6 +15,10 @@ public:
 
     /// Whether the login to the game server is complete.
     virtual bool isLogged() const = 0;
+    /// Whether the game session has sent everything and heard every answer, so that a login may replace it without
+    /// losing anything. Where it has not, `SERVER_SESSION_DRAIN` has it finish, and `SERVER_SESSION_DRAINED` tells
+    /// the end.
+    virtual bool isSessionSettled() const { return true; }
     virtual bool isLoggedWith(std::string_view platform) const = 0;
     virtual void setRequestsEnabled(bool enabled) = 0;
     /// Takes the oldest reply queued under that name.

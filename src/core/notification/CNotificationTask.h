@@ -59,6 +59,8 @@
     TASK(SERVER_LOG_OUT, "serverLogOut") \
     TASK(SERVER_LOG_OUT_RESPONSE, "serverLogOutResponse") \
     TASK(SERVER_SESSION_REPLACED, "serverSessionReplaced") \
+    TASK(SERVER_SESSION_DRAIN, "serverSessionDrain") \
+    TASK(SERVER_SESSION_DRAINED, "serverSessionDrained") \
     TASK(SERVER_MERGE_ACCOUNTS_REQUEST, "serverMergeAccountsRequest") \
     TASK(SERVER_MERGE_ACCOUNTS_CONFIRM, "serverMergeAccountsConfirm") \
     TASK(SERVER_ON_RESPONSE, "serverOnResponse") \

@@ -2,10 +2,14 @@
 #include "base/Md5.h"
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
+#include "core/net/game/ServerEcho.h"
 #include "core/utils/PKStringUtils.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace vespry {
 namespace {
@@ -208,6 +212,49 @@ TEST(GameProtocol, ChangesAccountWhileActionsKeepComing) {
     EXPECT_EQ(rig.tasks.count(SERVER_LOG_OUT_RESPONSE), 0);
     EXPECT_EQ(rig.tasks.count(SERVER_LOG_OUT), 0) << "the new login goes on";
     EXPECT_GT(rig.tasks.count(SERVER_SESSION_REPLACED), 0) << "whoever waits for the old answers hears that they end";
+}
+
+// A session that a change of account is about to leave sends what waits behind a late answer as soon as that answer
+// has come, all of it at once, and tells that it has settled only after every answer.
+TEST(GameProtocol, ASessionBeingLeftSendsWhatItHoldsAtOnceAndTellsWhenItHasSettled) {
+    constexpr double LATE_MS = 3000;
+    constexpr int HELD = 20;
+    NetworkRig rig;
+    ASSERT_TRUE(rig.logInAsGuest());
+    std::vector<std::int64_t> postedMs;
+    rig.routes["game"] = [&](const HttpRequest& post) {
+        postedMs.push_back(rig.clock().nowMs());
+        return Verdict{NetworkRig::answerPacket(post).response, postedMs.size() == 1 ? LATE_MS : 0.0};
+    };
+    rig.facade->sendGameMessage("uprofile", ValueMap{});
+    rig.step();
+    for (int i = 0; i < HELD; ++i)
+        rig.facade->sendGameMessage("count", i);
+    EXPECT_FALSE(rig.facade->isSessionSettled());
+
+    rig.center.send(SERVER_SESSION_DRAIN);
+    EXPECT_TRUE(rig.await(SERVER_SESSION_DRAINED)["settled"].truthy());
+    EXPECT_EQ(rig.tasks.count(SERVER_ON_RESPONSE), 1 + HELD);
+    EXPECT_TRUE(rig.facade->isSessionSettled());
+    ASSERT_EQ(rig.actionPackets().size(), 2U);
+    EXPECT_EQ(rig.actionPackets()[1]["args"].list().size(), static_cast<std::size_t>(HELD));
+    EXPECT_LT(postedMs[1] - postedMs[0], LATE_MS + 100) << "the held actions waited for a quiet time";
+}
+
+// An answer that never comes holds the session being left as long as the network waits for any one answer.
+TEST(GameProtocol, ASessionBeingLeftIsGivenUpOnWhenTheNetworkWouldGiveUpOnItsAnswer) {
+    NetworkRig rig;
+    ASSERT_TRUE(rig.logInAsGuest());
+    rig.reply("game", silence());
+    rig.facade->sendGameMessage("uprofile", ValueMap{});
+    rig.step();
+    rig.facade->sendGameMessage("SetFlag", ValueMap{});
+
+    const std::int64_t start = rig.clock().nowMs();
+    rig.center.send(SERVER_SESSION_DRAIN);
+    EXPECT_FALSE(rig.await(SERVER_SESSION_DRAINED)["settled"].truthy());
+    EXPECT_NEAR(static_cast<double>(rig.clock().nowMs() - start), ServerEcho::TIME_OUT, 100);
+    EXPECT_EQ(rig.tasks.count(SERVER_LOG_OUT), 0) << "the session is left to the login that replaces it";
 }
 
 } // namespace

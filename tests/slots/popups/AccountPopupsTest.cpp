@@ -1,10 +1,12 @@
 #include "PopupGame.h"
+#include "base/Url.h"
 #include "core/component/CComponentName.h"
 #include "core/config/Config.h"
 #include "core/config/StartParameters.h"
 #include "core/display/widgets/CButtonExtended.h"
 #include "core/display/widgets/CSlider.h"
 #include "core/net/IExternalConnector.h"
+#include "core/net/game/ServerEcho.h"
 #include "core/net/platform/Platform.h"
 #include "core/net/router/Network.h"
 #include "core/sound/CSoundBox.h"
@@ -59,15 +61,18 @@ public:
             tap("ServiceDialog/btn_accept");
         }
     }
-    void awaitNewLobby() {
-        waitForState(SlotsFlow::STATE_LOADING);
+    /// Longer than a change of account waits for the session that it leaves.
+    static constexpr double CHANGE_SECONDS = ServerEcho::TIME_OUT / 1000.0 + DEFAULT_TIMEOUT_SECONDS;
+
+    void awaitNewLobby(double seconds = DEFAULT_TIMEOUT_SECONDS) {
+        waitForState(SlotsFlow::STATE_LOADING, seconds);
         waitForState(SlotsFlow::STATE_MENU);
         wait(1);
     }
-    void changeAccount() {
+    void changeAccount(double seconds = DEFAULT_TIMEOUT_SECONDS) {
         openPreferences();
         confirmChange();
-        awaitNewLobby();
+        awaitNewLobby(seconds);
     }
 
     bool isSocial() const {
@@ -437,14 +442,24 @@ TEST(AccountChange, APurchasePaidJustBeforeIsKeptForTheAccountThatPaidAndFinishe
     Checkout checkout(game);
     const server::AccountId paying = game.controls().currentAccount();
     // The server cannot be asked at first, so the store reports the purchase again a little later, when nothing locks
-    // the screen; then the first ask for the credit fails, and its resend is due long after the change.
+    // the screen; then the first ask for the credit fails, and its resend gets no answer, so the change stops waiting
+    // for it and goes on before the credit.
     game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "api/android/confirm"});
     game.controls().addFault({.kind = server::Fault::HTTP_ERROR, .route = "game", .action = "PendingTransaction"});
+    int creditAsks = 0;
+    game.network().intercept([&, payer = Url::Variables::value_type("uid", std::to_string(paying))](
+                                 const HttpRequest& request) {
+        const bool creditAsked = TestNetwork::carries(request, R"("PendingTransaction")") &&
+                                 std::ranges::count(request.variables, payer) > 0 && !game.controls().orders().empty();
+        if (creditAsked && creditAsks++ > 0)
+            return TestNetwork::Verdict{std::nullopt};
+        return TestNetwork::Verdict{game.network().forward(request)};
+    });
     checkout.store().script(LocalStore::Outcome::SUCCEED);
     checkout.buy("coins_1");
     checkout.waitForUnlock();
     ASSERT_TRUE(game.waitUntil([&] { return !game.controls().orders().empty(); }, 2 * game.DEFAULT_TIMEOUT_SECONDS));
-    game.changeAccount();
+    game.changeAccount(PreferencesGame::CHANGE_SECONDS);
     ASSERT_NE(game.controls().currentAccount(), paying);
     const std::int64_t coins = game.controls().player().coins;
 
@@ -624,6 +639,107 @@ TEST(AccountChange, ASocialAccountConnectedAfterTheLoginDisconnectsBackToTheDevi
     EXPECT_FALSE(game.isLocked());
     EXPECT_FALSE(game.isShown(SlotsComponentName::POPUP_PREFERENCES));
     EXPECT_EQ(game.player().getCoins(), 777);
+    game.enterMachine("000");
+}
+
+/// Later than a whole change of account takes, from the confirmation to the new login.
+constexpr double LATE_ANSWER_MS = 6000;
+
+/// Reads the profile, whose answer comes late: whatever the player does meanwhile waits in the session behind it.
+void readProfileLate(GameDriver& game) {
+    game.network().delayNextReply("/game", LATE_ANSWER_MS);
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(1);
+}
+
+// The player switches the music off while the session waits for a late answer, and then changes the account. The
+// login that follows replaces the session, which sends nothing more once replaced: the switch must have reached the
+// server before, for the account on which it was switched.
+TEST(AccountChange, ASwitchThatWaitsBehindALateAnswerReachesTheServerBeforeTheNewLogin) {
+    for (const auto account : {LobbyWalk::Account::GUEST, LobbyWalk::Account::SOCIAL}) {
+        const bool connects = account == LobbyWalk::Account::GUEST;
+        SCOPED_TRACE(connects ? "connect" : "disconnect");
+        PreferencesGame game({}, account);
+        const server::AccountId switchedOn = game.controls().currentAccount();
+        ASSERT_TRUE(game.controls().player(switchedOn).music);
+        game.openPreferences();
+        readProfileLate(game);
+        game.tap(*game.musicSlider().findByName<DisplayObject>("knob"));
+        game.wait(PopupGame::EFFECT_SECONDS);
+        game.confirmChange();
+        game.awaitNewLobby();
+
+        ASSERT_EQ(game.isSocial(), connects);
+        EXPECT_FALSE(game.isLocked());
+        EXPECT_FALSE(game.controls().player(switchedOn).music);
+        // A guest who connects a social account new to the game keeps the account, and with it the switch.
+        if (connects) {
+            EXPECT_FALSE(game.player().music());
+            EXPECT_FALSE(game.musicPlays()) << "the new login switched the music on again";
+        }
+        EXPECT_EQ(game.player().music(), game.controls().player().music);
+    }
+}
+
+// The same for a bonus collected from the lobby's daily popup just before the player connects from the HUD's offer:
+// the collect waited behind the late answer, and the new login's lobby offered the bonus again and took its coins.
+TEST(AccountChange, ABonusCollectedBehindALateAnswerStaysCollectedAfterTheConnect) {
+    const std::string bonus = SlotsComponentName::POPUP_DAILY_BONUS;
+    PopupGame game({.level = 2, .editPlayer = [](server::Player& player) { player.bonusCollectedAt.reset(); }});
+    LobbyWalk::logIn(game);
+    game.awaitOpen(bonus);
+    const std::int64_t before = game.controls().player().coins;
+    readProfileLate(game);
+    game.tapAndSettle(bonus + "/btn_large");
+    const double collected = game.tasks().last(PROFILE_COLLECT_BONUS_COLLECT)["collectedAmount"].toNumber();
+    ASSERT_GT(collected, 0);
+
+    game.tap("btn_social");
+    game.awaitOpen("SocialConnect");
+    game.tap("btn_fb_connect");
+    game.waitFor("ServiceDialog");
+    game.wait(1);
+    game.tap("ServiceDialog/btn_accept");
+    game.waitForState(SlotsFlow::STATE_LOADING);
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(PopupGame::EFFECT_SECONDS);
+
+    ASSERT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLoggedWith(Platform::FACEBOOK));
+    EXPECT_FALSE(game.isShown(SlotsComponentName::SCREEN_LOCK));
+    EXPECT_EQ(game.controls().player().coins, before + collected);
+    EXPECT_EQ(game.player().getCoins(), before + collected);
+    EXPECT_GT(game.player().getCollectBonusCompleteCountdown(), 0) << "the bonus is offered again";
+    EXPECT_FALSE(game.isShown(bonus));
+}
+
+// An answer of the old session that never comes holds the change only as long as the network waits for any answer:
+// then the new login goes on, and the screen is given back. What the session held behind it is lost.
+TEST(AccountChange, AnAnswerThatNeverComesHoldsTheChangeOnlyUntilTheNetworkGivesUpOnIt) {
+    PreferencesGame game({});
+    // Nothing of the session is answered any more, until the next login.
+    bool silent = false;
+    game.network().intercept([&](const HttpRequest& request) {
+        silent = silent && !TestNetwork::carries(request, R"("cmd":"login")");
+        if (silent && request.url.ends_with("/game"))
+            return TestNetwork::Verdict{std::nullopt};
+        return TestNetwork::Verdict{game.network().forward(request)};
+    });
+    game.openPreferences();
+    silent = true;
+    game.send(SERVER_PROFILE_REQUEST);
+    game.wait(1);
+    game.tap(*game.musicSlider().findByName<DisplayObject>("knob"));
+    game.wait(PopupGame::EFFECT_SECONDS);
+    game.confirmChange();
+
+    const double limitSeconds = ServerEcho::TIME_OUT / 1000.0;
+    game.wait(limitSeconds / 2);
+    EXPECT_TRUE(game.isLocked());
+    EXPECT_EQ(game.tasks().count(SERVER_LOG_OUT), 0) << "the change went on at once";
+    game.awaitNewLobby(PreferencesGame::CHANGE_SECONDS);
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_EQ(game.player().music(), game.controls().player().music);
     game.enterMachine("000");
 }
 

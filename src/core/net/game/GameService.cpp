@@ -27,6 +27,15 @@ bool GameService::awaitsPostedResults() const {
     return mServer && mServer->hasPacketOnTheWay();
 }
 
+bool GameService::isSettled() const {
+    return !mServer || mServer->isSettled();
+}
+
+void GameService::drain() {
+    if (mServer)
+        mServer->drain();
+}
+
 void GameService::onCommand(const CommandPtr& command) {
     if (const auto loginCommand = std::dynamic_pointer_cast<LoginGameCommand>(command))
         login(loginCommand);

@@ -26,6 +26,10 @@ public:
     void update(int elapsedMs) override;
     /// Results are still to come for actions that the server may have run already.
     bool awaitsPostedResults() const;
+    /// The current session has sent everything it was given and heard every answer, or can send nothing more.
+    bool isSettled() const;
+    /// Makes the current session send what it holds at once, since a login is about to replace it.
+    void drain();
 
 private:
     void onCommand(const CommandPtr& command) override;

@@ -92,6 +92,8 @@ void Server::logicUpdate(int elapsedMs) {
     mCacheUpdatesMaxTimer.advance(elapsedMs);
     if (mCacheUpdatesMinTimer.advance(elapsedMs))
         mForceSendAllNow = true;
+    if (mDraining)
+        continueDrain();
     if (PERMANENT_UPDATES_ENABLED && (mPermanentUpdatesTimer -= elapsedMs) <= 0) {
         mPermanentUpdatesTimer = PERMANENT_UPDATES_TIME;
         mForceSendAllNow = true;
@@ -109,6 +111,14 @@ void Server::logicUpdate(int elapsedMs) {
         PKDebug::log(SERVER_CHANNEL, "*** Server not responded in a long time ***");
         logout();
     }
+}
+
+void Server::continueDrain() {
+    mDraining = !isSettled();
+    // The packet on the way holds the rest back, and one that failed keeps its resend's delay: sent at once again and
+    // again on a network that is down, it would end the session in a few frames.
+    if (mDraining && !mPacketCmdList)
+        flushAll();
 }
 
 void Server::sendForced() {

@@ -55,6 +55,11 @@ public:
     /// A packet has been posted and its reply has not come, or awaits its resend. Its results may tell what the
     /// server held before a request that went by another way and has been answered already.
     bool hasPacketOnTheWay() const { return mPacketCmdList.has_value(); }
+    /// For a session that is about to be left: until it has settled, what it holds leaves as soon as no packet is on
+    /// the way, all of it in one packet, without a quiet time.
+    void drain() { mDraining = true; }
+    /// Nothing is cached and every packet has been answered, or the session is over and can send nothing more.
+    bool isSettled() const { return !mLogged || serverIsBusy() == Activity::IDLE; }
 
     Signal<const SessionEvent&> sessionChanged;
     /// Once for each action result, in the order of the reply.
@@ -82,6 +87,7 @@ private:
     };
 
     void startBatch();
+    void continueDrain();
     void sendForced();
     void sendPacketNow();
     void post(std::string_view command, ValueMap data);
@@ -116,6 +122,7 @@ private:
     bool mForceSendAllNow = false;
     bool mPaused = false;
     bool mFlushAll = false;
+    bool mDraining = false;
 };
 
 } // namespace vespry

@@ -151,6 +151,10 @@ bool ExternalConnectorOnline::isLogged() const {
     return mNetwork->isLogged();
 }
 
+bool ExternalConnectorOnline::isSessionSettled() const {
+    return mNetwork->isSessionSettled();
+}
+
 bool ExternalConnectorOnline::isLoggedWith(std::string_view platform) const {
     return mNetwork->isLoggedWith(platform);
 }

@@ -36,6 +36,7 @@ public:
 
     void login() override;
     bool isLogged() const override;
+    bool isSessionSettled() const override;
     bool isLoggedWith(std::string_view platform) const override;
     void flashReady() override;
     bool isBrowserAvailable() const override { return mBrowser.isAvailable(); }

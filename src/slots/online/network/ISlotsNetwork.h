@@ -19,6 +19,10 @@ public:
 
     /// The result arrives as `SERVER_ON_RESPONSE` {cmd, data}.
     virtual void sendGameMessage(const std::string& action, const Value& args) = 0;
+    /// The game session has sent every action and heard every answer, or can send nothing more. `SERVER_SESSION_DRAIN`
+    /// has it send what it holds at once, and `SERVER_SESSION_DRAINED` {settled} tells when it has settled, or when
+    /// the network has stopped waiting for it.
+    virtual bool isSessionSettled() const = 0;
     virtual void sendOpenGraphAction(const std::string& action, const std::string& object, const Value& params,
                                      const std::string& environment) = 0;
     /// Whether that platform's identity is connected.

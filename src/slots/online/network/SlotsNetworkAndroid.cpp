@@ -5,6 +5,7 @@
 #include "core/net/game/GameCommands.h"
 #include "core/net/game/GameService.h"
 #include "core/net/game/RTMessage.h"
+#include "core/net/game/ServerEcho.h"
 #include "core/utils/PKDebug.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/online/network/LogoutError.h"
@@ -21,6 +22,13 @@ namespace vespry {
 using namespace CNotificationTask;
 using namespace SlotsNotificationTask;
 
+namespace {
+
+/// A session that is being left is waited for as long as the network waits for any one answer.
+constexpr int SESSION_DRAIN_LIMIT_MS = ServerEcho::TIME_OUT;
+
+} // namespace
+
 SlotsNetworkAndroid::SlotsNetworkAndroid(const std::string& serverUrl, const std::optional<std::string>& userId,
                                          std::shared_ptr<SocialSdk> socialSdk)
     : Network(std::move(socialSdk)),
@@ -32,6 +40,7 @@ SlotsNetworkAndroid::SlotsNetworkAndroid(const std::string& serverUrl, const std
     }
     on(SERVER_LOG_IN_RESPONSE, [this] { mIsLogged = true; });
     on(SERVER_LOG_OUT_RESPONSE, [this] { mIsLogged = false; });
+    on(SERVER_SESSION_DRAIN, [this] { drainSession(); });
     listenToSocialTasks();
 }
 
@@ -110,6 +119,7 @@ void SlotsNetworkAndroid::update(int elapsedMs) {
         checkIsFan();
 
     Network::update(elapsedMs);
+    updateDrain(elapsedMs);
     for (const auto& plugin : mPlugins) {
         plugin->update();
         if (plugin->hasPendingCommands() && (mIsLogged || !plugin->needLogin()))
@@ -136,8 +146,37 @@ void SlotsNetworkAndroid::sendGameMessage(const std::string& action, const Value
 }
 
 bool SlotsNetworkAndroid::awaitsGameAnswers() const {
-    const auto* game = static_cast<const GameService*>(services().get(serviceClass<GameService>));
+    const GameService* game = gameService();
     return game && game->awaitsPostedResults();
+}
+
+bool SlotsNetworkAndroid::isSessionSettled() const {
+    const GameService* game = gameService();
+    return !game || game->isSettled();
+}
+
+GameService* SlotsNetworkAndroid::gameService() const {
+    return static_cast<GameService*>(services().get(serviceClass<GameService>));
+}
+
+void SlotsNetworkAndroid::drainSession() {
+    // A second ask joins the drain under way, and does not put its end off.
+    if (!mDrainLimit.isRunning())
+        mDrainLimit.start(SESSION_DRAIN_LIMIT_MS);
+    if (GameService* game = gameService())
+        game->drain();
+}
+
+void SlotsNetworkAndroid::updateDrain(int elapsedMs) {
+    if (!mDrainLimit.isRunning())
+        return;
+    const bool settled = isSessionSettled();
+    if (!settled && !mDrainLimit.advance(elapsedMs))
+        return;
+    mDrainLimit.stop();
+    if (!settled)
+        PKDebug::log(PKDebug::CHANNEL_SERVER, "the session is left with actions unsent or unanswered");
+    send(SERVER_SESSION_DRAINED, {{"settled", settled}});
 }
 
 void SlotsNetworkAndroid::onMessage(const URLEvent& event) {

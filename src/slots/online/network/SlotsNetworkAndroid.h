@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/game/Countdown.h"
 #include "core/net/router/Network.h"
 #include "slots/online/network/ConnectedServices.h"
 #include "slots/online/network/ISlotsNetwork.h"
@@ -12,6 +13,7 @@
 
 namespace vespry {
 
+class GameService;
 class INetworkPlugin;
 class SocialRequests;
 
@@ -40,6 +42,7 @@ public:
     void sendGameMessage(const std::string& action, const Value& args) override;
     /// Whether game answers are on their way that the server may have reckoned before a social request it answered.
     bool awaitsGameAnswers() const;
+    bool isSessionSettled() const override;
     void sendOpenGraphAction(const std::string& action, const std::string& object, const Value& params,
                              const std::string& environment) override;
     void postFeed(const Value& feed) override;
@@ -55,12 +58,18 @@ private:
     void sendFromPlugin(const CommandPtr& command);
     void onMessage(const URLEvent& event);
     void onLogout(const SessionEvent& event);
+    /// None before the first login.
+    GameService* gameService() const;
+    void drainSession();
+    void updateDrain(int elapsedMs);
 
     bool mIsLogged;
     /// A social request was dropped, and whoever made it may be waiting behind the screen lock.
     bool mOwesUnlock = false;
     /// A loading step waits for the fan check, so one that is asked for while logged out is made after the next login.
     bool mOwesFanCheck = false;
+    /// Runs while the session drains, and ends the drain when it runs out.
+    Countdown mDrainLimit;
     ConnectedServices mConnectedServices;
     std::vector<std::unique_ptr<INetworkPlugin>> mPlugins;
     std::unique_ptr<SocialRequests> mSocialRequests;

@@ -7,6 +7,8 @@
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/notification/SlotsNotificationTask.h"
 
+#include <utility>
+
 namespace vespry {
 
 using namespace CNotificationTask;
@@ -21,7 +23,15 @@ AccountChangePopup::AccountChangePopup(std::string_view layout, std::string_view
         else
             onPlatformConnected();
     });
-    on(SERVER_LOG_OUT_RESPONSE, [this] { logIn(); });
+    on(SERVER_SESSION_DRAINED, [this] {
+        if (std::exchange(mDraining, false))
+            leaveSession();
+    });
+    on(SERVER_LOG_OUT_RESPONSE, [this] {
+        // A session that ended while it was finishing can send nothing more.
+        mDraining = false;
+        logIn();
+    });
     on(SERVER_LOG_IN_RESPONSE, [this] {
         close();
         send(SCREEN_LOCK_HIDE);
@@ -42,7 +52,25 @@ void AccountChangePopup::abandonChange() {
     onChangeAbandoned();
 }
 
+bool AccountChangePopup::hasAccountToLogInWith() {
+    return isLoggedWith(Platform::FACEBOOK) || isLoggedWithDevice();
+}
+
 void AccountChangePopup::onPlatformConnected() {
+    // The login that follows replaces the session, which then sends nothing more: what the player did just before,
+    // as a switch flipped or a bonus collected while an answer was late, would never reach the server. So the session
+    // first sends what it holds and hears the answers, under the lock, for as long as the network waits for any
+    // answer. Without an account to log in with no login follows, and the session is left as it is.
+    const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
+    if (hasAccountToLogInWith() && connector && !connector->isSessionSettled()) {
+        mDraining = true;
+        send(SERVER_SESSION_DRAIN);
+    } else {
+        leaveSession();
+    }
+}
+
+void AccountChangePopup::leaveSession() {
     // Logged out already, with no account to come back with: only the login is left.
     if (mStranded)
         logIn();
@@ -60,7 +88,7 @@ void AccountChangePopup::extendedClosePostAnimation() {
 
 void AccountChangePopup::logIn() {
     // Without an account the login would fall back on the device's at once: the player may rather choose again.
-    mStranded = !isLoggedWith(Platform::FACEBOOK) && !isLoggedWithDevice();
+    mStranded = !hasAccountToLogInWith();
     if (mStranded)
         abandonChange();
     else
