@@ -76,6 +76,8 @@ void ProgressWatch::onLessonMade(const std::string& group) {
 void ProgressWatch::onTask(Task task, const CNotificationData* data) {
     const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     const auto id = account();
+    if (task == CNotificationTask::SERVER_LOG_IN_RESPONSE && id)
+        forgetMovedProgress(*id);
     // Until the player of the current account has been read.
     if (!player || !id || (!mOffline && player->getID() != std::to_string(*id)))
         return;
@@ -110,6 +112,16 @@ void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
     const std::int64_t made = createdAt();
     if (std::exchange(seen.createdAt, made) == made)
         breakWith(fmt::format("level {} was reached with no announcement", level));
+}
+
+void ProgressWatch::forgetMovedProgress(Account account) {
+    // A login may find in the account a progress that the server moved there from another, or a new one in place of
+    // the one it moved away: that is another player, whose tutorial and once-only popups are still to come.
+    Seen& seen = mSeen[account];
+    const std::int64_t made = mOffline ? 0 : mGame->controls().player(account).createdAt;
+    if (seen.createdAt != 0 && seen.createdAt != made)
+        seen = Seen{};
+    seen.createdAt = made;
 }
 
 void ProgressWatch::breakWith(std::string what) {

@@ -17,7 +17,8 @@ struct Task;
 
 /// What a player goes through only once, from one start of the game to the next, held to its rules: the tutorial
 /// never goes back (no lesson comes after a later one, none after the tutorial was done, and done it stays done),
-/// rate-us comes at most once for each account, and each level that the player reaches by play is announced once.
+/// rate-us comes at most once for each account, and each level that the player reaches by play is announced once. A
+/// progress that the server moves to an account, or begins anew in one, starts them all again.
 ///
 ///     watch.attach(game);  // after each start
 ///     if (auto broken = watch.takeBroken())
@@ -51,6 +52,8 @@ private:
     void onLessonMade(const std::string& group);
     void onTask(Task task, const CNotificationData* data);
     void watchLevel(Seen& seen, Account account, Task task);
+    /// Starts what is seen of the account afresh when its progress is not the one seen so far.
+    void forgetMovedProgress(Account account);
     void breakWith(std::string what);
 
     GameDriver* mGame = nullptr;

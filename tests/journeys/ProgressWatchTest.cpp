@@ -6,6 +6,7 @@
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
+#include "support/game/MovedProgress.h"
 #include "support/game/NewPlayer.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,8 @@ using namespace SlotsNotificationTask;
 constexpr char MACHINE[] = "000";
 constexpr double LOADING_SECONDS = 60;
 constexpr double SETTLING_SECONDS = 1.5;
+/// Of a guest who has played.
+constexpr int MOVED_LEVEL = 10;
 
 /// The game logs in again on the machine, as the shop mix of the monkey has it do, and the lobby is built anew.
 void logInAgain(GameDriver& game) {
@@ -38,7 +41,8 @@ std::optional<std::string> watched(GameDriver& game, const std::function<void()>
     return watch.takeBroken();
 }
 
-// The roads on which the game forgot, at a login, what only the device knew, and broke each rule.
+// The roads on which the game forgot, at a login, what only the device knew, and broke each rule; and one on which the
+// server moves a player's progress to another account, and the account left as new is a new player.
 TEST(ProgressWatch, HoldsTheGameToItsRulesAcrossALogin) {
     {
         GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
@@ -84,6 +88,19 @@ TEST(ProgressWatch, HoldsTheGameToItsRulesAcrossALogin) {
                           }),
                   std::nullopt)
             << "rate-us";
+    }
+    {
+        GameDriver game(LobbyWalk::skippingGreetings({}));
+        EXPECT_EQ(watched(game,
+                          [&] {
+                              MovedProgress::connectAnUnplayedSocialAccount(game,
+                                                                            {.level = MOVED_LEVEL, .coins = 50000});
+                              LobbyWalk::changeAccount(game);
+                              ASSERT_FALSE(game.player().mTutorialComplete);
+                              game.wait(SETTLING_SECONDS);
+                          }),
+                  std::nullopt)
+            << "a progress moved away, whose account starts the tutorial again";
     }
 }
 

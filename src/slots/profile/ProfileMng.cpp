@@ -173,12 +173,20 @@ void ProfileMng::extendedUnbuild() {
 void ProfileMng::createPlayer(const Value& answer) {
     // A login of an account known here, as after a Reload or a change of account and back, keeps what the device
     // alone knows of its player: the lessons done, the popups shown once, the level check still to come. An account
-    // new to the device starts afresh.
+    // new to the device starts afresh, and so does one whose progress the server has since moved to another account,
+    // or given from another, or made anew: the device knew nothing of that progress, and the player kept for the
+    // account would pass its lessons by, or announce levels and machines that were passed elsewhere.
     const std::string account = answer["uid"].toText();
-    if (mPlayer && mPlayer->getID() != account) {
+    const auto holdsOtherProgress = [&](const std::shared_ptr<ProfilePlayer>& player) {
+        return player->getID() == account && !player->holdsProgressOf(answer);
+    };
+    std::erase_if(mFormerPlayers, holdsOtherProgress);
+    if (mPlayer && (mPlayer->getID() != account || holdsOtherProgress(mPlayer))) {
         // It hears nothing while its account is not the one logged in: neither that account's profiles nor credits.
         mPlayer->removeMessageCenter();
-        mFormerPlayers.push_back(std::exchange(mPlayer, nullptr));
+        const auto player = std::exchange(mPlayer, nullptr);
+        if (player->getID() != account)
+            mFormerPlayers.push_back(player);
     }
     if (!mPlayer) {
         const auto known = std::ranges::find(mFormerPlayers, account, &ProfilePlayer::getID);

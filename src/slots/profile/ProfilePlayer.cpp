@@ -42,6 +42,11 @@ void readCount(const Value& value, int& count) {
         count = toInt(static_cast<double>(std::strtoll(value.toText().c_str(), nullptr, 10)));
 }
 
+/// False for NaN, where an answer did not say, and for the -1 of a player that has read none.
+bool isMoment(double milliseconds) {
+    return milliseconds >= 0;
+}
+
 } // namespace
 
 ProfilePlayer::ProfilePlayer()
@@ -121,6 +126,17 @@ void ProfilePlayer::readLogin(const Value& answer) {
     };
     mMachineDef = sameMachine(mMachineDef);
     mLobbySelectedMachine = sameMachine(mLobbySelectedMachine);
+}
+
+bool ProfilePlayer::holdsProgressOf(const Value& answer) const {
+    // The server moves an account's progress whole, with the moment it began, and an account that it makes anew
+    // begins anew: a progress that began at another moment is not the one that this player knew, though the account
+    // be the same.
+    const std::string account = answer["uid"].toText();
+    const double since = answer["playerSince"].toNumber();
+    const bool sameAccount = account.empty() || mID.empty() || account == mID;
+    const bool sameStart = !isMoment(since) || !isMoment(mPlayerSince) || since == mPlayerSince;
+    return sameAccount && sameStart;
 }
 
 void ProfilePlayer::announceLevelReachedMeanwhile(int levelBefore, double computedBefore) {
@@ -305,8 +321,9 @@ void ProfilePlayer::onProfileReceived(const CNotificationData& data) {
     // A profile of another account, as a new login's that comes before its lobby is built, is not this player's. Read
     // into it, it would make this player that account's, with what the device alone knows of this one, and this
     // account would come back as a player new to the device. The lobby that the login builds reads it into its own.
-    const std::string account = data["data"]["uid"].toText();
-    if (!account.empty() && !mID.empty() && account != mID)
+    // Nor is a profile of this account whose progress the server has since moved away, as a late answer of the session
+    // that a change of account replaced: read, it would make that progress this player's.
+    if (!holdsProgressOf(data["data"]))
         return;
     readJson(data["data"]);
     send(SERVER_PROFILE_PROCESSED, {{"profile", sharedFrom(this)}});

@@ -26,6 +26,9 @@ public:
     /// The answer of a new login of this player's account: the server's figures replace those held, including what
     /// a read in place keeps when the answer leaves it out, and what the device alone knows stays.
     void readLogin(const Value& answer);
+    /// Whether a profile answer tells of the progress that this player holds: that of its account, begun when its own
+    /// began. Where either side does not say, as before the first answer, it may be.
+    bool holdsProgressOf(const Value& answer) const;
     void update(int dt) override;
     /// With `computeLevel`, also announces the level and the machine that have been reached.
     void setXP(double xp, bool computeLevel = true) override;

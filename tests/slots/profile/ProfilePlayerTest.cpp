@@ -101,6 +101,25 @@ TEST_F(ProfilePlayerTest, ALaterAnswerKeepsWhatItLeavesOut) {
     EXPECT_FALSE(player.isMachineEarlyUnlocked("004"));
 }
 
+// The server moves an account's progress to another account with the moment it began, and begins an account made anew
+// at the moment it makes it. A profile read in place that holds a progress begun at another moment, as the late answer
+// of a session that a change of account replaced, is not this player's; one that does not say when it began may be.
+TEST_F(ProfilePlayerTest, AProfileReadInPlaceMustHoldThePlayersProgress) {
+    ProfilePlayer& player = logIn(R"({"uid": "42", "coins": 1000, "playerSince": 5000, "tutorialCompleted": true})");
+    const struct {
+        const char* answer;
+        double coins;
+    } answers[] = {{R"({"uid": "42", "coins": 1100, "playerSince": 5000})", 1100},
+                   {R"({"uid": "42", "coins": 1200, "playerSince": 6000})", 1100},
+                   {R"({"uid": "43", "coins": 1300, "playerSince": 5000})", 1100},
+                   {R"({"uid": "42", "coins": 1400})", 1400}};
+    for (const auto& [answer, coins] : answers) {
+        SCOPED_TRACE(answer);
+        mCenter.send(SERVER_PROFILE_RECEIVED, {{"data", json(answer)}});
+        EXPECT_EQ(player.getCoins(), coins);
+    }
+}
+
 TEST_F(ProfilePlayerTest, OnlyPreferencesAreAnnounced) {
     ProfilePlayer& player = logIn();
     player.setFlag(Profile::FLAG_HAS_PLAYED_RMG, true);

@@ -128,6 +128,33 @@ TEST(ProfilePopup, TheMostCoinsKeepUpWithTheBalance) {
     EXPECT_EQ(game.text("text_max_coins_balance_value"), "90,000");
 }
 
+// The friends that a lobby asked for come late, after the player has changed accounts: they are the old account's, and
+// the new account's lobby, its profile, its daily bonus and the machines that friends unlock, keeps to the friends of
+// its own answer. A guest has none; the social account has its neighbours.
+TEST(FriendsList, ALateAnswerStaysWithTheAccountThatAskedForIt) {
+    constexpr double LATE_MS = 8000;
+    for (const auto from : {LobbyWalk::Account::SOCIAL, LobbyWalk::Account::GUEST}) {
+        const bool toGuest = from == LobbyWalk::Account::SOCIAL;
+        SCOPED_TRACE(toGuest ? "disconnected" : "connected");
+        GameDriver game(LobbyWalk::skippingGreetings(
+            {.prepare = [](GameDriver& game) { game.network().delayNextReply("getNeighbourInfo", LATE_MS); }}));
+        LobbyWalk::logIn(game, from);
+        LobbyWalk::changeAccount(game);
+        ASSERT_EQ(game.tasks().count(SERVER_FRIENDS_RECEIVED), 1) << "the old account's answer is still to come";
+        const PersistenceFacade& facade = PersistenceFacade::getInstance();
+        const int neighbours = facade.getNeighboursCount();
+        EXPECT_EQ(neighbours > 0, !toGuest);
+
+        game.wait(LATE_MS / 1000);
+        ASSERT_EQ(game.network().pending(), 0u);
+        EXPECT_EQ(facade.getNeighboursCount(), neighbours);
+        EXPECT_EQ(facade.getProfilesCount(Profile::TYPE_NEIGHBOUR), neighbours);
+        game.tap("btn_profile");
+        game.waitForPopup(SlotsComponentName::POPUP_PROFILE);
+        EXPECT_EQ(game.text("text_friends_value"), std::to_string(neighbours));
+    }
+}
+
 class RecordingPage : public HostPage {
 public:
     void call(std::string_view, const std::vector<std::string>& arguments) override { last = arguments; }

@@ -1,5 +1,6 @@
 #include "support/game/LobbyWalk.h"
 
+#include "core/notification/CNotificationTask.h"
 #include "slots/flow/Factories.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyCompact.h"
@@ -26,7 +27,8 @@ bool isPastLogin(const GameDriver& game) {
 }
 
 void agreeToConnect(GameDriver& game) {
-    // A device that has played as a guest is asked to confirm first.
+    // A device that has played as a guest is asked to confirm first, as is every change of account; a disconnect
+    // then opens no dialog of the network.
     for (const char* button : {"btn_common_l", "ServiceDialog/btn_accept"}) {
         game.wait(ANIMATION_SECONDS);
         if (game.isShown(button))
@@ -68,6 +70,18 @@ void logIn(GameDriver& game, Account account) {
     }
     if (game.flow().state() == SlotsFlow::STATE_CHOOSE_GAME_MODE)
         game.tap("play_for_fun");
+    game.waitForState(SlotsFlow::STATE_MENU);
+    game.wait(ANIMATION_SECONDS);
+}
+
+void changeAccount(GameDriver& game) {
+    const int logins = game.tasks().count(CNotificationTask::SERVER_LOG_IN_RESPONSE);
+    game.tap("btn_preferences");
+    game.waitForPopup(SlotsComponentName::POPUP_PREFERENCES);
+    game.tap("btn_fb_connect");
+    agreeToConnect(game);
+    if (!game.waitUntil([&] { return game.tasks().count(CNotificationTask::SERVER_LOG_IN_RESPONSE) > logins; }))
+        throw std::runtime_error("The change of account does not log in");
     game.waitForState(SlotsFlow::STATE_MENU);
     game.wait(ANIMATION_SECONDS);
 }

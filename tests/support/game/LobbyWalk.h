@@ -29,6 +29,9 @@ GameOptions skippingGreetings(GameOptions options);
 void logIn(GameDriver& game, Account account = Account::GUEST);
 /// Waits until the login screen offers its buttons; false when the game has moved on without them.
 bool waitForLoginButtons(GameDriver& game);
+/// From the lobby: connects the social account, or disconnects it, through the preferences, and waits until the lobby
+/// of the new login is in.
+void changeAccount(GameDriver& game);
 
 /// The sku of the carousel's middle card; empty for the coming-soon card.
 std::string selectedSku(const GameDriver& game);

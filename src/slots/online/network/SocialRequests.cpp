@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Strings.h"
 #include "core/config/Config.h"
+#include "core/net/platform/GameSettings.h"
 #include "core/net/servlet/FriendCommands.h"
 #include "core/net/social/FacebookMobileCommands.h"
 #include "core/resources/CResourceMng.h"
@@ -68,9 +69,16 @@ void SocialRequests::unlockScreen() {
     mNetwork.send(SCREEN_LOCK_HIDE);
 }
 
+std::string SocialRequests::loggedAccount() const {
+    const GameSettings& game = mNetwork.platforms().game();
+    return game.getUserId().value_or("") + "@" + game.getLoggedPlatform().value_or("");
+}
+
 void SocialRequests::requestNeighbours() {
-    const auto onReply = [this](const Value& reply) {
-        mNetwork.send(SERVER_FRIENDS_RECEIVED, {{"cmd", "friends"}, {"data", reply}});
+    // Friends that come after a change of account are the old account's, and the new one has asked for its own.
+    const auto onReply = [this, asker = loggedAccount()](const Value& reply) {
+        if (loggedAccount() == asker)
+            mNetwork.send(SERVER_FRIENDS_RECEIVED, {{"cmd", "friends"}, {"data", reply}});
         unlockScreen();
     };
     call<GetNeighboursCommand>(onReply, "api/social/getNeighbourInfo");

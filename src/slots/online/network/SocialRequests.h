@@ -51,6 +51,9 @@ private:
                  const Arguments&... arguments);
     void showRequestDialog(Value params, ReplyHandler onAnswer);
     void unlockScreen();
+    /// The account logged in and the platform it logged in through. A guest's account onto which a social one was
+    /// mapped keeps its id, but not its friends.
+    std::string loggedAccount() const;
 
     SlotsNetworkAndroid& mNetwork;
     const ConnectedServices& mServices;
