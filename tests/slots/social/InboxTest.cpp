@@ -205,6 +205,59 @@ TEST(Inbox, AGiftAnsweredBeforeABalanceThatTheServerToldWithoutItKeepsItsCoins) 
     EXPECT_FALSE(game.isLocked());
 }
 
+// What the social account asked for comes late, after the player has disconnected it: the guest is told nothing of it,
+// and its balance holds no coin of the social account's gift. The server booked the gift for the account that accepted
+// it, and its next profile brings the coins, once, when the player connects again.
+TEST(Inbox, ALateAnswerStaysWithTheAccountThatAskedForIt) {
+    constexpr double LATE_MS = 8000;
+    struct Case {
+        const char* what;
+        Task answer;
+        bool booksCoins;
+        std::function<void(SocialLobby&)> ask;
+    };
+    const Case cases[] = {
+        {"the inbox", SOCIAL_RESPONSE_INBOX, false,
+         [](SocialLobby& game) {
+             game.network().delayNextReply("inboxMessages", LATE_MS);
+             game.openSocial();
+         }},
+        {"a gift accepted", SOCIAL_ACCEPT_GIFT_RESPONSE, true,
+         [](SocialLobby& game) {
+             game.openSocial();
+             game.network().delayNextReply("api/gift/accept", LATE_MS);
+             game.tap("gift_amara/btn_accept");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        SocialLobby game;
+        const server::AccountId social = game.controls().currentAccount();
+        const double socialCoins = game.controls().player(social).coins;
+        test.ask(game);
+        game.goBack();
+        const int answers = game.tasks().count(test.answer);
+        LobbyWalk::changeAccount(game);
+        ASSERT_NE(game.controls().currentAccount(), social);
+        ASSERT_GT(game.network().pending(), 0u) << "the social account's answer is still to come";
+        const double guestCoins = game.player().getCoins();
+
+        game.wait(LATE_MS / 1000);
+        ASSERT_EQ(game.network().pending(), 0u);
+        EXPECT_EQ(game.tasks().count(test.answer), answers);
+        EXPECT_EQ(game.player().getCoins(), guestCoins);
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        EXPECT_FALSE(game.isLocked());
+        EXPECT_EQ(game.controls().player(social).coins > socialCoins, test.booksCoins);
+
+        LobbyWalk::changeAccount(game);
+        ASSERT_EQ(game.controls().currentAccount(), social);
+        game.wait(1);
+        EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
+        EXPECT_EQ(game.text("hud_bar/hudCoinsBalance"), PKStringUtils::numberFormat(game.player().getCoins()));
+    }
+}
+
 TEST(Inbox, IsPolledOnlyEveryThreeMinutesAndTheLastTabIsKept) {
     SocialLobby game;
     game.network().intercept([&](const HttpRequest& request) {

@@ -56,11 +56,17 @@ void SocialRequests::call(ReplyHandler onReply, const char* servlet, const Argum
 template <class Command, class... Arguments>
 void SocialRequests::attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
                              const Arguments&... arguments) {
-    const auto onFailed = [onFailure = std::move(onFailure)](const URLEvent&) { onFailure(); };
-    const auto onCompleted = [onReply = std::move(onReply)](const URLEvent& event) {
-        if (onReply)
+    // An answer that comes after a change of account is the old account's: its screens are gone by then, and the new
+    // account has asked for its own. It ends as one that failed, which lifts the screen lock; what the server did with
+    // the request stays with the account that asked, and comes with its next profile.
+    const auto onCompleted = [this, asker = loggedAccount(), onReply = std::move(onReply),
+                              onFailure](const URLEvent& event) {
+        if (loggedAccount() != asker)
+            onFailure();
+        else if (onReply)
             onReply(event.getResponse());
     };
+    const auto onFailed = [onFailure = std::move(onFailure)](const URLEvent&) { onFailure(); };
     mNetwork.send(create<Command>(servlet, arguments..., mNetwork.platforms().game(),
                                   URLListeners{onCompleted, onFailed, onFailed}));
 }
@@ -75,10 +81,8 @@ std::string SocialRequests::loggedAccount() const {
 }
 
 void SocialRequests::requestNeighbours() {
-    // Friends that come after a change of account are the old account's, and the new one has asked for its own.
-    const auto onReply = [this, asker = loggedAccount()](const Value& reply) {
-        if (loggedAccount() == asker)
-            mNetwork.send(SERVER_FRIENDS_RECEIVED, {{"cmd", "friends"}, {"data", reply}});
+    const auto onReply = [this](const Value& reply) {
+        mNetwork.send(SERVER_FRIENDS_RECEIVED, {{"cmd", "friends"}, {"data", reply}});
         unlockScreen();
     };
     call<GetNeighboursCommand>(onReply, "api/social/getNeighbourInfo");

@@ -45,14 +45,15 @@ private:
     /// Calls a servlet in the account's name.
     template <class Command, class... Arguments>
     void call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments);
-    /// As `call`; `onFailure` runs after an error or a time-out.
+    /// As `call`; `onFailure` runs after an error or a time-out, and in place of `onReply` for an answer that comes
+    /// after a change of account.
     template <class Command, class... Arguments>
     void attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
                  const Arguments&... arguments);
     void showRequestDialog(Value params, ReplyHandler onAnswer);
     void unlockScreen();
-    /// The account logged in and the platform it logged in through. A guest's account onto which a social one was
-    /// mapped keeps its id, but not its friends.
+    /// The account logged in and the platform it logged in through, to which an answer belongs. A guest's account onto
+    /// which a social one was mapped keeps its id, but not its friends nor its inbox.
     std::string loggedAccount() const;
 
     SlotsNetworkAndroid& mNetwork;
