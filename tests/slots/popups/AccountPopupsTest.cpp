@@ -712,6 +712,27 @@ TEST(AccountChange, ABonusCollectedBehindALateAnswerStaysCollectedAfterTheConnec
     EXPECT_FALSE(game.isShown(bonus));
 }
 
+// The late answer tells that the server has ended the session: nothing more can be sent, so the change goes on with
+// the social account at once, and the reason is not left on the screen over the new lobby.
+TEST(AccountChange, ASessionThatTheServerEndsWhileItIsWaitedForLetsTheChangeGoOn) {
+    PreferencesGame game({.coins = 777});
+    game.openPreferences();
+    game.controls().addFault({.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .code = 1});
+    readProfileLate(game);
+    game.tasks().clear();
+    game.confirmChange();
+    game.wait(LATE_ANSWER_MS / 1000 / 2);
+    ASSERT_EQ(game.tasks().count(SERVER_LOG_IN), 0) << "the session was not waited for";
+    game.awaitNewLobby();
+    const auto endedByTheServer = [](const Value& logout) { return logout["text"] == LogoutError::outOfSync().text; };
+    ASSERT_TRUE(std::ranges::any_of(game.tasks().payloads(SERVER_LOG_OUT_RESPONSE), endedByTheServer));
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown("btn_large")) << "the old session's end is told over the new lobby";
+    EXPECT_EQ(game.player().getCoins(), 777);
+    game.enterMachine("000");
+}
+
 // An answer of the old session that never comes holds the change only as long as the network waits for any answer:
 // then the new login goes on, and the screen is given back. What the session held behind it is lost.
 TEST(AccountChange, AnAnswerThatNeverComesHoldsTheChangeOnlyUntilTheNetworkGivesUpOnIt) {
