@@ -79,6 +79,15 @@ public:
         return PersistenceFacade::getInstance().getExternalConnector()->isLoggedWith(Platform::FACEBOOK);
     }
     bool isLocked() const { return isShown(SlotsComponentName::SCREEN_LOCK); }
+    /// Whether the device can get an account of its own. Once its own is deleted and it can't, a Disconnect leaves the
+    /// game with no account at all.
+    void reachDevice(bool reachable) {
+        network().intercept([this, reachable](const HttpRequest& request) {
+            const bool newDevice = request.url.find("generateid") != std::string::npos;
+            return TestNetwork::Verdict{newDevice && !reachable ? HttpResponse::failure("refused")
+                                                                : network().forward(request)};
+        });
+    }
     bool canChangeAccount() const { return get<CButtonExtended>("btn_fb_connect")->enabled(); }
     /// Music is the upper one.
     CSlider& musicSlider() const { return slider(0); }
@@ -309,15 +318,8 @@ TEST(PreferencesPopup, AChangeThatNothingWouldAnswerGivesTheChoiceBack) {
 
 TEST(PreferencesPopup, LeftWithoutAnyAccountItLogsInWithTheDevicesOnceClosed) {
     PreferencesGame game({.coins = 777}, LobbyWalk::Account::SOCIAL);
-    const auto reachDevice = [&](bool reachable) {
-        game.network().intercept([&game, reachable](const HttpRequest& request) {
-            const bool newDevice = request.url.find("generateid") != std::string::npos;
-            return TestNetwork::Verdict{newDevice && !reachable ? HttpResponse::failure("refused")
-                                                                : game.network().forward(request)};
-        });
-    };
     game.send(DEVICE_ID_DELETE);
-    reachDevice(false);
+    game.reachDevice(false);
     game.wait(1);
     game.openPreferences();
     game.confirmChange();
@@ -329,7 +331,7 @@ TEST(PreferencesPopup, LeftWithoutAnyAccountItLogsInWithTheDevicesOnceClosed) {
     game.tapAndSettle("btn_back");
     game.awaitOpen("btn_large");
     EXPECT_FALSE(game.isLocked());
-    reachDevice(true);
+    game.reachDevice(true);
     game.tap("btn_large");
     game.awaitNewLobby();
     EXPECT_TRUE(PersistenceFacade::getInstance().getExternalConnector()->isLogged());
@@ -710,6 +712,83 @@ TEST(AccountChange, ABonusCollectedBehindALateAnswerStaysCollectedAfterTheConnec
     EXPECT_EQ(game.player().getCoins(), before + collected);
     EXPECT_GT(game.player().getCollectBonusCompleteCountdown(), 0) << "the bonus is offered again";
     EXPECT_FALSE(game.isShown(bonus));
+}
+
+/// A social player whose device can't get an account of its own switches the music off while the session waits for a
+/// late answer, and disconnects: the game is left with no account, and the choice is given back at once. The login
+/// that follows falls back on the device's account, when the preferences close, and replaces the session.
+void switchAndDisconnectToNoAccount(PreferencesGame& game) {
+    game.send(DEVICE_ID_DELETE);
+    game.reachDevice(false);
+    game.wait(1);
+    game.openPreferences();
+    readProfileLate(game);
+    game.tap(*game.musicSlider().findByName<DisplayObject>("knob"));
+    game.wait(PopupGame::EFFECT_SECONDS);
+    game.confirmChange();
+    game.wait(1.5);
+    ASSERT_TRUE(game.canChangeAccount());
+    ASSERT_FALSE(game.isSocial());
+}
+
+// The switch must have reached the server before that login, for the social account, whether the device can be had
+// when the preferences close or only at Reload.
+TEST(AccountChange, ASwitchBehindALateAnswerReachesTheServerThoughTheDisconnectLeavesNoAccount) {
+    for (const bool reachableAtClose : {true, false}) {
+        SCOPED_TRACE(reachableAtClose ? "closed" : "reloaded");
+        PreferencesGame game({}, LobbyWalk::Account::SOCIAL);
+        const server::AccountId switchedOn = game.controls().currentAccount();
+        switchAndDisconnectToNoAccount(game);
+
+        game.reachDevice(reachableAtClose);
+        game.tapAndSettle("btn_back");
+        if (!reachableAtClose) {
+            game.awaitOpen("btn_large");
+            game.reachDevice(true);
+            game.tap("btn_large");
+        }
+        game.awaitNewLobby();
+        EXPECT_FALSE(game.isLocked());
+        EXPECT_FALSE(game.controls().player(switchedOn).music);
+        EXPECT_EQ(game.player().music(), game.controls().player().music);
+        game.enterMachine("000");
+    }
+}
+
+// The late answer tells that the server has ended the session that the player left, while the login waits for it: that
+// is no news, and the login goes on, with no Reload to ask for.
+TEST(AccountChange, ASessionLeftThatTheServerEndsWhileALoginWaitsForItIsNoNews) {
+    PreferencesGame game({}, LobbyWalk::Account::SOCIAL);
+    game.controls().addFault({.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .code = 1});
+    switchAndDisconnectToNoAccount(game);
+    game.reachDevice(true);
+    game.tapAndSettle("btn_back");
+    game.awaitNewLobby();
+    EXPECT_FALSE(game.isShown("btn_large"));
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_EQ(game.player().music(), game.controls().player().music);
+    game.enterMachine("000");
+}
+
+// The late answer tells that the server has ended the session: nothing more can be sent, so the change goes on with
+// the social account at once, and the reason is not left on the screen over the new lobby.
+TEST(AccountChange, ASessionThatTheServerEndsWhileItIsWaitedForLetsTheChangeGoOn) {
+    PreferencesGame game({.coins = 777});
+    game.openPreferences();
+    game.controls().addFault({.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .code = 1});
+    readProfileLate(game);
+    game.tasks().clear();
+    game.confirmChange();
+    game.wait(LATE_ANSWER_MS / 1000 / 2);
+    ASSERT_EQ(game.tasks().count(SERVER_LOG_IN), 0) << "the session was not waited for";
+    game.awaitNewLobby();
+    const auto endedByTheServer = [](const Value& logout) { return logout["text"] == LogoutError::outOfSync().text; };
+    ASSERT_TRUE(std::ranges::any_of(game.tasks().payloads(SERVER_LOG_OUT_RESPONSE), endedByTheServer));
+    EXPECT_TRUE(game.isSocial());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_FALSE(game.isShown("btn_large")) << "the old session's end is told over the new lobby";
+    EXPECT_EQ(game.player().getCoins(), 777);
+    game.enterMachine("000");
 }
 
 // An answer of the old session that never comes holds the change only as long as the network waits for any answer:

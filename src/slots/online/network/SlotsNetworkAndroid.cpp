@@ -39,7 +39,11 @@ SlotsNetworkAndroid::SlotsNetworkAndroid(const std::string& serverUrl, const std
         addPlugins();
     }
     on(SERVER_LOG_IN_RESPONSE, [this] { mIsLogged = true; });
-    on(SERVER_LOG_OUT_RESPONSE, [this] { mIsLogged = false; });
+    on(SERVER_LOG_OUT_RESPONSE, [this] {
+        mIsLogged = false;
+        // The attempt that made it is over, and nobody hears its answer.
+        mHeldLogin = nullptr;
+    });
     on(SERVER_SESSION_DRAIN, [this] { drainSession(); });
     listenToSocialTasks();
 }
@@ -133,9 +137,19 @@ void SlotsNetworkAndroid::send(const CommandPtr& command) {
 }
 
 void SlotsNetworkAndroid::sendFromPlugin(const CommandPtr& command) {
-    // A change of account announces no logout, but its login ends the old session: actions have nowhere to go.
-    if (dynamic_cast<const LoginGameCommand*>(command.get()))
+    if (dynamic_cast<const LoginGameCommand*>(command.get())) {
+        // The login replaces the session, which then sends nothing more. One that the player has logged out of may
+        // still hold what was done just before, as when a Disconnect left no account and the login comes only when
+        // the preferences close: it sends that first. A later login of the same attempt takes the place of this one.
+        if (!mIsLogged && !mIsSessionGivenUp && !isSessionSettled()) {
+            mHeldLogin = command;
+            drainSession();
+            return;
+        }
+        // A change of account announces no logout, but its login ends the old session: actions have nowhere to go.
         mIsLogged = false;
+        mIsSessionGivenUp = false;
+    }
     Network::send(command);
 }
 
@@ -174,9 +188,13 @@ void SlotsNetworkAndroid::updateDrain(int elapsedMs) {
     if (!settled && !mDrainLimit.advance(elapsedMs))
         return;
     mDrainLimit.stop();
-    if (!settled)
+    if (!settled) {
         PKDebug::log(PKDebug::CHANNEL_SERVER, "the session is left with actions unsent or unanswered");
+        mIsSessionGivenUp = true;
+    }
     send(SERVER_SESSION_DRAINED, {{"settled", settled}});
+    if (mHeldLogin)
+        sendFromPlugin(std::exchange(mHeldLogin, nullptr));
 }
 
 void SlotsNetworkAndroid::onMessage(const URLEvent& event) {
@@ -191,6 +209,9 @@ void SlotsNetworkAndroid::onLogout(const SessionEvent& event) {
         send(SERVER_SESSION_REPLACED);
         return;
     }
+    // The player has logged out of it, and a login waits for it: its end is no news, and that login goes on.
+    if (mHeldLogin)
+        return;
     mIsLogged = false;
     const LogoutError error = LogoutError::of(event);
     send(SERVER_LOG_OUT, {{"type", error.type}, {"text", error.text}});

@@ -18,7 +18,8 @@ class INetworkPlugin;
 class SocialRequests;
 
 /// The game's network on a device: the router, behind a gate that is open while the game account is logged in, with
-/// the plugins that connect the platforms, log the account in and verify purchases.
+/// the plugins that connect the platforms, log the account in and verify purchases. A login that would replace a
+/// session that the player has logged out of waits until that session has sent what it holds.
 class SlotsNetworkAndroid final : public ISlotsNetwork, public Network {
 public:
     /// The two texts are the start parameters "server" and "pelko_id"; the versions are read from `flashVars()`.
@@ -70,6 +71,10 @@ private:
     bool mOwesFanCheck = false;
     /// Runs while the session drains, and ends the drain when it runs out.
     Countdown mDrainLimit;
+    /// The session has been waited for as long as the network waits for any answer, and is left as it stands.
+    bool mIsSessionGivenUp = false;
+    /// A login that waits for the session that it replaces, which the player has logged out of, to send what it holds.
+    CommandPtr mHeldLogin;
     ConnectedServices mConnectedServices;
     std::vector<std::unique_ptr<INetworkPlugin>> mPlugins;
     std::unique_ptr<SocialRequests> mSocialRequests;
