@@ -3,6 +3,7 @@
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
+#include "journeys/AccountWatch.h"
 #include "journeys/FreeSpinWatch.h"
 #include "journeys/OfflineWatch.h"
 #include "journeys/ProgressWatch.h"
@@ -183,6 +184,7 @@ void Monkey::addWatches() {
             mRandom, [this](std::string line) { record(std::move(line)); },
             [this] { return balanceDifferences().empty(); }));
     mWatches.push_back(std::make_unique<ProgressWatch>());
+    mWatches.push_back(std::make_unique<AccountWatch>([this] { return mWeather.calmFor(); }));
 }
 
 Monkey::~Monkey() {

@@ -62,7 +62,9 @@ public:
 /// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
 /// what won them (`FreeSpinWatch`), the tutorial never goes back and once-only popups come once (`ProgressWatch`),
 /// and at rest the player's coins, experience and power-ups are those of the server, and every purchase paid at the
-/// store is finished there and credited once (`StoreLedger`). The shop mix's troubles are a watch too (`ShopTroubles`).
+/// store is finished there and credited once (`StoreLedger`), and what the player is shown of an account, and what
+/// an account held when the player left it, is the server's (`AccountWatch`). The shop mix's troubles are a watch too
+/// (`ShopTroubles`).
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
