@@ -51,11 +51,12 @@ MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = 
 }
 
 /// Each mix by the variable that turns it on; any of them play together.
-const std::array<std::pair<const char*, bool MonkeyOptions::*>, 4> MIXES = {{
+const std::array<std::pair<const char*, bool MonkeyOptions::*>, 5> MIXES = {{
     {"VESPRY_MONKEY_SCRATCH", &MonkeyOptions::scratchCards},
     {"VESPRY_MONKEY_SHOP", &MonkeyOptions::shop},
     {"VESPRY_MONKEY_IDLE", &MonkeyOptions::idle},
     {"VESPRY_MONKEY_OFFLINE", &MonkeyOptions::offline},
+    {"VESPRY_MONKEY_ACCOUNTS", &MonkeyOptions::accounts},
 }};
 
 double numberOf(const char* variable, double otherwise) {
@@ -88,7 +89,8 @@ std::vector<std::string> playAndReport(const MonkeyOptions& options) {
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
-// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; the mixes play together in any number;
+// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; VESPRY_MONKEY_ACCOUNTS=1 has it change
+// account often, to social accounts of every kind, while replies come late; the mixes play together in any number;
 // VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each did. Without them
 // a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
@@ -125,17 +127,29 @@ TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
     playAndReport(options);
 }
 
-// Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards and the idling.
+// Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards, the idling and the
+// changes of account.
 TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
-    MonkeyOptions options = optionsOf(40, 2);
+    MonkeyOptions options = optionsOf(118, 2);
     for (const auto& [variable, mix] : MIXES)
         options.*mix = true;
-    // With a server, which deals the scratch cards and takes the purchases.
+    // With a server, which deals the scratch cards, takes the purchases and keeps the accounts.
     options.offline = false;
     const std::vector<std::string> trace = playAndReport(options);
     EXPECT_TRUE(did(trace, "scratch row"));
     EXPECT_TRUE(did(trace, "shop: tap"));
     EXPECT_TRUE(did(trace, "idle past the interval"));
+    EXPECT_TRUE(did(trace, "accounts: tap"));
+}
+
+// Connect and Disconnect in the preferences, to social accounts that another device opened and never played, one of
+// which the server gives the guest's progress to, while replies come late and the logins' replies are lost.
+TEST(Monkey, KeepsTheRulesAcrossChangesOfAccount) {
+    MonkeyOptions options = optionsOf(26, 1.5);
+    options.accounts = true;
+    const std::vector<std::string> trace = playAndReport(options);
+    EXPECT_TRUE(did(trace, "another device opened and never played"));
+    EXPECT_TRUE(did(trace, "accounts: tap btn_fb_connect"));
 }
 
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
