@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,53 @@ TEST(Monkey, KeepsTheRulesAcrossChangesOfAccount) {
     const std::vector<std::string> trace = playAndReport(options);
     EXPECT_TRUE(did(trace, "another device opened and never played"));
     EXPECT_TRUE(did(trace, "accounts: tap btn_fb_connect"));
+}
+
+/// A seed of the accounts mix and how long it plays.
+struct AccountsSeed {
+    std::uint64_t seed;
+    double minutes;
+};
+
+void playWithTheAccountsMix(std::span<const AccountsSeed> seeds) {
+    for (const auto& [seed, minutes] : seeds) {
+        MonkeyOptions options = optionsOf(seed, minutes);
+        options.accounts = true;
+        playAndReport(options);
+    }
+}
+
+// Held back while the game reads an account that the server made anew, or whose progress it moved, into the player
+// that the device kept for that id, and reads a late answer of one account into the other's lobby.
+TEST(Monkey, DISABLED_KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
+    const AccountsSeed seeds[] = {
+        // A guest's progress went to a social account that another device had opened. At the Disconnect the player
+        // kept for the guest's account, which the server had made anew, showed the tutorial done where it had none.
+        {5076, 6},
+        // A social account seen before and never played received a guest's progress at a Connect, and its player,
+        // kept at level 1, celebrated level 2, which the guest had passed and celebrated.
+        {5031, 3},
+        // The guest's friends list came late, after a Connect, and set the social account's count of friends to 0
+        // while its list held all twelve.
+        {5122, 6},
+        // The social account's friends list came late, after a Disconnect, and the guest was shown them.
+        {5010, 10},
+    };
+    playWithTheAccountsMix(seeds);
+}
+
+// Held back while a change of account drops what the old session had not sent yet.
+TEST(Monkey, DISABLED_SendsWhatTheOldSessionHeldBeforeAChangeOfAccount) {
+    const AccountsSeed seeds[] = {
+        // The music switched off just before a Disconnect.
+        {5022, 1},
+        // The sound switched off behind a late reply, just before a Connect that moved the guest's progress to a
+        // social account that another device had opened: it went without the switch.
+        {5136, 1.5},
+        // The lobby's bonus, collected ten seconds before a Connect.
+        {5123, 4},
+    };
+    playWithTheAccountsMix(seeds);
 }
 
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
