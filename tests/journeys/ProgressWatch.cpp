@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace vespry {
@@ -70,7 +71,13 @@ std::optional<ProgressWatch::Account> ProgressWatch::account() const {
 }
 
 void ProgressWatch::onLessonMade(const std::string& group) {
-    const auto id = account();
+    // The lesson is the player's that is shown, also while a login to another account has not been answered.
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    Account shown = 0;
+    const std::string playerId = player ? player->getID() : "";
+    const bool isShown = !mOffline && !playerId.empty() &&
+                         std::from_chars(playerId.data(), playerId.data() + playerId.size(), shown).ec == std::errc();
+    const auto id = isShown ? std::optional(shown) : account();
     if (!id)
         return;
     Seen& seen = mSeen[*id];
