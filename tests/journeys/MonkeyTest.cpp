@@ -167,9 +167,9 @@ void playWithTheAccountsMix(std::span<const AccountsSeed> seeds) {
     }
 }
 
-// Held back while the game reads an account that the server made anew, or whose progress it moved, into the player
-// that the device kept for that id, and reads a late answer of one account into the other's lobby.
-TEST(Monkey, DISABLED_KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
+// These seeds found the game reading an account that the server made anew, or whose progress it moved, into the
+// player that the device kept for that id, and a late answer of one account into the other's lobby.
+TEST(Monkey, KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
     const AccountsSeed seeds[] = {
         // A guest's progress went to a social account that another device had opened. At the Disconnect the player
         // kept for the guest's account, which the server had made anew, showed the tutorial done where it had none.
@@ -186,8 +186,8 @@ TEST(Monkey, DISABLED_KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
     playWithTheAccountsMix(seeds);
 }
 
-// Held back while a change of account drops what the old session had not sent yet.
-TEST(Monkey, DISABLED_SendsWhatTheOldSessionHeldBeforeAChangeOfAccount) {
+// These seeds found a change of account dropping what the old session had not sent yet.
+TEST(Monkey, SendsWhatTheOldSessionHeldBeforeAChangeOfAccount) {
     const AccountsSeed seeds[] = {
         // The music switched off just before a Disconnect.
         {5022, 1},
