@@ -2,6 +2,7 @@
 
 #include "server/Backend.h"
 #include "server/ServerError.h"
+#include "server/social/FriendCircle.h"
 #include "server/tracking/Tracking.h"
 
 namespace vespry::server {
@@ -129,6 +130,16 @@ std::vector<StoreOrder> Controls::orders() const {
 
 std::vector<Url::Variables> Controls::trackedEvents() const {
     return mBackend.transact([](World& world) { return Tracking::events(world); });
+}
+
+std::vector<std::string> Controls::friends(AccountId account) {
+    return mBackend.transact([&](World& world) {
+        const FriendCircle circle(world, resolve(world, account));
+        std::vector<std::string> ids;
+        for (const Friendship& friendship : circle.all())
+            ids.push_back(friendship.id());
+        return ids;
+    });
 }
 
 } // namespace vespry::server

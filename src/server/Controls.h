@@ -80,6 +80,9 @@ public:
     std::vector<StoreOrder> orders() const;
     /// The query variables of the well-signed tracking events, oldest first.
     std::vector<Url::Variables> trackedEvents() const;
+    /// The ids of the account's friends, as its next request for them would find them; a guest has none. Throws a
+    /// `ServerError` when there is no such account.
+    std::vector<std::string> friends(AccountId account = CURRENT);
 
 private:
     Backend& mBackend;

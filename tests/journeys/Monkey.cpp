@@ -1,8 +1,12 @@
 #include "journeys/Monkey.h"
 
+#include "core/net/IExternalConnector.h"
+#include "core/net/platform/Platform.h"
 #include "core/notification/CNotificationTask.h"
 #include "core/popup/CPopup.h"
 #include "engine/display/Button.h"
+#include "journeys/AccountTroubles.h"
+#include "journeys/AccountWatch.h"
 #include "journeys/FreeSpinWatch.h"
 #include "journeys/OfflineWatch.h"
 #include "journeys/ProgressWatch.h"
@@ -12,6 +16,7 @@
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/online/dialogs/SimulatedDialogs.h"
+#include "slots/popups/PopupConfirmFacebook.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/shop/scratchcards/ScratchCard.h"
 #include "support/game/Balances.h"
@@ -84,18 +89,43 @@ constexpr double LONGEST_IDLE_PAST_INTERVAL = 25;
 constexpr double OUT_OF_SYNC_CHANCE = 0.01;
 constexpr char OUT_OF_SYNC_KEY = 'G';
 
-enum Action { TAP_NAMED, TAP_ANYWHERE, DRAG_NAMED, DRAG_ANYWHERE, HOLD, BACK, MINIMIZE, IDLE, KILL, SCRATCH, SHOP };
-using Weights = std::array<int, SHOP + 1>;
+enum Action {
+    TAP_NAMED,
+    TAP_ANYWHERE,
+    DRAG_NAMED,
+    DRAG_ANYWHERE,
+    HOLD,
+    BACK,
+    MINIMIZE,
+    IDLE,
+    KILL,
+    SCRATCH,
+    SHOP,
+    ACCOUNT
+};
+using Weights = std::array<int, ACCOUNT + 1>;
 /// How often each action comes, against the others.
-constexpr Weights WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0};
+constexpr Weights WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0, 0};
 /// With scratch cards: a card is rubbed, left with Back or the game killed, and so dealt again, far more often.
-constexpr Weights SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120, 0};
+constexpr Weights SCRATCH_WEIGHTS = {160, 30, 30, 12, 24, 12, 6, 27, 6, 120, 0, 0};
 /// In the shop: a purchase is begun, answered at the store, left with Back or cut short by a kill far more often.
-constexpr Weights SHOP_WEIGHTS = {100, 20, 20, 8, 16, 12, 6, 20, 5, 0, 150};
+constexpr Weights SHOP_WEIGHTS = {100, 20, 20, 8, 16, 12, 6, 20, 5, 0, 150, 0};
+/// Changing account: a change is begun, confirmed and answered at the social network.
+constexpr Weights ACCOUNT_WEIGHTS = {160, 30, 30, 12, 24, 1, 6, 27, 1, 0, 0, 40};
 /// The mixes that weigh the actions otherwise, by their switch. (The idle mix leaves the game alone before any action
 /// is drawn, and so combines with every other.)
-constexpr std::array<std::pair<bool MonkeyOptions::*, const Weights*>, 2> MIX_WEIGHTS = {
-    {{&MonkeyOptions::scratchCards, &SCRATCH_WEIGHTS}, {&MonkeyOptions::shop, &SHOP_WEIGHTS}}};
+constexpr std::array<std::pair<bool MonkeyOptions::*, const Weights*>, 3> MIX_WEIGHTS = {
+    {{&MonkeyOptions::scratchCards, &SCRATCH_WEIGHTS},
+     {&MonkeyOptions::shop, &SHOP_WEIGHTS},
+     {&MonkeyOptions::accounts, &ACCOUNT_WEIGHTS}}};
+/// In the accounts mix, while a game reply is late: how often the player hurries to change account, so that the old
+/// session still holds what was done meanwhile; and in the preferences how often a switch is flipped first, then and
+/// otherwise.
+constexpr double HURRY_CHANCE = 0.5;
+constexpr double SWITCH_CHANCE_WHILE_LATE = 0.3;
+constexpr double SWITCH_CHANCE = 0.1;
+/// Most of the social network's dialogs are accepted.
+constexpr std::array<std::string_view, 4> DIALOG_ANSWERS = {"btn_accept", "btn_accept", "btn_accept", "btn_cancel"};
 
 /// The usual weights, and for each action the weight of the mix on that departs furthest from them: so each mix's own
 /// actions, and the Back and kills it wants more of, come as often against the rest as when it plays alone, and a mix
@@ -182,7 +212,14 @@ void Monkey::addWatches() {
         mWatches.push_back(std::make_unique<ShopTroubles>(
             mRandom, [this](std::string line) { record(std::move(line)); },
             [this] { return balanceDifferences().empty(); }));
+    if (mOptions.accounts) {
+        auto troubles =
+            std::make_unique<AccountTroubles>(mRandom, [this](std::string line) { record(std::move(line)); });
+        mAccountTroubles = troubles.get();
+        mWatches.push_back(std::move(troubles));
+    }
     mWatches.push_back(std::make_unique<ProgressWatch>());
+    mWatches.push_back(std::make_unique<AccountWatch>([this] { return mWeather.calmFor(); }));
 }
 
 Monkey::~Monkey() {
@@ -352,6 +389,8 @@ void Monkey::act() {
         mGame->pressKey(OUT_OF_SYNC_KEY);
     } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
+    } else if (mAccountTroubles && mAccountTroubles->holdsALateReply() && mRandom.next() < HURRY_CHANCE) {
+        changeAccount();
     } else {
         int roll = mRandom.below(std::accumulate(mWeights.begin(), mWeights.end(), 0));
         int action = 0;
@@ -395,6 +434,9 @@ void Monkey::act() {
             break;
         case SHOP:
             shopSomething();
+            break;
+        case ACCOUNT:
+            changeAccount();
             break;
         default:
             restartGame("killed");
@@ -480,6 +522,57 @@ void Monkey::shopSomething() {
         mGame->tap(point);
         return;
     }
+    tapSomethingNamed();
+}
+
+void Monkey::changeAccount() {
+    const std::vector<const DisplayObject*> found = touchables();
+    // One of that kind within the container, drawn at random; null for none.
+    const auto pick = [&](std::string_view kind, const DisplayObject& container) -> const DisplayObject* {
+        std::vector<const DisplayObject*> targets;
+        for (const DisplayObject* object : found) {
+            if (kindOf(object->name()) == kind && object->isWithin(container))
+                targets.push_back(object);
+        }
+        return targets.empty() ? nullptr : targets[mRandom.below(static_cast<int>(targets.size()))];
+    };
+    const auto tap = [&](const DisplayObject& target) {
+        const Point point = mGame->pointOn(target);
+        record(fmt::format("accounts: tap {} ({:.0f},{:.0f})", target.name(), point.x, point.y));
+        mGame->tap(point);
+    };
+    const DisplayObject& stage = mGame->stage();
+    // The nearest step first: the social network's dialog, the confirmation, the preferences, the way to them.
+    if (const auto dialog = mGame->find(SimulatedDialogs::NAME)) {
+        const std::string_view answer = DIALOG_ANSWERS[mRandom.below(static_cast<int>(DIALOG_ANSWERS.size()))];
+        if (const DisplayObject* button = pick(answer, *dialog))
+            return tap(*button);
+    }
+    for (const DisplayObjectPtr& object : mGame->allShown()) {
+        const DisplayObject* confirm =
+            dynamic_cast<const PopupConfirmFacebook*>(object.get()) ? pick("btn_common_l", *object) : nullptr;
+        if (confirm)
+            return tap(*confirm);
+    }
+    if (const auto preferences = mGame->find(SlotsComponentName::POPUP_PREFERENCES)) {
+        const bool late = mAccountTroubles && mAccountTroubles->holdsALateReply();
+        const auto knobs = mGame->findAll(std::string(SlotsComponentName::POPUP_PREFERENCES) + "/knob");
+        if (!knobs.empty() && mRandom.next() < (late ? SWITCH_CHANCE_WHILE_LATE : SWITCH_CHANCE)) {
+            const DisplayObject& knob = *knobs[mRandom.below(static_cast<int>(knobs.size()))];
+            const DisplayObject* hit = mGame->stage().hitTest(mGame->pointOn(knob));
+            if (hit && knob.parent() && hit->isWithin(knob.parent()))
+                return tap(knob);
+        }
+        if (const DisplayObject* button = pick("btn_fb_connect", *preferences)) {
+            const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
+            if (mAccountTroubles && connector && !connector->isLoggedWith(Platform::FACEBOOK))
+                mAccountTroubles->fillInTheLoginForm();
+            return tap(*button);
+        }
+    }
+    const int state = mGame->flow().state();
+    if (const DisplayObject* way = pick(state == SlotsFlow::STATE_GAME ? "btn_back" : "btn_preferences", stage))
+        return tap(*way);
     tapSomethingNamed();
 }
 

@@ -18,6 +18,7 @@
 
 namespace vespry {
 
+class AccountTroubles;
 class CPopup;
 class DisplayObject;
 class StoreLedger;
@@ -41,6 +42,10 @@ struct MonkeyOptions {
     /// "Still there?" comes after a short while, and the monkey often leaves the game alone for longer than that,
     /// wherever it is: in a dialog, in the store, behind a lock, on a loading screen, in the tutorial.
     bool idle = false;
+    /// The monkey changes account often, by Connect and Disconnect in the preferences, to social accounts that the
+    /// device knows, that are new, or that another device opened and never played, while the network is slow now and
+    /// then and the replies to the logins are lost or late (`AccountTroubles`).
+    bool accounts = false;
     /// The game plays without a server, from its local files, and is held to the rules that need none
     /// (`OfflineWatch`): no weather, no luck forced on the server, and the out-of-sync popup's Reload asked for now
     /// and then.
@@ -62,7 +67,9 @@ public:
 /// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
 /// what won them (`FreeSpinWatch`), the tutorial never goes back and once-only popups come once (`ProgressWatch`),
 /// and at rest the player's coins, experience and power-ups are those of the server, and every purchase paid at the
-/// store is finished there and credited once (`StoreLedger`). The shop mix's troubles are a watch too (`ShopTroubles`).
+/// store is finished there and credited once (`StoreLedger`), and what the player is shown of an account, and what
+/// an account held when the player left it, is the server's (`AccountWatch`). The troubles of the shop and accounts
+/// mixes are watches too (`ShopTroubles`, `AccountTroubles`).
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -84,7 +91,7 @@ public:
 
 private:
     /// How often each kind of action comes, against the others.
-    using Weights = std::array<int, 11>;
+    using Weights = std::array<int, 12>;
 
     /// The rules and troubles of files of their own that this mix plays with.
     void addWatches();
@@ -102,6 +109,9 @@ private:
     void scratchACard();
     /// The next step of a purchase: open the shop, pick a tab or a product, answer the store.
     void shopSomething();
+    /// The next step of a change of account: to the lobby, its preferences, Connect or Disconnect, the confirmation
+    /// and the social network's dialog; in the preferences, a switch now and then.
+    void changeAccount();
     void minimizeForAWhile();
     /// Leaves the game alone past the time after which it asks "Still there?".
     void idlePastTheInterval();
@@ -142,6 +152,8 @@ private:
     std::vector<std::unique_ptr<MonkeyWatch>> mWatches;
     /// Among the watches, for the count of purchases told at rest.
     const StoreLedger* mLedger = nullptr;
+    /// Among the watches in the accounts mix, for the login form and the late replies.
+    AccountTroubles* mAccountTroubles = nullptr;
     TempDirectory mData;
     std::unique_ptr<GameDriver> mGame;
     std::int64_t mWallMs;

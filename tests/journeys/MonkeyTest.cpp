@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,12 @@ MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = 
 }
 
 /// Each mix by the variable that turns it on; any of them play together.
-const std::array<std::pair<const char*, bool MonkeyOptions::*>, 4> MIXES = {{
+const std::array<std::pair<const char*, bool MonkeyOptions::*>, 5> MIXES = {{
     {"VESPRY_MONKEY_SCRATCH", &MonkeyOptions::scratchCards},
     {"VESPRY_MONKEY_SHOP", &MonkeyOptions::shop},
     {"VESPRY_MONKEY_IDLE", &MonkeyOptions::idle},
     {"VESPRY_MONKEY_OFFLINE", &MonkeyOptions::offline},
+    {"VESPRY_MONKEY_ACCOUNTS", &MonkeyOptions::accounts},
 }};
 
 double numberOf(const char* variable, double otherwise) {
@@ -88,7 +90,8 @@ std::vector<std::string> playAndReport(const MonkeyOptions& options) {
 // each plays, for the long runs; VESPRY_MONKEY_SCRATCH=1 deals a free scratch card at every start and has it rubbed
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
-// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; the mixes play together in any number;
+// often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; VESPRY_MONKEY_ACCOUNTS=1 has it change
+// account often, to social accounts of every kind, while replies come late; the mixes play together in any number;
 // VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each did. Without them
 // a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
@@ -125,17 +128,76 @@ TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
     playAndReport(options);
 }
 
-// Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards and the idling.
+// Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards, the idling and the
+// changes of account.
 TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
-    MonkeyOptions options = optionsOf(40, 2);
+    MonkeyOptions options = optionsOf(118, 2);
     for (const auto& [variable, mix] : MIXES)
         options.*mix = true;
-    // With a server, which deals the scratch cards and takes the purchases.
+    // With a server, which deals the scratch cards, takes the purchases and keeps the accounts.
     options.offline = false;
     const std::vector<std::string> trace = playAndReport(options);
     EXPECT_TRUE(did(trace, "scratch row"));
     EXPECT_TRUE(did(trace, "shop: tap"));
     EXPECT_TRUE(did(trace, "idle past the interval"));
+    EXPECT_TRUE(did(trace, "accounts: tap"));
+}
+
+// Connect and Disconnect in the preferences, to social accounts that another device opened and never played, one of
+// which the server gives the guest's progress to, while replies come late and the logins' replies are lost.
+TEST(Monkey, KeepsTheRulesAcrossChangesOfAccount) {
+    MonkeyOptions options = optionsOf(26, 1.5);
+    options.accounts = true;
+    const std::vector<std::string> trace = playAndReport(options);
+    EXPECT_TRUE(did(trace, "another device opened and never played"));
+    EXPECT_TRUE(did(trace, "accounts: tap btn_fb_connect"));
+}
+
+/// A seed of the accounts mix and how long it plays.
+struct AccountsSeed {
+    std::uint64_t seed;
+    double minutes;
+};
+
+void playWithTheAccountsMix(std::span<const AccountsSeed> seeds) {
+    for (const auto& [seed, minutes] : seeds) {
+        MonkeyOptions options = optionsOf(seed, minutes);
+        options.accounts = true;
+        playAndReport(options);
+    }
+}
+
+// These seeds found the game reading an account that the server made anew, or whose progress it moved, into the
+// player that the device kept for that id, and a late answer of one account into the other's lobby.
+TEST(Monkey, KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
+    const AccountsSeed seeds[] = {
+        // A guest's progress went to a social account that another device had opened. At the Disconnect the player
+        // kept for the guest's account, which the server had made anew, showed the tutorial done where it had none.
+        {5076, 6},
+        // A social account seen before and never played received a guest's progress at a Connect, and its player,
+        // kept at level 1, celebrated level 2, which the guest had passed and celebrated.
+        {5031, 3},
+        // The guest's friends list came late, after a Connect, and set the social account's count of friends to 0
+        // while its list held all twelve.
+        {5122, 6},
+        // The social account's friends list came late, after a Disconnect, and the guest was shown them.
+        {5010, 10},
+    };
+    playWithTheAccountsMix(seeds);
+}
+
+// These seeds found a change of account dropping what the old session had not sent yet.
+TEST(Monkey, SendsWhatTheOldSessionHeldBeforeAChangeOfAccount) {
+    const AccountsSeed seeds[] = {
+        // The music switched off just before a Disconnect.
+        {5022, 1},
+        // The sound switched off behind a late reply, just before a Connect that moved the guest's progress to a
+        // social account that another device had opened: it went without the switch.
+        {5136, 1.5},
+        // The lobby's bonus, collected ten seconds before a Connect.
+        {5123, 4},
+    };
+    playWithTheAccountsMix(seeds);
 }
 
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:

@@ -7,12 +7,14 @@
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/popups/notices/PopupRateUs.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "slots/rules/MachineDefinition.h"
 #include "support/game/GameDriver.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace vespry {
@@ -31,6 +33,13 @@ int orderOf(const std::string& group) {
     return static_cast<int>(std::ranges::find(LESSONS, group) - LESSONS.begin());
 }
 
+/// An announcement of a machine that the player's level unlocks, rather than friends or a purchase.
+bool unlocksByLevel(Task task, const ProfilePlayer& player) {
+    const ProfilePlayer::MachinePtr& machine = player.getLobbySelectedMachine();
+    return task == PROFILE_MACHINE_UNLOCKED && machine &&
+           machine->hasUnlockCondition(MachineDefinition::UNLOCK_CONDITION_LEVEL);
+}
+
 } // namespace
 
 void ProgressWatch::prepare(GameOptions& options) {
@@ -41,6 +50,7 @@ void ProgressWatch::attach(GameDriver& game) {
     mGame = &game;
     // The device forgets all of it when the game starts again: only what the server keeps would stay.
     mSeen.clear();
+    mHolders.clear();
     auto& makeRunner = Factories::getInstance().tutorialRunner;
     makeRunner = [this, make = makeRunner](const std::string& group) {
         onLessonMade(group);
@@ -61,7 +71,13 @@ std::optional<ProgressWatch::Account> ProgressWatch::account() const {
 }
 
 void ProgressWatch::onLessonMade(const std::string& group) {
-    const auto id = account();
+    // The lesson is the player's that is shown, also while a login to another account has not been answered.
+    const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+    Account shown = 0;
+    const std::string playerId = player ? player->getID() : "";
+    const bool isShown = !mOffline && !playerId.empty() &&
+                         std::from_chars(playerId.data(), playerId.data() + playerId.size(), shown).ec == std::errc();
+    const auto id = isShown ? std::optional(shown) : account();
     if (!id)
         return;
     Seen& seen = mSeen[*id];
@@ -76,7 +92,7 @@ void ProgressWatch::onLessonMade(const std::string& group) {
 void ProgressWatch::onTask(Task task, const CNotificationData* data) {
     const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
     const auto id = account();
-    if (task == CNotificationTask::SERVER_LOG_IN_RESPONSE && id)
+    if (task == CNotificationTask::SERVER_LOG_IN_RESPONSE && id && !mOffline)
         forgetMovedProgress(*id);
     // Until the player of the current account has been read.
     if (!player || !id || (!mOffline && player->getID() != std::to_string(*id)))
@@ -92,6 +108,24 @@ void ProgressWatch::onTask(Task task, const CNotificationData* data) {
     seen.tutorialDone = player->mTutorialComplete;
 }
 
+void ProgressWatch::forgetMovedProgress(Account account) {
+    // A login may find in the account a progress that the server moved there from another, or a new one in place of
+    // the one it moved away: that is another player, whose tutorial and once-only popups are still to come.
+    const auto known = mSeen.find(account);
+    if (known == mSeen.end() || known->second.level == 0)
+        return;
+    Seen& seen = known->second;
+    const std::int64_t made = mGame->controls().player(account).createdAt;
+    if (std::exchange(seen.createdAtLogin, made) == made)
+        return;
+    // What rose with the level stays, for the level's own rules.
+    seen = {.level = seen.level,
+            .createdAt = seen.createdAt,
+            .createdAtLogin = made,
+            .inheritedLevel = seen.inheritedLevel,
+            .inheritedFrom = seen.inheritedFrom};
+}
+
 void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
     const ProfilePlayer& player = *PersistenceFacade::getInstance().getProfilePlayer();
     const bool announced = task == PROFILE_XP_LEVEL_UP;
@@ -103,25 +137,36 @@ void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
     const int before = std::exchange(seen.level, level);
     // Offline no account is ever made anew.
     const auto createdAt = [&] { return mOffline ? 0 : mGame->controls().player(account).createdAt; };
-    if (before == 0) {
-        seen.createdAt = createdAt();
-        return;
+    if (level > before) {
+        const std::int64_t made = createdAt();
+        if (before == 0)
+            seen.createdAt = seen.createdAtLogin = made;
+        const auto elsewhere = reachedElsewhere(made, account, level);
+        seen.inheritedLevel = elsewhere ? level : 0;
+        seen.inheritedFrom = elsewhere.value_or(0);
     }
-    if (level <= before || announced || booked || !seen.tutorialDone || !player.mTutorialComplete)
+    if ((announced || unlocksByLevel(task, player)) && level == seen.inheritedLevel) {
+        breakWith(fmt::format("{} at level {}, which the account's progress had reached in account {} before the "
+                              "server moved it here",
+                              announced ? "a level-up was announced" : "a machine was announced unlocked", level,
+                              seen.inheritedFrom));
+    }
+    if (before == 0 || level <= before || announced || booked || !seen.tutorialDone || !player.mTutorialComplete ||
+        seen.inheritedLevel == level)
         return;
     const std::int64_t made = createdAt();
     if (std::exchange(seen.createdAt, made) == made)
         breakWith(fmt::format("level {} was reached with no announcement", level));
 }
 
-void ProgressWatch::forgetMovedProgress(Account account) {
-    // A login may find in the account a progress that the server moved there from another, or a new one in place of
-    // the one it moved away: that is another player, whose tutorial and once-only popups are still to come.
-    Seen& seen = mSeen[account];
-    const std::int64_t made = mOffline ? 0 : mGame->controls().player(account).createdAt;
-    if (seen.createdAt != 0 && seen.createdAt != made)
-        seen = Seen{};
-    seen.createdAt = made;
+std::optional<ProgressWatch::Account> ProgressWatch::reachedElsewhere(std::int64_t createdAt, Account account,
+                                                                      int level) {
+    Holder& holder = mHolders[createdAt];
+    if (level > holder.level) {
+        holder = {account, level};
+        return std::nullopt;
+    }
+    return holder.account != account ? std::optional(holder.account) : std::nullopt;
 }
 
 void ProgressWatch::breakWith(std::string what) {

@@ -1,14 +1,17 @@
 #include "journeys/ProgressWatch.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
+#include "support/game/MachineSeat.h"
 #include "support/game/MovedProgress.h"
 #include "support/game/NewPlayer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -154,6 +157,38 @@ TEST(ProgressWatch, TellsEachRuleThatTheGameBreaks) {
         MachineGame game(MACHINE, {.coins = 50000});
         EXPECT_THAT(watched(game, [&] { each.breakIt(game); }), testing::Optional(testing::HasSubstr(each.told)));
     }
+}
+
+// A guest passes a level and connects a social account that the device had seen and that was never played; the server
+// moves the guest's progress to it. That level was passed in play as the guest, and an announcement of it on the
+// social account is told, whether the game makes it on its own or, as here at the end, by hand.
+TEST(ProgressWatch, TellsALevelAnnouncedThatCameWithAnotherAccountsProgress) {
+    GameDriver game(LobbyWalk::skippingGreetings({}));
+    ProgressWatch watch;
+    watch.attach(game);
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    game.controls().editPlayer([](server::Player& player) { player.tutorialCompleted = false; });
+    LobbyWalk::changeAccount(game);
+    const std::string guest = game.player().getID();
+    const std::int64_t xp = game.controls().xpOfLevel(2) - 1;
+    game.controls().editPlayer([xp](server::Player& player) { player.xp = xp; });
+    LobbyWalk::play(game, MACHINE);
+    MachineSeat(game).startSpin();
+    game.waitForPopup(SlotsComponentName::POPUP_LEVEL_UP, LOADING_SECONDS);
+    game.tap(fmt::format("{}/Skip", SlotsComponentName::POPUP_LEVEL_UP));
+    game.waitUntilGone(SlotsComponentName::POPUP_LEVEL_UP);
+    game.goTo(SlotsFlow::STATE_MENU);
+    ASSERT_EQ(watch.takeBroken(), std::nullopt) << "passed by the guest";
+
+    LobbyWalk::changeAccount(game);
+    ASSERT_NE(game.player().getID(), guest);
+    ASSERT_EQ(game.player().getXPLevel(), 2);
+    game.send(PROFILE_XP_LEVEL_UP);
+    game.wait(SETTLING_SECONDS);
+    EXPECT_THAT(
+        watch.takeBroken(),
+        testing::Optional(testing::HasSubstr(fmt::format(
+            "a level-up was announced at level 2, which the account's progress had reached in account {}", guest))));
 }
 
 } // namespace

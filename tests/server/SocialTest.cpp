@@ -75,13 +75,20 @@ TEST_F(SocialTest, DialogsAndLikesAnswerAsTheClientExpects) {
     EXPECT_EQ(client.get("blank.html").status, 200);
 }
 
+// The test controls name the same friends as the lists that the account asks for.
 TEST_F(SocialTest, AUserHasFriendsOfEveryKindAndAGuestNone) {
     const auto lists = {"confirmed", "nonNeighbours", "pending", "inconming", "nonPlayingFriends"};
-    for (const char* list : lists)
-        EXPECT_THAT(friendsIn(list), Not(IsEmpty())) << list;
+    std::vector<std::string> listed;
+    for (const char* list : lists) {
+        const std::vector<std::string> friends = friendsIn(list);
+        EXPECT_THAT(friends, Not(IsEmpty())) << list;
+        listed.insert(listed.end(), friends.begin(), friends.end());
+    }
+    EXPECT_THAT(controls().friends(std::stoll(client.uid)), testing::UnorderedElementsAreArray(listed));
     client.join(client.newDevice());
     for (const char* list : lists)
         EXPECT_THAT(friendsIn(list), IsEmpty()) << list;
+    EXPECT_THAT(controls().friends(std::stoll(client.uid)), IsEmpty());
     EXPECT_THAT(inbox("gifts"), IsEmpty());
     EXPECT_EQ(client.call("api/neighbour/accept", {{"senderPlatformId", "elsie"}}).status, 404);
 }

@@ -62,6 +62,26 @@ std::vector<ServiceDialog::Person> recipientsAmong(const ValueList& friends, con
 
 } // namespace
 
+void LocalSocialSdk::fillInLoginForm(const std::optional<User>& user) {
+    keys().remove(KEY_TOKEN);
+    if (!user) {
+        for (const char* key : {KEY_USER, KEY_SECRET, KEY_NAME})
+            keys().remove(key);
+        return;
+    }
+    keys().set(KEY_USER, user->uid);
+    keys().set(KEY_SECRET, user->secret);
+    keys().set(KEY_NAME, user->name);
+}
+
+std::optional<LocalSocialSdk::User> LocalSocialSdk::userInLoginForm() {
+    const auto uid = keys().get(KEY_USER);
+    const auto secret = keys().get(KEY_SECRET);
+    if (!uid || !secret)
+        return std::nullopt;
+    return User{*uid, *secret, keys().get(KEY_NAME).value_or("")};
+}
+
 LocalSocialSdk::LocalSocialSdk(std::string serverUrl, std::shared_ptr<ServiceDialogs> dialogs)
     : mServerUrl(std::move(serverUrl)), mDialogs(std::move(dialogs)) {}
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,19 @@ namespace vespry {
 /// login signs a user up; the key store remembers that user for good, and the login until the next logout.
 class LocalSocialSdk : public SocialSdk {
 public:
+    /// A user of the network, as its login form takes one.
+    struct User {
+        std::string uid;
+        std::string secret;
+        std::string name;
+    };
+
+    /// Fills the login form in, as a player who types another user's name and secret into it: the next login logs
+    /// that user in, and an empty form signs a new one up. Only while nobody is logged in, as the form shows only then.
+    static void fillInLoginForm(const std::optional<User>& user);
+    /// Whom the form holds; none before the first login.
+    static std::optional<User> userInLoginForm();
+
     /// `serverUrl` is the game server's base address.
     LocalSocialSdk(std::string serverUrl, std::shared_ptr<ServiceDialogs> dialogs);
 

@@ -136,6 +136,30 @@ TEST(SocialLogin, AGuestsProgressIsTransferredOnlyToASocialAccountThatWasNeverPl
     EXPECT_EQ(game.network().requestsTo("social/signup").size(), 1u);
 }
 
+// The form logs in whomever it holds, as a player who types in another user's name and secret; an empty one signs a
+// new user up, whose account the guest's becomes.
+TEST(SocialLogin, TheLoginFormLogsInTheUserTypedIntoIt) {
+    SocialGame game({.coins = 100});
+    game.enterLobby();
+    game.switchToSocial();
+    const auto first = LocalSocialSdk::userInLoginForm();
+    ASSERT_TRUE(first);
+    const std::string firstAccount = game.player().getID();
+
+    game.switchToGuest();
+    LocalSocialSdk::fillInLoginForm(std::nullopt);
+    game.switchToSocial();
+    ASSERT_TRUE(game.isSocial());
+    EXPECT_NE(LocalSocialSdk::userInLoginForm()->uid, first->uid);
+    EXPECT_NE(game.player().getID(), firstAccount);
+
+    game.switchToGuest();
+    LocalSocialSdk::fillInLoginForm(first);
+    game.switchToSocial();
+    EXPECT_EQ(game.player().getID(), firstAccount);
+    EXPECT_EQ(game.network().requestsTo("social/signup").size(), 2u);
+}
+
 TEST(SocialDialogs, RequestsPostsAndLikesReachTheSimulatedNetwork) {
     SocialGame game({.language = "de"});
     game.enterLobby();
