@@ -18,6 +18,10 @@ void require(bool condition, const std::string& complaint) {
         throw std::invalid_argument(complaint);
 }
 
+void requireAppUserId(const Text& appUserId) {
+    require(appUserId.has_value(), "App_uid cannot be null");
+}
+
 } // namespace
 
 MetricsService::MetricsService(const std::string& platform, const std::string& environment, int appId,
@@ -25,7 +29,7 @@ MetricsService::MetricsService(const std::string& platform, const std::string& e
     require(PLATFORM::isValid(platform), platform + " is not a valid platform value");
     require(ENVIRONMENTS::isValid(environment),
             environment + " is not a valid environment value: DEV == 0, STAGE == 1, PRODUCTION == 2");
-    require(appUserId.has_value(), "App_uid cannot be null");
+    requireAppUserId(appUserId);
     require(locale.has_value(), "Locale cannot be null");
 
     const bool firstStart = AppInstalledService::sendAppInstalledNotification();
@@ -39,6 +43,11 @@ MetricsService::MetricsService(const std::string& platform, const std::string& e
     mSender = std::make_unique<SendingService>(mDefaults.p_id, mDefaults.p_uid, addresses);
     if (firstStart)
         trackLevelEvent(TYPE::APP_INSTALLED, LABEL::INSTALLED);
+}
+
+void MetricsService::setAppUserId(const Text& appUserId) {
+    requireAppUserId(appUserId);
+    mDefaults.app_uid = *appUserId;
 }
 
 void MetricsService::trackLevelEvent(Text type, Text label, std::vector<Pair> extras) {

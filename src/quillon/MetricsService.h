@@ -18,6 +18,9 @@ public:
                    const Text& locale, const ServiceAddresses& addresses);
 
     const std::string& retrieveUserID() const { return mDefaults.p_uid; }
+    /// Files the events tracked from now on under another player of the game, as after a change of account. Those
+    /// tracked before keep the player who played them, however long they wait to be sent. Throws for a missing id.
+    void setAppUserId(const Text& appUserId);
 
     void trackLevelEvent(Text type, Text label, std::vector<Pair> extras = {});
     void trackEconomyEvent(Text type, Text label, std::vector<Pair> extras = {});

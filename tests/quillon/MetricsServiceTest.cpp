@@ -139,6 +139,19 @@ TEST_F(MetricsServiceTest, HoldsRecordsBackWhileTheServiceIsOutOfReach) {
     EXPECT_THAT(sent("type"), ElementsAre("App Installed", "held", "next"));
 }
 
+// The game's player changes, as at a login to another account, while records still wait for the key: each goes out
+// under the player who played it.
+TEST_F(MetricsServiceTest, ARecordKeepsItsPlayerAcrossAChangeOfPlayer) {
+    start();
+    track("before");
+    service->setAppUserId("43");
+    track("after");
+
+    EXPECT_THAT(sent("type"), ElementsAre("App Installed", "before", "after"));
+    EXPECT_THAT(sent("app_uid"), ElementsAre("42", "42", "43"));
+    EXPECT_THROW(service->setAppUserId(std::nullopt), std::invalid_argument);
+}
+
 TEST_F(MetricsServiceTest, RefusesABadConfiguration) {
     EXPECT_THROW(MetricsService("android", "1", 17, "42", "en", ADDRESSES), std::invalid_argument);
     EXPECT_THROW(MetricsService("Iphone", "3", 17, "42", "en", ADDRESSES), std::invalid_argument);

@@ -14,6 +14,8 @@ public:
     void init(const std::string& platform, int environment, int appId, const MetricText& userId,
               const MetricText& locale);
     const std::string& getCRMUserID() const { return mService.value().retrieveUserID(); }
+    /// The player of the game whom the events from now on belong to.
+    void setUserId(const MetricText& userId) { mService.value().setAppUserId(userId); }
 
     void wcrmTrackSessionStarted() override;
     void wcrmTrackEconomy(const MetricText& type, const MetricText& label, const MetricText& product,

@@ -110,8 +110,13 @@ void PKMetrics::startSession(const CTrackingNotificationData& data) {
 void PKMetrics::startCRMSession(const CTrackingNotificationData& data) {
     PKDebug::log(CHANNEL_TRACK, "Starting session with CRM: {}, {}, {}", data.appTrackingID(), data.appVersion(),
                  data.userID());
-    if (mCRM)
+    if (mCRM) {
+        // The back-end stays, with the events that it still holds, each under the player who played it; what comes
+        // from now on is the new login's. The page of a browser build knows its player by itself.
+        if (auto* mobile = dynamic_cast<CRMAirQuillon*>(mCRM.get()))
+            mobile->setUserId(data.userID.optional());
         return;
+    }
     if (!mCRMDevice) {
         throw std::logic_error("CRM Metrics: Trying to start session in CRM without having defined the CRMDevice to be "
                                "used. Please do it via the setCRMDeviceType() method.");

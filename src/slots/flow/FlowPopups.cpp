@@ -11,6 +11,7 @@
 #include "slots/flow/Factories.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -66,8 +67,9 @@ void FlowPopups::showForcedLogout(const CNotificationData& logout) {
         else
             mWaitingLogout = asked;
     }
-    // The lock of an earlier Reload lies above the popups and would swallow their touches.
-    mFlow.send(SCREEN_LOCK_HIDE);
+    // The lock lies above the popups and would swallow their touches: that of an earlier Reload, and any other, since
+    // with the session lost no request behind it is answered.
+    ScreenLockHolder::hide(mFlow, ScreenLockHolder::EVERY);
 }
 
 void FlowPopups::update() {
@@ -113,7 +115,7 @@ void FlowPopups::onReload(CPopup& popup) {
     }
     mFlow.markRulesDirty();
     if (Config::COMMUNICATION_WITH_SERVER) {
-        mFlow.send(SCREEN_LOCK_SHOW);
+        ScreenLockHolder::show(mFlow, ScreenLockHolder::RELOAD);
         mFlow.send(SERVER_LOG_IN_RETRY);
     } else {
         mFlow.send(FLOW_CHANGE_STATE, {{"state", SlotsFlow::STATE_MENU}});
@@ -123,7 +125,7 @@ void FlowPopups::onReload(CPopup& popup) {
 void FlowPopups::dismissForcedLogout() {
     if (!mPopupOoS && !std::exchange(mWaitingLogout, std::nullopt))
         return;
-    mFlow.send(SCREEN_LOCK_HIDE);
+    ScreenLockHolder::hide(mFlow, ScreenLockHolder::RELOAD);
     mFlow.unpause();
     // As a rule its button has closed it already, and closing again would leave it half closed for good.
     if (mPopupOoS && mPopupOoS->getState() < CPopup::STATE_CLOSING)

@@ -7,7 +7,7 @@ class IScreenLock {
 public:
     virtual ~IScreenLock() = default;
 
-    /// Whether the last request was to show the lock, even while it still fades in or out.
+    /// Whether anybody holds the lock, even while it still fades in or out.
     virtual bool isScreenLocked() const = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "slots/flow/IScreenLock.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/UIConstants.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -252,7 +253,7 @@ bool SlotsFlow::isScreenLocked() const {
 }
 
 void SlotsFlow::onPurchasesRestored() {
-    send(SCREEN_LOCK_HIDE);
+    ScreenLockHolder::hide(*this, ScreenLockHolder::RESTORE);
     // The new lobby's profile is read from the server, and without a session it would wait on the loading screen for
     // good. A player who has lost the session keeps this lobby: the login that ends the loss rebuilds it anyway.
     if (mStateCurrent == STATE_MENU && connector() && connector()->isLogged())

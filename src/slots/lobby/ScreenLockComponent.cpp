@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Quad.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyShared.h"
 #include "slots/notification/SlotsNotificationTask.h"
@@ -11,8 +12,8 @@
 namespace vespry {
 
 ScreenLockComponent::ScreenLockComponent() : CDrawable(SlotsComponentName::SCREEN_LOCK) {
-    on(SlotsNotificationTask::SCREEN_LOCK_SHOW, [this] { show(); });
-    on(SlotsNotificationTask::SCREEN_LOCK_HIDE, [this] { hide(); });
+    on(SlotsNotificationTask::SCREEN_LOCK_SHOW, &ScreenLockComponent::hold);
+    on(SlotsNotificationTask::SCREEN_LOCK_HIDE, &ScreenLockComponent::release);
 }
 
 void ScreenLockComponent::extendedInit() {
@@ -50,16 +51,33 @@ void ScreenLockComponent::resize() {
     mScreenLockAlpha->setSize(layers.getStageWidth() + OVERHANG, layers.getStageHeight() + OVERHANG);
 }
 
-void ScreenLockComponent::show() {
-    if (std::exchange(mShown, true))
+void ScreenLockComponent::hold(const CNotificationData& request) {
+    const std::string holder = request[ScreenLockHolder::KEY].toText();
+    if (std::ranges::find(mHolders, holder) != mHolders.end())
         return;
+    mHolders.push_back(holder);
+    if (mHolders.size() == 1)
+        show();
+}
+
+void ScreenLockComponent::release(const CNotificationData& request) {
+    const std::string holder = request[ScreenLockHolder::KEY].toText();
+    const bool wasHeld = !mHolders.empty();
+    if (holder == ScreenLockHolder::EVERY)
+        mHolders.clear();
+    else
+        std::erase(mHolders, holder);
+    if (wasHeld && mHolders.empty())
+        hide();
+}
+
+void ScreenLockComponent::show() {
     mScreenLockContainer->setVisible(true);
     fadeTo(1);
 }
 
 void ScreenLockComponent::hide() {
-    if (std::exchange(mShown, false))
-        fadeTo(0).onComplete(mScreenLockContainer->lifetime(), [this] { mScreenLockContainer->setVisible(false); });
+    fadeTo(0).onComplete(mScreenLockContainer->lifetime(), [this] { mScreenLockContainer->setVisible(false); });
 }
 
 Tween& ScreenLockComponent::fadeTo(double alpha) {
@@ -73,7 +91,7 @@ void ScreenLockComponent::extendedUnbuild() {
     releaseCanvas();
     mScreenLockAlpha = nullptr;
     mScreenLockContainer = nullptr;
-    mShown = false;
+    mHolders.clear();
 }
 
 } // namespace vespry

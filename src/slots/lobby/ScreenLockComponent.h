@@ -5,14 +5,16 @@
 #include "slots/flow/IScreenLock.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vespry {
 
 class Quad;
 class Tween;
 
-/// Dims everything, popups included, and swallows every touch while a request is under way. It keeps no count of who
-/// asked: the last `SCREEN_LOCK_SHOW` or `SCREEN_LOCK_HIDE` wins.
+/// Dims everything, popups included, and swallows every touch while a request is under way. It stays while any of its
+/// holders waits (`ScreenLockHolder`); for each holder the last `SCREEN_LOCK_SHOW` or `SCREEN_LOCK_HIDE` wins.
 class ScreenLockComponent final : public CDrawable, public IScreenLock {
 public:
     static constexpr double BG_ALPHA = 0.45;
@@ -21,7 +23,7 @@ public:
     ScreenLockComponent();
 
     TokenList getTokenList() override;
-    bool isScreenLocked() const override { return mShown; }
+    bool isScreenLocked() const override { return !mHolders.empty(); }
 
 protected:
     void extendedInit() override;
@@ -31,6 +33,8 @@ protected:
 
 private:
     void buildOverlay();
+    void hold(const CNotificationData& request);
+    void release(const CNotificationData& request);
     void show();
     void hide();
     Tween& fadeTo(double alpha);
@@ -38,7 +42,7 @@ private:
     LoadingIcon mLoadingIcon;
     std::shared_ptr<Quad> mScreenLockAlpha;
     std::shared_ptr<Sprite> mScreenLockContainer;
-    bool mShown = false;
+    std::vector<std::string> mHolders;
 };
 
 } // namespace vespry

@@ -6,6 +6,7 @@
 #include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/popups/FooterButton.h"
 #include "texts/lobby.h"
@@ -34,7 +35,7 @@ void PopupSocialConnect::build() {
 
 void PopupSocialConnect::onConnect() {
     enableButtons(false);
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::ACCOUNT_CHANGE);
     send(PLATFORM_CONNECT, {{"service", Platform::FACEBOOK}, {"connect", true}});
 }
 

@@ -8,6 +8,7 @@
 #include "core/utils/CTextMng.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/Profile.h"
 #include "slots/rules/SettingsDef.h"
@@ -105,12 +106,12 @@ std::vector<std::shared_ptr<Profile>> PopupSocialTabFriends::precomputeFriends()
 
 void PopupSocialTabFriends::onInviteFriendsTouch() {
     send(SOCIAL_INVITE_FRIENDS);
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
 }
 
 void PopupSocialTabFriends::onInviteTouch(const Profile& profile) {
     send(SOCIAL_INVITE_FRIENDS, {{"to", profile.getID()}, {"platform", profile.mPlatform}});
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
 }
 
 void PopupSocialTabFriends::onFriendsInvited(const CNotificationData& data) {

@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "slots/flow/GameConstants.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsStringUtils.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/rules/GiftDefinitionMng.h"
@@ -76,11 +77,11 @@ void PopupSocialTabGifts::addSendButton(Sprite& parent, CLayoutComposer& layout,
 void PopupSocialTabGifts::onSendButton(const std::string& sku) {
     mLastGiftSelected = sku;
     send(SOCIAL_REQUEST_GIFT_WHITELIST, {{"sku", sku}});
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
 }
 
 void PopupSocialTabGifts::onWhitelist(const CNotificationData& data) {
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
     send(SOCIAL_REQUEST_GIFT_SEND, {{"list", data["list"]}, {"whitelist", data["list"]}, {"sku", mLastGiftSelected}});
 }
 

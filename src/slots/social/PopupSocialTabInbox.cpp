@@ -12,6 +12,7 @@
 #include "engine/text/TextField.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/PopupTabs.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/rules/GiftDefinitionMng.h"
 #include "slots/social/Portrait.h"
@@ -155,7 +156,7 @@ void PopupSocialTabInbox::onGiftAccepted(const CNotificationData& data) {
         if (const auto row = mScrollableContainer->getRequestContainer(requestId))
             offerGiftBack(*row, *gift);
     }
-    send(SCREEN_LOCK_HIDE);
+    ScreenLockHolder::hide(*this, ScreenLockHolder::SOCIAL);
 }
 
 void PopupSocialTabInbox::buildGraphics() {
@@ -166,7 +167,7 @@ void PopupSocialTabInbox::buildGraphics() {
         addPlaceholder("no_requests", "icon_friends_smiling", TID_GEN_NOT_FRIEND_REQUEST_TITLE,
                        TID_GEN_NOT_FRIEND_REQUEST_BODY, TID_GEN_BUTTON_ADD_FRIENDS, [this] {
                            send(SOCIAL_INVITE_FRIENDS);
-                           send(SCREEN_LOCK_SHOW);
+                           ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
                        });
     }
 
@@ -184,7 +185,7 @@ void PopupSocialTabInbox::buildGraphics() {
 void PopupSocialTabInbox::addFriendRow(const InboxRequest& invitation) {
     const auto onAccept = [this, invitation] {
         answerFriend(SOCIAL_ACCEPT_NEIGHBOUR, invitation);
-        send(SCREEN_LOCK_SHOW);
+        ScreenLockHolder::show(*this, ScreenLockHolder::SOCIAL);
     };
     const auto onIgnore = [this, invitation] { answerFriend(SOCIAL_IGNORE_NEIGHBOUR, invitation); };
 

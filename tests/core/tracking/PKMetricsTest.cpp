@@ -106,21 +106,25 @@ protected:
     Metrics metrics;
 };
 
-TEST_F(PKMetricsTest, GroupChoosesTheCallAndTheFirstSessionKeepsItsUser) {
+// A later session, as a login to another account starts, keeps the back-end and names its own player: what was
+// tracked before it stays the player's who played it.
+TEST_F(PKMetricsTest, GroupChoosesTheCallAndEachSessionNamesItsUser) {
     track("Game", "too early");
     startSession(PKMetrics::METRICS_CRM);
+    track("Economy", "Spend");
     startSession(PKMetrics::METRICS_CRM, "17", "someone else");
 
-    track("Economy", "Spend");
     track("LevelUp", "ignored");
     track("", "Other");
 
     const std::string currencies = "product=null&product_detail=null&game_currency_delta=0&game_currency_balance=2"
                                    "&paid_currency_delta=-20&paid_currency_balance=500&real_currency_delta=0";
-    EXPECT_THAT(trackingEvents(),
-                ElementsAre(AllOf(HasSubstr("app_id=17&app_uid=42&env=1"), EndsWith("reqwest_0&" + currencies)),
-                            AllOf(HasSubstr("type=Level%20Up&user_action=9"), EndsWith("&value=9")),
-                            AllOf(HasSubstr("group=Custom&type=Other"), EndsWith("&value=1&" + currencies))));
+    const std::string later = "app_id=17&app_uid=someone%20else&env=1";
+    EXPECT_THAT(
+        trackingEvents(),
+        ElementsAre(AllOf(HasSubstr("app_id=17&app_uid=42&env=1"), EndsWith("reqwest_0&" + currencies)),
+                    AllOf(HasSubstr(later), HasSubstr("type=Level%20Up&user_action=9"), EndsWith("&value=9")),
+                    AllOf(HasSubstr(later), HasSubstr("group=Custom&type=Other"), EndsWith("&value=1&" + currencies))));
 }
 
 TEST_F(PKMetricsTest, EventWithoutServicesFollowsItsLastBinding) {

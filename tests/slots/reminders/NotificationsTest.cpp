@@ -160,6 +160,8 @@ TEST(DeviceReminders, OneThePlayerActedOnIsCancelledAndADeviceWithoutThemGetsNon
             };
         }});
         game.enterLobby();
+        // Those that the login put in place are the account's own.
+        const auto byLogin = static_cast<std::ptrdiff_t>(calls.size());
         game.send(PROFILE_COLLECT_BONUS_COLLECT);
         game.send(SERVER_SCRATCHCARD_CONSUME_REQUEST);
         ASSERT_NE(device, nullptr);
@@ -168,7 +170,8 @@ TEST(DeviceReminders, OneThePlayerActedOnIsCancelledAndADeviceWithoutThemGetsNon
         device->actedOn.emit(card);
 
         if (supported)
-            EXPECT_THAT(calls, ElementsAre("schedule " + bonus, "schedule " + card, "cancel " + card));
+            EXPECT_THAT(std::vector(calls.begin() + byLogin, calls.end()),
+                        ElementsAre("schedule " + bonus, "schedule " + card, "cancel " + card));
         else
             EXPECT_THAT(calls, testing::IsEmpty());
     }

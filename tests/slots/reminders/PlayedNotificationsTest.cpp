@@ -9,6 +9,7 @@
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/SettingsDef.h"
+#include "support/TempDirectory.h"
 #include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
 
@@ -63,6 +64,12 @@ int spinsUntilANotification(MachineGame& game) {
             return spins;
     }
     throw std::runtime_error("no notification came");
+}
+
+/// The device's pending reminders, by code.
+Value pendingReminders(GameDriver& game) {
+    return Json::parse(game.runtime().storage().read(LocalDeviceNotifications::FILE_NAME).value_or(""))
+        .value_or(Value());
 }
 
 server::Controls::PlayerEdit owningPowerups(int count) {
@@ -168,16 +175,16 @@ TEST(PlayedNotifications, TheShareOfferAfterFreeSpinsLiesBeneathTheRateUsDialog)
     EXPECT_TRUE(game.waitUntil([&] { return game.canTap("IngameNotification/btn_action"); }));
 }
 
+/// The bonus and the free card come ready for every new account.
+void readyForAll(server::Player& player) {
+    player.bonusCollectedAt.reset();
+    player.freeCardTakenAt.reset();
+    player.scratchCardTutorialShown = true;
+}
+
 TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDeviceReminders) {
-    GameDriver game({.editPlayer = [](server::Player& player) {
-        player.bonusCollectedAt.reset();
-        player.freeCardTakenAt.reset();
-        player.scratchCardTutorialShown = true;
-    }});
-    const auto pending = [&] {
-        return Json::parse(game.runtime().storage().read(LocalDeviceNotifications::FILE_NAME).value_or(""))
-            .value_or(Value());
-    };
+    GameDriver game({.editPlayer = readyForAll});
+    const auto pending = [&] { return pendingReminders(game); };
     // Touching the button schedules the reminder, one period ahead of some moment between the touch and the next look.
     const auto scheduledBy = [&](const char* button, Task code, int periodMs) {
         EXPECT_FALSE(pending()[code.name()].isMap());
@@ -201,6 +208,87 @@ TEST(PlayedNotifications, CollectingTheBonusAndFinishingACardScheduleTheirDevice
     game.wait(SLIDE_IN);
     EXPECT_THAT(scheduledBy("btn_common_l", SERVER_SCRATCHCARD_CONSUME_REQUEST, settings().getScratchcardTimer()),
                 HasSubstr("scratch card"));
+}
+
+/// By touch, as the lobby offers them: collects the bonus, then plays the free card. Answers the reminders that
+/// follow.
+Value collectAndPlay(GameDriver& game) {
+    for (const auto& [popup, button] : {std::pair{"PopupDailyBonus", "btn_large"},
+                                        std::pair{SlotsComponentName::POPUP_SCRATCHCARD, "btn_common_l"}}) {
+        game.waitFor(popup);
+        game.wait(SLIDE_IN);
+        game.tap(button);
+    }
+    const Task codes[] = {PROFILE_COLLECT_BONUS_COLLECT, SERVER_SCRATCHCARD_CONSUME_REQUEST};
+    EXPECT_TRUE(game.waitUntil([&] {
+        return std::ranges::all_of(codes, [&](Task code) { return pendingReminders(game)[code.name()].isMap(); });
+    }));
+    game.tap(std::string(SlotsComponentName::POPUP_SCRATCHCARD) + "/btn_back");
+    game.waitUntilGone(SlotsComponentName::POPUP_SCRATCHCARD);
+    game.wait(SLIDE_IN);
+    return pendingReminders(game);
+}
+
+/// The same reminders, each due within a reply's way of the other: the server reckons a collection when the request
+/// reaches it, and the time left from when it answers.
+void expectSameReminders(const Value& pending, const Value& expected) {
+    constexpr double REPLY_MS = 1000;
+    EXPECT_EQ(pending.map().size(), expected.map().size()) << Json::write(pending);
+    for (const auto& [code, reminder] : expected.map()) {
+        EXPECT_EQ(pending[code]["body"], reminder["body"]) << code;
+        EXPECT_NEAR(pending[code]["fireDate"].toNumber(), reminder["fireDate"].toNumber(), REPLY_MS) << code;
+    }
+}
+
+// The device reminds of the logged account's bonus and card: each change of account puts that account's own in
+// place, the bonus at the time that the server holds and the card as the device last scheduled it for the account.
+// An account whose bonus and card are ready now has none to come. A restart logs in again, and keeps them.
+TEST(PlayedNotifications, TheDeviceRemindsOfTheLoggedAccountsOwnBonusAndCard) {
+    // Long enough that the two accounts' reminders are told apart.
+    constexpr double BETWEEN_THE_ACCOUNTS_SECONDS = 60;
+    const TempDirectory device;
+    Value guest;
+    {
+        GameDriver game({.dataDir = device.path(), .editPlayer = readyForAll});
+        LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+        const Value social = collectAndPlay(game);
+        game.skip(BETWEEN_THE_ACCOUNTS_SECONDS);
+        LobbyWalk::changeAccount(game);
+        EXPECT_EQ(pendingReminders(game), Value(ValueMap{})) << "the guest's bonus and card are ready";
+        guest = collectAndPlay(game);
+        for (const Value& expected : {social, guest}) {
+            LobbyWalk::changeAccount(game);
+            expectSameReminders(pendingReminders(game), expected);
+        }
+    }
+    GameDriver game({.dataDir = device.path()});
+    LobbyWalk::logIn(game);
+    expectSameReminders(pendingReminders(game), guest);
+}
+
+// The server has put another progress into the social account, as it does at the Connect of an account never played:
+// the card reminder that the device kept for the account's former progress is not this one's, whose card the server
+// reckons anew.
+TEST(PlayedNotifications, TheCardReminderOfAnAccountsFormerProgressIsNotItsNewOnes) {
+    GameDriver game({.editPlayer = readyForAll});
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    const Value played = collectAndPlay(game);
+    const server::AccountId social = game.controls().currentAccount();
+    LobbyWalk::changeAccount(game);
+    collectAndPlay(game);
+    game.controls().editPlayer(
+        [now = game.clock().wallMs()](server::Player& player) {
+            player.createdAt = now;
+            player.bonusCollectedAt = player.freeCardTakenAt = now;
+        },
+        social);
+
+    LobbyWalk::changeAccount(game);
+    const Value pending = pendingReminders(game);
+    EXPECT_FALSE(pending[SERVER_SCRATCHCARD_CONSUME_REQUEST.name()].isMap()) << Json::write(pending);
+    EXPECT_GT(pending[PROFILE_COLLECT_BONUS_COLLECT.name()]["fireDate"].toNumber(),
+              played[PROFILE_COLLECT_BONUS_COLLECT.name()]["fireDate"].toNumber())
+        << "the bonus of the progress that the account holds now";
 }
 
 } // namespace

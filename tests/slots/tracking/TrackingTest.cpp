@@ -5,6 +5,7 @@
 #include "quillon/Constants.h"
 #include "slots/notification/SlotsNotificationDataFactory.h"
 #include "slots/profile/ProfilePlayer.h"
+#include "support/game/LobbyWalk.h"
 #include "support/game/MachineGame.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,35 @@ TEST(Tracking, EventsReachTheLocalServerSignedAndEachGroupReachesItsOwnCall) {
             loggedInAs.push_back(command["data"]["args"]["platformId"].toText());
     }
     EXPECT_THAT(loggedInAs, testing::ElementsAre(player));
+}
+
+// Each account's play is filed under its own id: the first account's of the run, and those that the player changes
+// to and back.
+TEST(Tracking, EachAccountsPlayIsFiledUnderItsOwnId) {
+    constexpr int ACCOUNTS_PLAYED = 3;
+    GameDriver game({.prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game, LobbyWalk::Account::SOCIAL);
+    std::vector<std::string> accounts;
+    for (int played = 0; played < ACCOUNTS_PLAYED; ++played) {
+        if (played > 0)
+            LobbyWalk::changeAccount(game);
+        const std::string account = game.player().getID();
+        accounts.push_back(account);
+        const std::size_t before = game.controls().trackedEvents().size();
+        game.enterMachine("000");
+        MachineSeat seat(game);
+        seat.pullLever();
+        seat.waitForSpinEnd();
+        game.goTo(SlotsFlow::STATE_MENU);
+        ASSERT_TRUE(game.waitUntil([&] { return game.network().pending() == 0; }));
+
+        const auto events = game.controls().trackedEvents();
+        ASSERT_GT(events.size(), before);
+        for (auto event = events.begin() + static_cast<std::ptrdiff_t>(before); event != events.end(); ++event)
+            EXPECT_EQ(valueOf(*event, "app_uid"), account) << valueOf(*event, "type").value_or("");
+    }
+    EXPECT_NE(accounts.front(), accounts[1]);
+    EXPECT_EQ(accounts.front(), accounts.back());
 }
 
 /// How a tracking service may fail the game.

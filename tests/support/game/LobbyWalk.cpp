@@ -1,7 +1,10 @@
 #include "support/game/LobbyWalk.h"
 
+#include "core/net/IExternalConnector.h"
+#include "core/net/platform/Platform.h"
 #include "core/notification/CNotificationTask.h"
 #include "slots/flow/Factories.h"
+#include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyCompact.h"
 #include "slots/lobby/MachineContainer.h"
@@ -84,6 +87,11 @@ void changeAccount(GameDriver& game) {
         throw std::runtime_error("The change of account does not log in");
     game.waitForState(SlotsFlow::STATE_MENU);
     game.wait(ANIMATION_SECONDS);
+}
+
+bool isSocial() {
+    const IExternalConnector* connector = PersistenceFacade::getInstance().getExternalConnector();
+    return connector && connector->isLoggedWith(Platform::FACEBOOK);
 }
 
 std::string selectedSku(const GameDriver& game) {

@@ -32,6 +32,8 @@ bool waitForLoginButtons(GameDriver& game);
 /// From the lobby: connects the social account, or disconnects it, through the preferences, and waits until the lobby
 /// of the new login is in.
 void changeAccount(GameDriver& game);
+/// Whether the game is logged in with the social network.
+bool isSocial();
 
 /// The sku of the carousel's middle card; empty for the coming-soon card.
 std::string selectedSku(const GameDriver& game);

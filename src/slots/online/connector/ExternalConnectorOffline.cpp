@@ -16,6 +16,7 @@
 #include "platform/Runtime.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/Profile.h"
 #include "slots/rules/MachineDefinitionMng.h"
@@ -104,7 +105,7 @@ ExternalConnectorOffline::ExternalConnectorOffline() {
     // There is no social network to reach: a gift or an invitation goes to nobody, and the popup that asked gets the
     // screen back on the next frame, as it shows its lock after sending.
     for (const Task task : {SOCIAL_REQUEST_GIFT_SEND, SOCIAL_INVITE_FRIENDS, SOCIAL_ACCEPT_NEIGHBOUR})
-        on(task, [this] { respond(SCREEN_LOCK_HIDE); });
+        on(task, [this] { respondWith(SCREEN_LOCK_HIDE, {{ScreenLockHolder::KEY, ScreenLockHolder::SOCIAL}}); });
     // Nor any account to change to: a connect is refused and a disconnect fails, and the game stays as it was.
     on(PLATFORM_CONNECT, &ExternalConnectorOffline::onPlatformConnect);
     on(PLATFORM_DISCONNECT, [this](const CNotificationData& data) {

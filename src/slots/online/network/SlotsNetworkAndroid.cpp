@@ -7,6 +7,7 @@
 #include "core/net/game/RTMessage.h"
 #include "core/net/game/ServerEcho.h"
 #include "core/utils/PKDebug.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/online/network/LogoutError.h"
 #include "slots/online/network/SocialRequests.h"
@@ -118,7 +119,7 @@ void SlotsNetworkAndroid::removeMessageCenter() {
 void SlotsNetworkAndroid::update(int elapsedMs) {
     // Only now, since the tabs show the lock after sending their request.
     if (std::exchange(mOwesUnlock, false))
-        send(SCREEN_LOCK_HIDE);
+        ScreenLockHolder::hide(*this, ScreenLockHolder::SOCIAL);
     if (mIsLogged && mOwesFanCheck)
         checkIsFan();
 

@@ -10,6 +10,7 @@
 #include "core/utils/CTextMng.h"
 #include "services/social/SocialSdk.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/online/network/ConnectedServices.h"
 #include "slots/online/network/SlotsNetworkAndroid.h"
@@ -72,7 +73,7 @@ void SocialRequests::attempt(ReplyHandler onReply, std::function<void()> onFailu
 }
 
 void SocialRequests::unlockScreen() {
-    mNetwork.send(SCREEN_LOCK_HIDE);
+    ScreenLockHolder::hide(mNetwork, ScreenLockHolder::SOCIAL);
 }
 
 std::string SocialRequests::loggedAccount() const {

@@ -5,6 +5,7 @@
 #include "core/net/platform/Platform.h"
 #include "core/notification/CNotificationTask.h"
 #include "slots/flow/PersistenceFacade.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/notification/SlotsNotificationTask.h"
 
 #include <utility>
@@ -34,7 +35,7 @@ AccountChangePopup::AccountChangePopup(std::string_view layout, std::string_view
     });
     on(SERVER_LOG_IN_RESPONSE, [this] {
         close();
-        send(SCREEN_LOCK_HIDE);
+        ScreenLockHolder::hide(*this, ScreenLockHolder::ACCOUNT_CHANGE);
     });
 }
 
@@ -48,7 +49,7 @@ bool AccountChangePopup::isLoggedWithDevice() {
 }
 
 void AccountChangePopup::abandonChange() {
-    send(SCREEN_LOCK_HIDE);
+    ScreenLockHolder::hide(*this, ScreenLockHolder::ACCOUNT_CHANGE);
     onChangeAbandoned();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/flow/ResourceConstants.h"
+#include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsSoundBox.h"
 #include "slots/flow/SlotsSoundList.h"
@@ -115,14 +116,14 @@ void PopupPreferences::buildConfirmations() {
     mPopupLoginFacebook->build(
         [this] {
             send(PLATFORM_CONNECT, {{"service", Platform::FACEBOOK}, {"connect", true}});
-            send(SCREEN_LOCK_SHOW);
+            ScreenLockHolder::show(*this, ScreenLockHolder::ACCOUNT_CHANGE);
         },
         onCancel);
     mPopupLogoutFacebook = create<PopupLogoutFacebook>();
     mPopupLogoutFacebook->build(
         [this] {
             send(PLATFORM_DISCONNECT, {{"service", Platform::FACEBOOK}});
-            send(SCREEN_LOCK_SHOW);
+            ScreenLockHolder::show(*this, ScreenLockHolder::ACCOUNT_CHANGE);
         },
         onCancel);
 
@@ -186,7 +187,7 @@ void PopupPreferences::onPlatformDisconnected(const CNotificationData& data) {
 
 void PopupPreferences::onRestorePurchases() {
     send(PURCHASE_SERVICE_RESTORE_PRODUCT_REQUEST);
-    send(SCREEN_LOCK_SHOW);
+    ScreenLockHolder::show(*this, ScreenLockHolder::RESTORE);
     PersistenceFacade::getInstance().getProfile()->setFlag(Profile::FLAG_HAS_RESTORED_PURCHASES_THIS_SESSION, true);
 }
 
