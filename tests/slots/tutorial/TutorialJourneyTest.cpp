@@ -369,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingThePayTableLesson,
                          payTableLeftName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney,
-                         testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720}),
+                         testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720},
+                                         Size{2560, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 } // namespace
