@@ -96,10 +96,6 @@ struct WinFigure {
     bool operator==(const WinFigure&) const = default;
 };
 
-void PrintTo(const WinFigure& win, std::ostream* out) {
-    *out << "\"" << win.text << "\" " << win.drawn.width << "x" << win.drawn.height;
-}
-
 /// A window, and the language of the texts in it.
 struct Display {
     Screen screen;
@@ -133,9 +129,15 @@ class TutorialHintPlacement : public testing::TestWithParam<Display> {
 protected:
     TutorialHintPlacement() {
         game.messageCenter().sending.connect(game.lifetime(), [this](Task task, const CNotificationData*) {
-            if (task == INGAME_NOTIFICATION_OPEN)
+            if (task == INGAME_NOTIFICATION_OPEN) {
                 winAtLastHint = winFigure();
+                winMovingAtLastHint = winAtLastHint != winInLastFrame && !winLeaving;
+            }
+            // Until the next win the amount is on its way out.
+            if (task == EFFECT_STOP || task == SlotsNotificationTask::SPIN_END)
+                winLeaving = task == EFFECT_STOP;
         });
+        game.stepped.connect(game.lifetime(), [this](double) { winInLastFrame = winFigure(); });
     }
 
     std::optional<WinFigure> winFigure() const {
@@ -175,10 +177,14 @@ protected:
             for (const DisplayObjectPtr& object : game.findAll(name))
                 EXPECT_TRUE(covers.intersection(drawnBounds(*object)).empty()) << "\"" << body << "\" covers " << name;
         }
-        // Over a win, a hint comes only once the amount has grown to its size and counted up.
-        if (const auto win = winFigure(); win && !covers.intersection(win->drawn).empty()) {
-            EXPECT_EQ(winAtLastHint, win)
-                << "\"" << body << "\" came over the win of " << win->text << " as it counted in";
+        // Over the win, a hint comes only once it has grown to its size and counted up, and the win makes way for it.
+        if (winAtLastHint && !covers.intersection(winAtLastHint->drawn).empty()) {
+            EXPECT_FALSE(winMovingAtLastHint)
+                << "\"" << body << "\" came as the win of " << winAtLastHint->text << " counted in";
+        }
+        if (const auto win = winFigure(); win && game.flow().state() == SlotsFlow::STATE_GAME) {
+            EXPECT_TRUE(covers.intersection(win->drawn).empty())
+                << "\"" << body << "\" covers the win of " << win->text;
         }
         if (game.flow().state() != SlotsFlow::STATE_MENU || known->overCards)
             return;
@@ -211,8 +217,11 @@ protected:
                      .prepare = LobbyWalk::withoutGreetings}};
     int hints = 0;
     std::set<std::string> seen;
-    /// As the last hint was asked for.
+    /// As the last hint was asked for, and whether it was growing or counting just then.
     std::optional<WinFigure> winAtLastHint;
+    bool winMovingAtLastHint = false;
+    bool winLeaving = false;
+    std::optional<WinFigure> winInLastFrame;
 };
 
 TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {
