@@ -51,6 +51,8 @@ const auto ACTIONS = std::to_array<std::pair<Task, Maker>>({
     {ACTION_OPEN_POPUP_MACHINES, make<TutorialActionDummy>},
     {INGAME_NOTIFICATION_CLOSE, make<TutorialActionDummy>},
     {INGAME_NOTIFICATION_CLOSE_ALL, make<TutorialActionDummy>},
+    // A counted win makes way for the hint that follows it.
+    {EFFECT_STOP, make<TutorialActionDummy>},
 });
 
 } // namespace

@@ -31,6 +31,8 @@ constexpr std::array COUNTED{SPIN_START,
 std::unique_ptr<TutorialCondition> getCondition(std::string_view name, std::string_view entry) {
     if (name == TUTORIAL_CONDITION_WAIT)
         return std::make_unique<TutorialConditionWait>(entry);
+    if (name == TUTORIAL_CONDITION_HINT_SEEN)
+        return std::make_unique<TutorialConditionHintSeen>(entry);
     if (name == TUTORIAL_CONDITION_POPUP_COUNT)
         return std::make_unique<TutorialConditionPopupCount>(entry);
     if (name == TUTORIAL_CONDITION_ELEMENT_REGISTERED)

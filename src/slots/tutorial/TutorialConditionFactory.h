@@ -12,6 +12,8 @@ namespace TutorialConditionFactory {
 
 inline constexpr char TUTORIAL_CONDITION_WAIT[] = "wait";
 inline constexpr char TUTORIAL_CONDITION_POPUP_COUNT[] = "popupCnt";
+/// "hintSeen:3" holds once the hint has been open, with no popup over it, for 3 seconds since the step began.
+inline constexpr char TUTORIAL_CONDITION_HINT_SEEN[] = "hintSeen";
 /// "elementRegistered:btn_powerup" holds while a screen has registered that element to be pointed at;
 /// "elementRegistered:btn_powerup,false" while none has. A script leads the player to a control only where it exists.
 inline constexpr char TUTORIAL_CONDITION_ELEMENT_REGISTERED[] = "elementRegistered";

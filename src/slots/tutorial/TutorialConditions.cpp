@@ -3,13 +3,37 @@
 #include "core/display/ui/CUIMng.h"
 #include "core/notification/CNotificationData.h"
 #include "core/popup/CPopupMng.h"
+#include "core/popup/ingame/CIngameNotification.h"
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClock.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "slots/tutorial/TutorialEntry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace vespry {
+
+namespace {
+
+enum class HintShown { NONE, WAITING, OPEN };
+
+/// The script's hints are the plain notifications; the game's own news and offers are of their own kinds.
+HintShown hintOn(const DisplayObject& object) {
+    if (const auto* hint = dynamic_cast<const CIngameNotification*>(&object);
+        hint && typeid(*hint) == typeid(CIngameNotification))
+        return hint->getState() == CPopup::STATE_OPENED && hint->visible() ? HintShown::OPEN : HintShown::WAITING;
+    HintShown found = HintShown::NONE;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children())
+            found = std::max(found, hintOn(*child));
+    }
+    return found;
+}
+
+} // namespace
 
 void TutorialConditionGameStart::actionDone(Task task, const CNotificationData*) {
     if (task == mTask)
@@ -32,6 +56,26 @@ void TutorialConditionWait::awake() {
         mAchieved = true;
         mTimer = nullptr;
     });
+}
+
+TutorialConditionHintSeen::~TutorialConditionHintSeen() {
+    mLifetime.end();
+    if (Engine::exists())
+        Engine::current().clock().remove(*this);
+}
+
+void TutorialConditionHintSeen::awake() {
+    mNeeded = TutorialEntry::number(mParams, 0);
+    if (!std::isfinite(mNeeded))
+        mNeeded = 0;
+    Engine::current().clock().add(*this, mLifetime);
+}
+
+void TutorialConditionHintSeen::advanceTime(double seconds) {
+    const HintShown shown = hintOn(Engine::current().stage());
+    if (shown == HintShown::NONE || (shown == HintShown::OPEN && CPopupMng::getPopupCnt() == 0))
+        mSeen += seconds;
+    mAchieved = mSeen >= mNeeded;
 }
 
 bool TutorialConditionPopupCount::isAchieved() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "engine/animation/Animatable.h"
 #include "slots/tutorial/TutorialCondition.h"
 
 #include <memory>
@@ -31,6 +32,23 @@ public:
 
 private:
     std::shared_ptr<Tween> mTimer;
+    Lifetime mLifetime;
+};
+
+/// Achieved once the script's hint has been in sight for the given seconds since its step became active: fully open,
+/// with no popup over it. So a hint that waits in the queue behind the game's own news, or lies under a popup that the
+/// player opened, keeps all of its time. While no hint is on the screen, open or waiting, the time runs all the same:
+/// a hint that went must not hold the script for ever.
+class TutorialConditionHintSeen final : public TutorialCondition, public Animatable {
+public:
+    explicit TutorialConditionHintSeen(std::string_view entry) : TutorialCondition(entry) {}
+    ~TutorialConditionHintSeen() override;
+    void awake() override;
+    void advanceTime(double seconds) override;
+
+private:
+    double mNeeded = 0;
+    double mSeen = 0;
     Lifetime mLifetime;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "slots/controls/DisplayObjectEffectScale.h"
 #include "slots/controls/TutorialArrow.h"
@@ -23,8 +24,10 @@
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/popups/account/PopupPreferences.h"
 #include "slots/popups/rewards/PopupTutorialMoreMachines.h"
+#include "slots/tutorial/TutorialCircleFit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vespry {
 
@@ -241,12 +244,14 @@ void TutorialVisuals::showHighlight(const CNotificationData& data) {
     }
     const bool visible = data["visible"].truthy();
     if (visible) {
-        // Centred on its control even at the screen's edge, where the window may cut the ring: moved in whole, it
-        // would ring the control's neighbour.
+        // Centred on its control even at the screen's edge: moved in whole, it would ring the control's neighbour.
+        // There it is drawn smaller instead.
         highlight->setPosition(placeOf(data));
         highlight->setVisible(true);
-        if (highlight == mTutorialCircle.get())
+        if (highlight == mTutorialCircle.get()) {
             mCircleTarget = data["target"].toText();
+            fitCircle();
+        }
     } else {
         highlight->setVisible(false);
         if (highlight == mTutorialCircle.get()) {
@@ -255,6 +260,25 @@ void TutorialVisuals::showHighlight(const CNotificationData& data) {
             mWasPreferencesOpen = false;
         }
     }
+}
+
+void TutorialVisuals::fitCircle() {
+    mTutorialCircle->setScale(1);
+    const Stage* stage = mTutorialCircle->stage();
+    if (stage == nullptr)
+        return;
+    std::optional<Rect> target;
+    if (const CUIMng& ui = CUIMng::getInstance(); !mCircleTarget.empty() && ui.isElementOnStage(mCircleTarget)) {
+        const Point from = ui.getObjectGlobalPosition(mCircleTarget, Point{0, 0});
+        const Point to = ui.getObjectGlobalPosition(mCircleTarget, Point{1, 1});
+        target = Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    TutorialCircleFit fit(mTutorialCircle->boundsIn(nullptr), target);
+    fit.keepWithin({0, 0, static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())});
+    fit.avoidWordsOn(*stage, CPopupMng::getPopupCnt() > 0);
+    const Point scale = fit.scale();
+    mTutorialCircle->setScaleX(scale.x);
+    mTutorialCircle->setScaleY(scale.y);
 }
 
 void TutorialVisuals::scaleElement(const CNotificationData& data) {

@@ -65,6 +65,8 @@ private:
     void showWelcomeMessage(const CNotificationData& data);
     void showSquare(const CNotificationData& data);
     void showHighlight(const CNotificationData& data);
+    /// Sizes the ring placed on its target so that it is drawn whole and over no other words.
+    void fitCircle();
     void scaleElement(const CNotificationData& data);
     void openMoreMachines();
     void onPopupQueued(const CNotificationData& data);

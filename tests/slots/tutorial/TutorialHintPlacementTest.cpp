@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,6 +38,7 @@ struct Hint {
 };
 
 const char* const CIRCLE = "tutorial_circle";
+const char* const WIN_AMOUNT = "win_value";
 /// Long enough for one to come in its turn and to grow to its size.
 constexpr double HINT_SECONDS = 3;
 
@@ -86,6 +88,14 @@ Rect drawnBounds(const DisplayObject& object) {
     return object.boundsIn(nullptr);
 }
 
+/// The amount of a spin's win as it stands: it grows in and counts up for a while after the reels stop.
+struct WinFigure {
+    std::string text;
+    Rect drawn;
+
+    bool operator==(const WinFigure&) const = default;
+};
+
 /// A window, and the language of the texts in it.
 struct Display {
     Screen screen;
@@ -117,6 +127,26 @@ std::vector<Display> displays(std::initializer_list<const char*> languages, bool
 
 class TutorialHintPlacement : public testing::TestWithParam<Display> {
 protected:
+    TutorialHintPlacement() {
+        game.messageCenter().sending.connect(game.lifetime(), [this](Task task, const CNotificationData*) {
+            if (task == INGAME_NOTIFICATION_OPEN) {
+                winAtLastHint = winFigure();
+                winMovingAtLastHint = winAtLastHint != winInLastFrame && !winLeaving;
+            }
+            // Until the next win the amount is on its way out.
+            if (task == EFFECT_STOP || task == SlotsNotificationTask::SPIN_END)
+                winLeaving = task == EFFECT_STOP;
+        });
+        game.stepped.connect(game.lifetime(), [this](double) { winInLastFrame = winFigure(); });
+    }
+
+    std::optional<WinFigure> winFigure() const {
+        const auto amount = game.find<TextField>(WIN_AMOUNT);
+        if (!amount)
+            return std::nullopt;
+        return WinFigure{amount->text(), drawnBounds(*amount)};
+    }
+
     std::shared_ptr<CPopup> openHint() const {
         const auto hint = game.find<CPopup>("IngameNotification");
         return hint && hint->getState() == CPopup::STATE_OPENED ? hint : nullptr;
@@ -146,6 +176,15 @@ protected:
         for (const char* name : shows) {
             for (const DisplayObjectPtr& object : game.findAll(name))
                 EXPECT_TRUE(covers.intersection(drawnBounds(*object)).empty()) << "\"" << body << "\" covers " << name;
+        }
+        // Over the win, a hint comes only once it has grown to its size and counted up, and the win makes way for it.
+        if (winAtLastHint && !covers.intersection(winAtLastHint->drawn).empty()) {
+            EXPECT_FALSE(winMovingAtLastHint)
+                << "\"" << body << "\" came as the win of " << winAtLastHint->text << " counted in";
+        }
+        if (const auto win = winFigure(); win && game.flow().state() == SlotsFlow::STATE_GAME) {
+            EXPECT_TRUE(covers.intersection(win->drawn).empty())
+                << "\"" << body << "\" covers the win of " << win->text;
         }
         if (game.flow().state() != SlotsFlow::STATE_MENU || known->overCards)
             return;
@@ -178,6 +217,11 @@ protected:
                      .prepare = LobbyWalk::withoutGreetings}};
     int hints = 0;
     std::set<std::string> seen;
+    /// As the last hint was asked for, and whether it was growing or counting just then.
+    std::optional<WinFigure> winAtLastHint;
+    bool winMovingAtLastHint = false;
+    bool winLeaving = false;
+    std::optional<WinFigure> winInLastFrame;
 };
 
 TEST_P(TutorialHintPlacement, NoHintCoversWhatItsStepPointsAt) {

@@ -4,6 +4,7 @@
 #include "core/popup/CPopupMng.h"
 #include "core/utils/CTextMng.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animatable.h"
 #include "engine/animation/AnimationClock.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/flow/SlotsFlow.h"
@@ -25,7 +26,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace vespry {
 namespace {
@@ -223,16 +226,49 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheLastLessonEnds,
                              return fmt::format("{}{}", info.param.byTouch ? "Touch" : "Asked", info.param.frames);
                          });
 
-/// The wait with which the machine's lessons end before they point the way to the lobby, as their script has it.
+/// The time that the script gives the machine's last hint before the lessons point the way to the lobby.
 double moreMachinesWaitSeconds() {
-    const auto step = findDef<TutorialStepDefinition>("sp_more_machines");
-    if (!step || step->getConditions().size() != 1)
-        throw std::runtime_error("The machine's last lesson waits no more on one thing alone");
-    return TutorialEntry::number(TutorialEntry::conditionParameters(step->getConditions().front()), 0);
+    if (const auto step = findDef<TutorialStepDefinition>("sp_more_machines")) {
+        for (const std::string& entry : step->getConditions()) {
+            if (entry.starts_with("hintSeen:") || entry.starts_with("wait:"))
+                return TutorialEntry::number(TutorialEntry::conditionParameters(entry), 0);
+        }
+    }
+    throw std::runtime_error("The machine's last lesson gives its hint no time");
 }
 
-// The machine's lessons end by pointing the way to the lobby, a few seconds after their last hint. The player may leave
-// just then: in the very frame in which that wait ends, once the wait has run out and before the lesson's turn, by a
+/// On the animation clock, the time for which the machine's last hint has been in sight: open, with no popup over it.
+/// It may also act in the frame in which that time has run out, before the lessons take their turn in it.
+class LastHintInSight final : public Animatable {
+public:
+    explicit LastHintInSight(GameDriver& game)
+        : mGame(game), mGoodbye(CTextMng::getInstance().getText(TextIDs::TID_VESPRY_TUTORIAL_DONE_POPUP_BODY)) {
+        Engine::current().clock().add(*this, mLifetime);
+    }
+    ~LastHintInSight() override { Engine::current().clock().remove(*this); }
+
+    double seconds() const { return mSeconds; }
+    void atItsTime(std::function<void()> action) { mAtItsTime = std::move(action); }
+
+    void advanceTime(double seconds) override {
+        const auto hint = mGame.find<CPopup>("IngameNotification");
+        if (hint && hint->getState() == CPopup::STATE_OPENED && mGame.showsText(mGoodbye) &&
+            CPopupMng::getPopupCnt() == 0)
+            mSeconds += seconds;
+        if (mAtItsTime && mSeconds >= moreMachinesWaitSeconds())
+            std::exchange(mAtItsTime, nullptr)();
+    }
+
+private:
+    GameDriver& mGame;
+    std::string mGoodbye;
+    double mSeconds = 0;
+    std::function<void()> mAtItsTime;
+    Lifetime mLifetime;
+};
+
+// The machine's lessons end by pointing the way to the lobby, once their last hint has been in sight for a few seconds.
+// The player may leave just then: in the very frame in which that time runs out, before the lesson's turn, by a
 // popup whose button sends the player on as it closes, as the machine-unlocked popup's Go for it does; or by Back in
 // the next frame, before the popup that the lesson asked for has opened. The player reaches the lobby with the lessons
 // done, and with no popup there that points to the lobby.
@@ -251,14 +287,10 @@ TEST_P(LeavingAsTheMachineLessonsEnd, OpensNoPopupOverTheLobbyAndKeepsTheLessons
         return std::ranges::any_of(modes, [](const Value& mode) { return !mode["value"].truthy(); });
     };
     ASSERT_TRUE(player.actUntil(lessonsOver));
-    // The last hint, and in the next frame the wait begins.
-    const int hints = game.tasks().count(CNotificationTask::INGAME_NOTIFICATION_OPEN);
-    ASSERT_TRUE(
-        game.waitUntil([&] { return game.tasks().count(CNotificationTask::INGAME_NOTIFICATION_OPEN) > hints; }));
-    game.step();
-    const Lifetime popupButton;
+    LastHintInSight inSight(game);
     if (inTheSameFrame) {
-        Engine::current().clock().delayCall(popupButton, moreMachinesWaitSeconds(), [&] {
+        inSight.atItsTime([&] {
+            EXPECT_EQ(game.tasks().count(ACTION_OPEN_POPUP_MACHINES), 0) << "the lessons' turn came first";
             game.send(FLOW_GO_TO_MACHINE, {{"sku", "000"}});
         });
     } else {
@@ -312,6 +344,51 @@ TEST(TutorialEnd, AProfileOnItsWayAsItEndsTakesNoExperienceBack) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingAsTheMachineLessonsEnd, testing::Bool(),
                          [](const auto& info) { return info.param ? "AsTheWaitEnds" : "InTheNextFrame"; });
+
+/// What meets the machine's last hint as it comes: news of a jackpot that a friend has just won, which stands in the
+/// notifications' queue before it, or the pay table, which the player opens over it once the lessons have let go of
+/// the controls.
+enum class LastHintMet { JACKPOT_NEWS, PAY_TABLE };
+
+class TheLastHint : public testing::TestWithParam<LastHintMet> {};
+
+// The last hint is the lessons' goodbye: it is in sight, open and under no popup, for all of the time that the script
+// gives it before the popup that points to the lobby, and that popup opens over nothing else.
+TEST_P(TheLastHint, StaysInSightForItsTimeBeforeTheLobbyIsPointedTo) {
+    GameDriver game({.width = 1280, .height = 800, .firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    NewPlayer player(game);
+    const LastHintInSight inSight(game);
+    const auto lastPull = [&] { return game.tasks().count(SPIN_START) == 11; };
+    ASSERT_TRUE(player.actUntil(lastPull));
+    if (GetParam() == LastHintMet::JACKPOT_NEWS) {
+        game.controls().giveJackpotToFriend("000");
+        // As the machine asks every few seconds.
+        game.send(SERVER_JACKPOT_REQUEST);
+        ASSERT_TRUE(game.waitUntil([&] { return game.showsText("has just won the jackpot!"); }));
+    }
+    const auto lessonsOver = [&] {
+        const auto modes = game.tasks().payloads(ACTION_SET_TUTORIAL_MODE);
+        return std::ranges::any_of(modes, [](const Value& mode) { return !mode["value"].truthy(); });
+    };
+    ASSERT_TRUE(game.waitUntil(lessonsOver));
+    if (GetParam() == LastHintMet::PAY_TABLE) {
+        ASSERT_TRUE(game.waitUntil([&] { return inSight.seconds() > 0; }));
+        game.wait(1);
+        game.tap("btn_pays");
+        game.waitForPopup("PopupPayTable");
+        game.wait(moreMachinesWaitSeconds());
+        game.tap("PopupPayTable/btn_back");
+    }
+    game.waitForPopup("PopupTutorialMoreMachines");
+    EXPECT_GE(inSight.seconds(), moreMachinesWaitSeconds());
+    EXPECT_EQ(CPopupMng::getPopupCnt(), 1) << "the popup opens over another";
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, TheLastHint, testing::Values(LastHintMet::JACKPOT_NEWS, LastHintMet::PAY_TABLE),
+                         [](const auto& info) {
+                             return info.param == LastHintMet::JACKPOT_NEWS ? "JackpotNews" : "PayTable";
+                         });
 
 /// When the player closes the pay table in its lesson: before Next is rung, while it is, or after Next and before
 /// Close is rung.
@@ -369,7 +446,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingThePayTableLesson,
                          payTableLeftName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialJourney,
-                         testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720}),
+                         testing::Values(Size{1136, 640}, Size{1024, 768}, Size{1280, 800}, Size{1680, 720},
+                                         Size{2560, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/popup/CPopup.h"
 #include "core/popup/CPopupMng.h"
+#include "engine/text/TextField.h"
 #include "slots/controls/TutorialCircle.h"
 #include "support/game/GameDriver.h"
 
@@ -28,6 +29,9 @@ constexpr Point LEVER_PULL{0, 90};
 constexpr std::array TARGETS{"btn_play",    "lever_spin",  "line_10",      "btn_pays",
                              "btn_powerup", "btn_max_bet", PAY_TABLE_NEXT, PAY_TABLE_CLOSE};
 constexpr double ON_TARGET = 4;
+constexpr char CELEBRATIONS_LAYER[] = "loading";
+/// Of the figures of a ring placed at the edge.
+constexpr double ROUNDING = 0.01;
 /// The popups that come up on the way, by the button that a player takes to go on.
 constexpr std::array POPUP_BUTTONS{"Skip",
                                    "PopupMGOpening/btn_start",
@@ -36,10 +40,23 @@ constexpr std::array POPUP_BUTTONS{"Skip",
                                    PAY_TABLE_CLOSE,
                                    "btn_close"};
 
-bool onOpenPopup(const DisplayObject& object) {
+/// The open popup that the object lies on, if any.
+const CPopup* openPopupOf(const DisplayObject& object) {
     for (const Sprite* parent = object.parent(); parent != nullptr; parent = parent->parent()) {
         if (const auto* popup = dynamic_cast<const CPopup*>(parent))
-            return popup->isOpen();
+            return popup->isOpen() ? popup : nullptr;
+    }
+    return nullptr;
+}
+
+bool onOpenPopup(const DisplayObject& object) {
+    return openPopupOf(object) != nullptr;
+}
+
+bool holds(const DisplayObject& outer, const DisplayObject& inner) {
+    for (const DisplayObject* object = &inner; object != nullptr; object = object->parent()) {
+        if (object == &outer)
+            return true;
     }
     return false;
 }
@@ -140,6 +157,7 @@ bool NewPlayer::followCircle() {
     const DisplayObjectPtr object = mGame.get(target);
     EXPECT_TRUE(drawnOver(mGame.allShown(), *mGame.get("tutorial_circle"), *object))
         << "the circle lies under " << target;
+    expectRingDrawnWhole(*object);
     mLastRinged = target;
     if (std::ranges::find(mRinged, target) == mRinged.end())
         mRinged.emplace_back(target);
@@ -149,6 +167,28 @@ bool NewPlayer::followCircle() {
         mGame.tap(*object);
     mGame.wait(0.5);
     return true;
+}
+
+void NewPlayer::expectRingDrawnWhole(const DisplayObject& target) const {
+    const Rect ring = mGame.get("tutorial_circle")->boundsIn(nullptr);
+    const Rect window{0, 0, static_cast<double>(mGame.stage().stageWidth()),
+                      static_cast<double>(mGame.stage().stageHeight())};
+    const Rect cut = ring.intersection(window);
+    EXPECT_TRUE(cut.width > ring.width - ROUNDING && cut.height > ring.height - ROUNDING)
+        << "the window cuts the ring round " << target.name();
+    // The words in sight beside the target: on the popup that the target is on, or on the screen. The celebrations fly
+    // across the whole screen for a moment, in a layer of their own, and no ring could clear them.
+    const CPopup* popup = openPopupOf(target);
+    const DisplayObjectPtr celebrations = mGame.find(CELEBRATIONS_LAYER);
+    for (const DisplayObjectPtr& object : mGame.allShown()) {
+        const auto* label = dynamic_cast<const TextField*>(object.get());
+        if (label == nullptr || label->text().empty() || holds(target, *label) || openPopupOf(*label) != popup ||
+            (celebrations && holds(*celebrations, *label)))
+            continue;
+        const Rect words = label->transformTo(nullptr).apply(label->textBounds());
+        EXPECT_FALSE(TutorialCircle::strokeCrosses(ring, words))
+            << "the ring round " << target.name() << " covers \"" << label->text() << "\"";
+    }
 }
 
 Point NewPlayer::circleCentre() const {

@@ -1,0 +1,97 @@
+#include "slots/tutorial/TutorialCircleFit.h"
+
+#include "core/popup/CPopup.h"
+#include "core/popup/ingame/CIngameNotification.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "slots/controls/TutorialCircle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vespry {
+
+namespace {
+
+/// Each try at a smaller or wider ring changes it by this share.
+constexpr double STEP = 0.03;
+
+} // namespace
+
+TutorialCircleFit::TutorialCircleFit(const Rect& ring, std::optional<Rect> target)
+    : mRing(ring), mTarget(std::move(target)) {}
+
+void TutorialCircleFit::keepWithin(const Rect& window) {
+    const Point centre = mRing.center();
+    mRoom.x = std::min(
+        {mRoom.x, (centre.x - window.x) / (mRing.width / 2), (window.x + window.width - centre.x) / (mRing.width / 2)});
+    mRoom.y = std::min({mRoom.y, (centre.y - window.y) / (mRing.height / 2),
+                        (window.y + window.height - centre.y) / (mRing.height / 2)});
+}
+
+void TutorialCircleFit::avoid(const Rect& words) {
+    if (words.empty())
+        return;
+    // Its target's own label is what the ring goes round.
+    (mTarget && mTarget->contains(words.center()) ? mOwnWords : mWords).push_back(words);
+}
+
+void TutorialCircleFit::avoidWordsOn(const Stage& stage, bool dialogOpen) {
+    collectWords(stage, false, dialogOpen);
+}
+
+void TutorialCircleFit::collectWords(const DisplayObject& object, bool onDialog, bool dialogOpen) {
+    if (!object.visible() || object.alpha() <= 0)
+        return;
+    // A hint keeps clear of the ring by its own place.
+    if (dynamic_cast<const CIngameNotification*>(&object) != nullptr)
+        return;
+    if (const auto* popup = dynamic_cast<const CPopup*>(&object)) {
+        if (!popup->isOpen())
+            return;
+        onDialog = true;
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        // A dialog dims the screen beneath it, whose words then are out of sight.
+        if (!field->text().empty() && onDialog == dialogOpen)
+            avoid(field->transformTo(nullptr).apply(field->textBounds()));
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children())
+            collectWords(*child, onDialog, dialogOpen);
+    }
+}
+
+bool TutorialCircleFit::strokeCrosses(const Rect& words, Point scale) const {
+    const Point centre = mRing.center();
+    const Point size{mRing.width * scale.x, mRing.height * scale.y};
+    return TutorialCircle::strokeCrosses({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, words);
+}
+
+bool TutorialCircleFit::crossesAny(const std::vector<Rect>& words, Point scale) const {
+    return std::ranges::any_of(words, [&](const Rect& each) { return strokeCrosses(each, scale); });
+}
+
+Point TutorialCircleFit::scale() const {
+    // The window's edge is never let cut the ring. Other words make it smaller until it clears them; words too near
+    // the target's middle for that are left to the smallest ring, which covers the least of them.
+    double size = std::min({1.0, mRoom.x, mRoom.y});
+    while (size > SMALLEST_SCALE && crossesAny(mWords, {size, size}))
+        size -= STEP;
+    size = std::min({mRoom.x, mRoom.y, std::max(size, SMALLEST_SCALE)});
+    if (!crossesAny(mOwnWords, {size, size}))
+        return {size, size};
+    // Too small for its target's label: wider, as far as the window and the other words let it.
+    const double widest = std::min(mRoom.x, WIDEST_OVAL * size);
+    for (double width = size + STEP; width <= widest; width += STEP) {
+        if (crossesAny(mWords, {width, size}))
+            break;
+        if (!crossesAny(mOwnWords, {width, size}))
+            return {width, size};
+    }
+    return {size, size};
+}
+
+} // namespace vespry
