@@ -8,7 +8,6 @@
 #include "slots/controls/TutorialCircle.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vespry {
 
@@ -19,8 +18,7 @@ constexpr double STEP = 0.03;
 
 } // namespace
 
-TutorialCircleFit::TutorialCircleFit(const Rect& ring, std::optional<Rect> target)
-    : mRing(ring), mTarget(std::move(target)) {}
+TutorialCircleFit::TutorialCircleFit(const Rect& ring, std::optional<Rect> target) : mRing(ring), mTarget(target) {}
 
 void TutorialCircleFit::keepWithin(const Rect& window) {
     const Point centre = mRing.center();
