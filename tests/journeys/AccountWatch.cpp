@@ -45,11 +45,11 @@ const char* onOrOff(bool on) {
     return on ? "on" : "off";
 }
 
-/// Where the player's music and sound switches differ from the server's.
-std::string settingsDifferences(const ProfilePlayer& player, const server::Player& server) {
+/// Where the music and sound switches that the player has differ from the server's.
+std::string settingsDifferences(bool music, bool sound, const server::Player& server) {
     std::string differences;
     for (const auto& [name, shown, held] :
-         {std::tuple{"music", player.music(), server.music}, std::tuple{"sound", player.sfx(), server.fx}}) {
+         {std::tuple{"music", music, server.music}, std::tuple{"sound", sound, server.fx}}) {
         if (shown != held)
             differences +=
                 fmt::format("the player has the {} {} and the server {}. ", name, onOrOff(shown), onOrOff(held));
@@ -139,6 +139,9 @@ void AccountWatch::onTask(Task task, const CNotificationData* data) {
             mChange->excused |= !mChange->loggedOut;
         else
             mChange->loggedOut = true;
+        if (const ProfilePlayer* player = PersistenceFacade::getInstance().getProfilePlayer();
+            player && !mChange->switchesAtLogout)
+            mChange->switchesAtLogout = Switches{.music = player->music(), .sound = player->sfx()};
     } else if (task == SERVER_LOG_IN_RESPONSE) {
         try {
             mAccounts.insert(mGame->controls().currentAccount());
@@ -198,7 +201,8 @@ std::string AccountWatch::heldDifferences(const Change& change, const ProfilePla
     std::string differences =
         *holder == change.account ? "" : fmt::format("its progress went to account {}, where ", *holder);
     const std::size_t told = differences.size();
-    differences += settingsDifferences(held, server);
+    const Switches switches = change.switchesAtLogout.value_or(Switches{.music = held.music(), .sound = held.sfx()});
+    differences += settingsDifferences(switches.music, switches.sound, server);
     // The player plays the tutorial alone, and the server books it once it is over.
     if (held.mTutorialComplete && !server.tutorialCompleted && mTutorialEnded)
         differences += "the player finished the tutorial in this session, and the server has it not done. ";
@@ -229,7 +233,7 @@ std::string AccountWatch::differencesAtRest(GameDriver& game) {
         return fmt::format("the player shown is account {}'s, and the game is logged in to account {}", player.getID(),
                            account);
     const server::Player server = game.controls().player();
-    std::string differences = settingsDifferences(player, server);
+    std::string differences = settingsDifferences(player.music(), player.sfx(), server);
     if (player.mTutorialComplete != server.tutorialCompleted) {
         differences += fmt::format("the player has {} the tutorial and the server {}. ",
                                    player.mTutorialComplete ? "finished" : "not finished",

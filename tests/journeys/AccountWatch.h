@@ -26,7 +26,8 @@ struct Task;
 /// reached the server, in the progress that the old account held, wherever the server moved it. The rule holds for a
 /// change that the weather left alone, from a while before the player asked until the new login answered, with no
 /// purchase under way and no session ended by the game itself: what the network kept from the server then is lost
-/// by right.
+/// by right. The switches are held as they stood when the old session logged out: one flipped later, while the
+/// game waits with no account, has no session to go to.
 ///
 ///     mWatches.push_back(std::make_unique<AccountWatch>([this] { return mWeather.calmFor(); }));
 class AccountWatch final : public MonkeyWatch {
@@ -42,6 +43,11 @@ public:
     std::string differencesAtRest(GameDriver& game) override;
 
 private:
+    struct Switches {
+        bool music;
+        bool sound;
+    };
+
     /// A change of account that the player asked for, until its login answers.
     struct Change {
         const char* way;
@@ -50,6 +56,8 @@ private:
         /// When the server made the old account's progress, which tells where it has gone.
         std::int64_t progress;
         bool loggedOut = false;
+        /// The old account's music and sound switches when its session logged out.
+        std::optional<Switches> switchesAtLogout;
         /// The weather, a purchase or the game itself had a hand in it.
         bool excused = false;
     };

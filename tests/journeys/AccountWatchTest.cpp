@@ -127,5 +127,28 @@ TEST(AccountWatch, TellsWhatAnAccountHeldThatDidNotReachTheServerAtAChangeInGood
     }
 }
 
+// A switch flipped once the old session has logged out has no session to go to, and is not held against it; coins
+// that the old account's player gains then still are. Neither reaches the server: the player is changed by hand.
+TEST(AccountWatch, HoldsTheOldAccountToItsSwitchesAsTheyStoodAtTheLogout) {
+    const struct {
+        const char* held;
+        std::function<void(ProfilePlayer&)> change;
+        bool told;
+    } rows[] = {
+        {"the sound switched off",
+         [](ProfilePlayer& player) { player.setFlag(Profile::PREFERENCES_FLAG_SOUND_FX, false); }, false},
+        {"the music switched off",
+         [](ProfilePlayer& player) { player.setFlag(Profile::PREFERENCES_FLAG_MUSIC, false); }, false},
+        {"coins won", [](ProfilePlayer& player) { player.setCoins(player.getCoins() + 1000); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.held);
+        WatchedGame game;
+        ProfilePlayer& player = game.player();
+        game.changeAccount([&] { row.change(player); });
+        EXPECT_EQ(game.watch.takeBroken().has_value(), row.told);
+    }
+}
+
 } // namespace
 } // namespace vespry

@@ -200,6 +200,13 @@ TEST(Monkey, SendsWhatTheOldSessionHeldBeforeAChangeOfAccount) {
     playWithTheAccountsMix(seeds);
 }
 
+// A Disconnect whose new login lost its reply left the game with no account for half a minute, and the sound was
+// switched on meanwhile, when no session could send it: the monkey once held the old account to that switch.
+TEST(Monkey, HoldsTheOldAccountOnlyToWhatItsSessionCouldSend) {
+    const AccountsSeed seeds[] = {{9600004, 9}};
+    playWithTheAccountsMix(seeds);
+}
+
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
 // the game rightly waited out each no-reply time-out, which the monkey once took for a lock that would not lift.
 TEST(Monkey, WaitsOutTheRepliesThatTheGameCouldNotRead) {
