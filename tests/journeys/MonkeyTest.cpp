@@ -168,7 +168,7 @@ void playWithTheAccountsMix(std::span<const AccountsSeed> seeds) {
 }
 
 // These seeds found the game reading an account that the server made anew, or whose progress it moved, into the
-// player that the device kept for that id, and a late answer of one account into the other's lobby.
+// player that the device kept for that id.
 TEST(Monkey, KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
     const AccountsSeed seeds[] = {
         // A guest's progress went to a social account that another device had opened. At the Disconnect the player
@@ -177,6 +177,13 @@ TEST(Monkey, KeepsNothingOfAnotherPlayerAcrossChangesOfAccount) {
         // A social account seen before and never played received a guest's progress at a Connect, and its player,
         // kept at level 1, celebrated level 2, which the guest had passed and celebrated.
         {5031, 3},
+    };
+    playWithTheAccountsMix(seeds);
+}
+
+// These seeds found the friends list that one account asked for shown in the lobby of the other.
+TEST(Monkey, ShowsEachAccountItsOwnFriends) {
+    const AccountsSeed seeds[] = {
         // The guest's friends list came late, after a Connect, and set the social account's count of friends to 0
         // while its list held all twelve.
         {5122, 6},
