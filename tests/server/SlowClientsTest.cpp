@@ -31,7 +31,8 @@ TEST_F(SlowClientsTest, SlowAndSilentClientsHoldNoWorker) {
         const SlowClients slow(client.port, kind, isSilent ? SILENT_CLIENTS : SLOW_CLIENTS);
         for (bool isAnswered = true; isAnswered && slow.steps() < STEPS_UNDER_LOAD;) {
             const int status = client.get("tracking/time/current").status;
-            const int code = client.codeOf("spin", spinArgs());
+            // A profile read spends nothing: on a fast machine the many asked meanwhile never run the balance dry.
+            const int code = client.codeOf("uprofile");
             EXPECT_EQ(status, Status::OK);
             EXPECT_EQ(code, 0);
             isAnswered = status == Status::OK && code == 0;
