@@ -35,7 +35,12 @@ fail() {
 status=0
 said=$(setup) || status=$?
 ((status == 1)) || fail "it ended with $status, not 1" "$said"
-for words in "$missing" "as root" "VESPRY_SKIP_SETUP=1"; do
+# Without apt it can only name the packages; with it, it says how to get the rights to install them.
+expected=("$missing" "VESPRY_SKIP_SETUP=1" "no apt")
+if command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; then
+    expected[2]="as root"
+fi
+for words in "${expected[@]}"; do
     [[ $said == *"$words"* ]] || fail "it did not say \"$words\"" "$said"
 done
 [[ $said != *"not found"* ]] || fail "it called what is not there" "$said"
