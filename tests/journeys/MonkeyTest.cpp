@@ -214,6 +214,20 @@ TEST(Monkey, HoldsTheOldAccountOnlyToWhatItsSessionCouldSend) {
     playWithTheAccountsMix(seeds);
 }
 
+// A storm swallowed a jackpot's reply just before the tutorial ended, and the tutorial's end waited behind it until the
+// game gave the session up. After the Reload the device knew the tutorial done, and the server had never heard of it.
+TEST(Monkey, TellsTheServerOfTheTutorialsEndThatAForcedLogoutCutOff) {
+    const AccountsSeed seeds[] = {{9600231, 11}};
+    playWithTheAccountsMix(seeds);
+}
+
+// The server went down as a new account's tutorial ended, and the game logged in again to that account: the server
+// never heard of the end, and a Disconnect later found the account's tutorial not done where its player had it done.
+TEST(Monkey, TellsTheServerOfTheTutorialsEndAtTheLoginAfterAnOutage) {
+    const AccountsSeed seeds[] = {{20600051, 11}};
+    playWithTheAccountsMix(seeds);
+}
+
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
 // the game rightly waited out each no-reply time-out, which the monkey once took for a lock that would not lift.
 TEST(Monkey, WaitsOutTheRepliesThatTheGameCouldNotRead) {

@@ -196,6 +196,9 @@ void ProfileMng::createPlayer(const Value& answer) {
         }
     }
     const bool knownAccount = mPlayer != nullptr;
+    // The session that was to post the tutorial's end may have ended first, as at a forced logout: the player played
+    // it here, and the server hears of it again, books its spins, and tells the balance with them.
+    const bool tutorialEndUnheard = knownAccount && mPlayer->mTutorialComplete && !answer["tutorialCompleted"].truthy();
     const auto player = knownAccount ? mPlayer : create<ProfilePlayer>();
     player->setMessageCenter(mMessageCenter);
     try {
@@ -208,6 +211,8 @@ void ProfileMng::createPlayer(const Value& answer) {
     }
     mPlayer = player;
     mPlayer->build();
+    if (tutorialEndUnheard)
+        send(TUTORIAL_END);
 }
 
 void ProfileMng::sendSoundStatus(int type, bool enabled) {

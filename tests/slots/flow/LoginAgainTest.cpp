@@ -111,6 +111,35 @@ TEST(LoginAgain, KeepsTheLessonsDone) {
     }
 }
 
+// The server refuses the packet that tells of the tutorial's end, and ends the session. The player played the tutorial
+// to its end and presses Reload: the server hears of the end at that login, books the tutorial's spins, and the
+// balance and the machines are the ones it holds, without the lessons again.
+TEST(LoginAgain, TellsTheServerOfTheTutorialsEndThatTheLogoutCutOff) {
+    GameDriver game({.firstTime = true, .prepare = LobbyWalk::withoutGreetings});
+    LobbyWalk::logIn(game);
+    game.controls().addFault(
+        {.kind = server::Fault::PROTOCOL_ERROR, .route = "game", .action = "tutorialCompleted", .code = 1});
+    ASSERT_TRUE(LobbyWalk::playTheLessons(game)) << "stuck in the lessons";
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("Reload"); }, LOADING_SECONDS));
+    ASSERT_TRUE(game.player().mTutorialComplete);
+    ASSERT_FALSE(game.controls().player().tutorialCompleted);
+    game.wait(SETTLING_SECONDS);
+    const int logins = game.tasks().count(SERVER_LOG_IN_RESPONSE);
+    game.tap(std::string(SlotsComponentName::POPUP_OUT_OF_SYNC) + "/btn_large");
+    ASSERT_TRUE(game.waitUntil([&] { return game.tasks().count(SERVER_LOG_IN_RESPONSE) > logins; }, LOADING_SECONDS));
+    game.waitForState(SlotsFlow::STATE_MENU, LOADING_SECONDS);
+    ASSERT_TRUE(game.waitUntil([&] { return game.network().pending() == 0; }));
+
+    EXPECT_TRUE(game.player().mTutorialComplete);
+    EXPECT_TRUE(game.controls().player().tutorialCompleted);
+    EXPECT_GT(game.controls().player().xp, 0) << "the tutorial's spins are booked";
+    EXPECT_EQ(differencesFromServer(game), "");
+    LobbyWalk::play(game, MACHINE);
+    game.wait(2 * SETTLING_SECONDS);
+    EXPECT_FALSE(game.isShown("tutorial_circle")) << "the machine's lessons";
+    EXPECT_EQ(differencesFromServer(game), "");
+}
+
 // Rate-us comes once, the first time free spins win: a login in between does not make it come again.
 TEST(LoginAgain, AsksForARatingOnce) {
     for (const Road road : {Road::LOGIN, Road::RELOAD}) {

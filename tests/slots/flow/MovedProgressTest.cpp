@@ -2,13 +2,11 @@
 #include "core/notification/CNotificationTask.h"
 #include "server/Controls.h"
 #include "slots/flow/Factories.h"
-#include "slots/flow/SlotsFlow.h"
 #include "slots/notification/SlotsNotificationTask.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "support/game/Balances.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyWalk.h"
-#include "support/game/NewPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +21,6 @@ using namespace SlotsNotificationTask;
 
 constexpr int GUEST_LEVEL = 10;
 constexpr std::int64_t GUEST_COINS = 43'960;
-constexpr double LOBBY_LOADING_SECONDS = 60;
 
 /// The guest's progress has moved to the social account at a Connect. The device keeps a player of each account it met.
 class MovedProgressTest : public testing::Test {
@@ -58,14 +55,7 @@ TEST_F(MovedProgressTest, TheAccountLeftAsNewIsLedThroughTheLessons) {
     EXPECT_TRUE(game.isShown("tutorial_circle")) << "the lobby's first lesson";
     EXPECT_EQ(game.player().getCoins(), game.controls().player().coins);
 
-    NewPlayer player(game);
-    const auto moreMachines = [&] { return game.isShown("PopupTutorialMoreMachines"); };
-    ASSERT_TRUE(player.actUntil(moreMachines)) << "stuck after " << player.circles() << " circles";
-    game.wait(1);
-    game.tap("PopupTutorialMoreMachines/btn_large");
-    game.waitForState(SlotsFlow::STATE_MENU, LOBBY_LOADING_SECONDS);
-    game.wait(1.5);
-    LobbyWalk::swipeLikeTheFinger(game);
+    ASSERT_TRUE(LobbyWalk::playTheLessons(game)) << "stuck in the lessons";
     ASSERT_TRUE(game.waitUntil([&] { return game.controls().player().tutorialBooked; }));
     ASSERT_TRUE(game.waitUntil([&] { return game.network().pending() == 0; }));
     EXPECT_EQ(differencesFromServer(game), "");

@@ -10,6 +10,7 @@
 #include "slots/lobby/MachineContainer.h"
 #include "slots/rules/MachineDefinition.h"
 #include "support/game/GameDriver.h"
+#include "support/game/NewPlayer.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,10 @@ namespace vespry::LobbyWalk {
 namespace {
 
 constexpr double ANIMATION_SECONDS = 1;
+constexpr char MORE_MACHINES[] = "PopupTutorialMoreMachines";
+constexpr char MORE_MACHINES_GO[] = "PopupTutorialMoreMachines/btn_large";
+/// The lobby is built anew after the machine.
+constexpr double LOBBY_LOADING_SECONDS = 60;
 constexpr Point GRIP{240, 120};
 
 const LobbyCarousel& carouselOf(const GameDriver& game) {
@@ -118,6 +123,18 @@ void swipeLikeTheFinger(GameDriver& game) {
     const Point from = game.pointOn(*game.get("finger"));
     game.drag(from, from + Point{ONE_CARD_LEFT, 0});
     game.wait(ANIMATION_SECONDS);
+}
+
+bool playTheLessons(GameDriver& game) {
+    NewPlayer player(game);
+    if (!player.actUntil([&] { return game.isShown(MORE_MACHINES); }))
+        return false;
+    game.wait(ANIMATION_SECONDS);
+    game.tap(MORE_MACHINES_GO);
+    game.waitForState(SlotsFlow::STATE_MENU, LOBBY_LOADING_SECONDS);
+    game.wait(1.5 * ANIMATION_SECONDS);
+    swipeLikeTheFinger(game);
+    return true;
 }
 
 void play(GameDriver& game, std::string_view sku) {

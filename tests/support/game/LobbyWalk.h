@@ -43,6 +43,9 @@ void dragCarousel(GameDriver& game, double distance);
 void turnTo(GameDriver& game, std::string_view sku);
 /// Swipes the cards where the lobby's lesson shows the finger, as the lesson asks.
 void swipeLikeTheFinger(GameDriver& game);
+/// A new player in the lobby's first lesson does what every lesson asks, up to "More machines!", goes back to the
+/// lobby and swipes like the finger, which ends the tutorial. False when the player got stuck on the way.
+bool playTheLessons(GameDriver& game);
 /// Turns to the machine, presses Play and waits through the loading screen.
 void play(GameDriver& game, std::string_view sku);
 
