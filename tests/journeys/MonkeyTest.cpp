@@ -228,6 +228,15 @@ TEST(Monkey, TellsTheServerOfTheTutorialsEndAtTheLoginAfterAnOutage) {
     playWithTheAccountsMix(seeds);
 }
 
+// A Connect that found no account logged the player out while the session held the tutorial's end behind a late reply.
+// The session sent it afterwards, and a profile that the server had reckoned before it came first: the monkey once took
+// the level that the booked lessons passed, which came with the profile after, for a level passed unannounced.
+TEST(Monkey, WaitsForTheProfileReckonedAfterTheLessonsWereBooked) {
+    MonkeyOptions options = optionsOf(35500015, 4, false, true);
+    options.accounts = true;
+    playAndReport(options);
+}
+
 // A storm cut two of the game's replies in half, a jackpot's under the lobby being rebuilt and then the new login's:
 // the game rightly waited out each no-reply time-out, which the monkey once took for a lock that would not lift.
 TEST(Monkey, WaitsOutTheRepliesThatTheGameCouldNotRead) {

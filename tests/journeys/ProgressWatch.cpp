@@ -5,6 +5,7 @@
 #include "slots/flow/Factories.h"
 #include "slots/flow/PersistenceFacade.h"
 #include "slots/notification/SlotsNotificationTask.h"
+#include "slots/online/connector/SlotsConnector.h"
 #include "slots/popups/notices/PopupRateUs.h"
 #include "slots/profile/ProfilePlayer.h"
 #include "slots/rules/MachineDefinition.h"
@@ -104,6 +105,10 @@ void ProgressWatch::onTask(Task task, const CNotificationData* data) {
         ++seen.rateUsAsked > 1) {
         breakWith(fmt::format("rate-us came {} times", seen.rateUsAsked));
     }
+    const bool answersTheBooking = task == CNotificationTask::SERVER_ON_RESPONSE && data &&
+                                   (*data)["cmd"] == SlotsConnector::PROFILE &&
+                                   (*data)["data"]["tutorialCompleted"].truthy();
+    seen.bookingAnswered |= seen.lessonsToBook && answersTheBooking;
     watchLevel(seen, *id, task);
     seen.tutorialDone = player->mTutorialComplete;
 }
@@ -129,7 +134,9 @@ void ProgressWatch::forgetMovedProgress(Account account) {
 void ProgressWatch::watchLevel(Seen& seen, Account account, Task task) {
     const ProfilePlayer& player = *PersistenceFacade::getInstance().getProfilePlayer();
     const bool announced = task == PROFILE_XP_LEVEL_UP;
-    const bool booked = std::exchange(seen.lessonsToBook, seen.lessonsToBook && task != SERVER_PROFILE_PROCESSED);
+    const bool booked = seen.lessonsToBook;
+    if (task == SERVER_PROFILE_PROCESSED && seen.bookingAnswered)
+        seen.lessonsToBook = seen.bookingAnswered = false;
     seen.lessonsToBook |= task == TUTORIAL_END;
     const int level = player.getXPLevel();
     if (announced && !seen.announced.insert(level).second)

@@ -40,9 +40,12 @@ private:
         /// Of the lessons in the order that the tutorial gives them; -1 before the first.
         int latestLesson = -1;
         bool tutorialDone = false;
-        /// From the tutorial's end until a profile has been read: the server books the lessons' spins then, also
-        /// those that the player left unplayed, and the level that they reach comes with no announcement.
+        /// From the tutorial's end until a profile that the server reckoned after booking the lessons has been read:
+        /// it books their spins then, also those that the player left unplayed, and the level that they reach comes
+        /// with no announcement. A profile reckoned before, as one that was on its way, tells nothing of them.
         bool lessonsToBook = false;
+        /// A profile reckoned after the booking has been answered, and is read next.
+        bool bookingAnswered = false;
         int rateUsAsked = 0;
         int level = 0;
         std::set<int> announced;
