@@ -2,6 +2,7 @@
 
 #include "core/popup/CPopup.h"
 #include "core/popup/ingame/CIngameNotification.h"
+#include "engine/display/PictureWords.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
@@ -31,8 +32,17 @@ void TutorialCircleFit::keepWithin(const Rect& window) {
 void TutorialCircleFit::avoid(const Rect& words) {
     if (words.empty())
         return;
-    // Its target's own label is what the ring goes round.
-    (mTarget && mTarget->contains(words.center()) ? mOwnWords : mWords).push_back(words);
+    if (!mTarget || !mTarget->contains(words.center())) {
+        mWords.push_back(words);
+        return;
+    }
+    // Its target's own label is what the ring goes round, at any size that the target swells to about its middle.
+    const Point centre = mRing.center();
+    const auto swollen = [&](double share) {
+        return Rect{centre.x + (words.x - centre.x) * share, centre.y + (words.y - centre.y) * share,
+                    words.width * share, words.height * share};
+    };
+    mOwnWords.push_back(swollen(1 / TARGET_SWELL).united(swollen(TARGET_SWELL)));
 }
 
 void TutorialCircleFit::avoidWordsOn(const Stage& stage, bool dialogOpen) {
@@ -50,6 +60,10 @@ void TutorialCircleFit::collectWords(const DisplayObject& object, bool onDialog,
             return;
         onDialog = true;
     }
+    if (const auto* pictures = dynamic_cast<const PictureWords*>(&object)) {
+        if (const std::optional<Rect> words = pictures->wordsOnStage(); words && onDialog == dialogOpen)
+            avoid(*words);
+    }
     if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         // A dialog dims the screen beneath it, whose words then are out of sight.
         if (!field->text().empty() && onDialog == dialogOpen)
@@ -65,11 +79,37 @@ void TutorialCircleFit::collectWords(const DisplayObject& object, bool onDialog,
 bool TutorialCircleFit::strokeCrosses(const Rect& words, Point scale) const {
     const Point centre = mRing.center();
     const Point size{mRing.width * scale.x, mRing.height * scale.y};
-    return TutorialCircle::strokeCrosses({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, words);
+    const Rect drawn{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    // Most words lie wholly outside the ring's square, which is quicker to tell.
+    return !drawn.intersection(words).empty() && TutorialCircle::strokeCrosses(drawn, words);
 }
 
 bool TutorialCircleFit::crossesAny(const std::vector<Rect>& words, Point scale) const {
     return std::ranges::any_of(words, [&](const Rect& each) { return strokeCrosses(each, scale); });
+}
+
+bool TutorialCircleFit::clearsAll(Point scale) const {
+    return !crossesAny(mWords, scale) && !crossesAny(mOwnWords, scale);
+}
+
+std::optional<Point> TutorialCircleFit::roundOwnWords(double size) const {
+    // The smallest that clears the label, so that it keeps as far as it can from the controls round its target: at
+    // each height round, or wider, since the art is a ring and labels run across.
+    std::optional<Point> smallest;
+    const auto area = [](Point scale) { return scale.x * scale.y; };
+    const double tallest = std::min(mRoom.y, LARGEST_SCALE);
+    for (double height = size; height <= tallest; height += STEP) {
+        const double widest = std::min(mRoom.x, WIDEST_OVAL * height);
+        for (Point ring{height, height}; ring.x <= widest; ring.x += STEP) {
+            if ((smallest && area(ring) >= area(*smallest)) || crossesAny(mWords, ring))
+                break;
+            if (!crossesAny(mOwnWords, ring)) {
+                smallest = ring;
+                break;
+            }
+        }
+    }
+    return smallest;
 }
 
 Point TutorialCircleFit::scale() const {
@@ -81,13 +121,14 @@ Point TutorialCircleFit::scale() const {
     size = std::min({mRoom.x, mRoom.y, std::max(size, SMALLEST_SCALE)});
     if (!crossesAny(mOwnWords, {size, size}))
         return {size, size};
-    // Too small for its target's label: wider, as far as the window and the other words let it.
-    const double widest = std::min(mRoom.x, WIDEST_OVAL * size);
-    for (double width = size + STEP; width <= widest; width += STEP) {
-        if (crossesAny(mWords, {width, size}))
-            break;
-        if (!crossesAny(mOwnWords, {width, size}))
-            return {width, size};
+    // Too small for its target's label: bigger and then wider, as far as the window and the other words let it.
+    if (const std::optional<Point> round = roundOwnWords(size))
+        return *round;
+    // No ring goes round the label here, as at the foot of a button by the window's edge: the biggest that passes
+    // inside it, round the target's middle, still shows what to press and leaves the label to be read.
+    for (double inside = size - STEP; inside >= SMALLEST_SCALE; inside -= STEP) {
+        if (clearsAll({inside, inside}))
+            return {inside, inside};
     }
     return {size, size};
 }

@@ -2,6 +2,7 @@
 
 #include "core/popup/CPopup.h"
 #include "core/popup/CPopupMng.h"
+#include "engine/display/PictureWords.h"
 #include "engine/text/TextField.h"
 #include "slots/controls/TutorialCircle.h"
 #include "support/game/GameDriver.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vespry {
@@ -59,6 +62,26 @@ bool holds(const DisplayObject& outer, const DisplayObject& inner) {
             return true;
     }
     return false;
+}
+
+/// The rectangle on the stage of the words that the object shows, in its text or drawn into its pictures, if any.
+std::optional<Rect> wordsOf(const DisplayObject& object) {
+    if (const auto* label = dynamic_cast<const TextField*>(&object))
+        return label->text().empty() ? std::nullopt
+                                     : std::optional(label->transformTo(nullptr).apply(label->textBounds()));
+    if (const auto* pictures = dynamic_cast<const PictureWords*>(&object))
+        return pictures->wordsOnStage();
+    return std::nullopt;
+}
+
+/// What the object says, for a message: its text, or whose pictures show the words.
+std::string sayingOf(const DisplayObject& object) {
+    if (const auto* label = dynamic_cast<const TextField*>(&object))
+        return "\"" + label->text() + "\"";
+    const DisplayObject* named = &object;
+    while (named->name().empty() && named->parent() != nullptr)
+        named = named->parent();
+    return "the words drawn into the pictures of " + named->name();
 }
 
 /// Whether `above` is drawn over `below`, neither holding the other: the driver lists what is shown from the top down.
@@ -176,18 +199,18 @@ void NewPlayer::expectRingDrawnWhole(const DisplayObject& target) const {
     const Rect cut = ring.intersection(window);
     EXPECT_TRUE(cut.width > ring.width - ROUNDING && cut.height > ring.height - ROUNDING)
         << "the window cuts the ring round " << target.name();
-    // The words in sight beside the target: on the popup that the target is on, or on the screen. The celebrations fly
-    // across the whole screen for a moment, in a layer of their own, and no ring could clear them.
+    // The words in sight beside the target, and those drawn into its pictures: on the popup that the target is on, or
+    // on the screen. The celebrations fly across the whole screen for a moment, in a layer of their own, and no ring
+    // could clear them.
     const CPopup* popup = openPopupOf(target);
     const DisplayObjectPtr celebrations = mGame.find(CELEBRATIONS_LAYER);
     for (const DisplayObjectPtr& object : mGame.allShown()) {
-        const auto* label = dynamic_cast<const TextField*>(object.get());
-        if (label == nullptr || label->text().empty() || holds(target, *label) || openPopupOf(*label) != popup ||
-            (celebrations && holds(*celebrations, *label)))
+        const std::optional<Rect> words = wordsOf(*object);
+        const bool ownText = dynamic_cast<const TextField*>(object.get()) != nullptr && holds(target, *object);
+        if (!words || ownText || openPopupOf(*object) != popup || (celebrations && holds(*celebrations, *object)))
             continue;
-        const Rect words = label->transformTo(nullptr).apply(label->textBounds());
-        EXPECT_FALSE(TutorialCircle::strokeCrosses(ring, words))
-            << "the ring round " << target.name() << " covers \"" << label->text() << "\"";
+        EXPECT_FALSE(TutorialCircle::strokeCrosses(ring, *words))
+            << "the ring round " << target.name() << " covers " << sayingOf(*object);
     }
 }
 

@@ -14,8 +14,8 @@ class GameDriver;
 
 /// A new player who does what the tutorial shows, by touch, as a person would: drags the lever that the circle rings,
 /// taps anything else it rings, a control on a popup included, takes in the popups that come up and plays the bonus
-/// game. It holds every ring to the middle of its control, whole inside the window and over no other words. With a
-/// name for its pictures it saves one of every hint, circle and popup.
+/// game. It holds every ring to the middle of its control, whole inside the window and over no other words, nor any
+/// drawn into its control's pictures. With a name for its pictures it saves one of every hint, circle and popup.
 ///
 ///     NewPlayer player(game, "tutorial");
 ///     while (game.flow().state() != SlotsFlow::STATE_GAME)
@@ -43,7 +43,7 @@ private:
     bool takePopup();
     bool pick();
     bool followCircle();
-    /// Inside the window, and over no words but the target's.
+    /// Inside the window, and over no words but the target's text.
     void expectRingDrawnWhole(const DisplayObject& target) const;
     Point circleCentre() const;
     /// The control that the circle lies on the middle of, if any.

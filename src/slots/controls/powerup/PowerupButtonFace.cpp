@@ -17,6 +17,9 @@ namespace {
 constexpr std::array LABEL_PICTURES = {"txt_powerup", "txt_powerup_ready", "txt_powerup_active_fill",
                                        "txt_powerup_buy"};
 constexpr double VANISHED_SCALE = 0.01;
+/// Where every label sets its words, as shares of its picture: a line 9 high about a height of 48.4, and at most 38
+/// wide about the middle, in a picture 56 across.
+constexpr Rect LABEL_WORDS{9.0 / 56, 43.9 / 56, 38.0 / 56, 9.0 / 56};
 
 /// A short tween that replaces those that the picture had.
 Tween& retween(Image& picture, Easing easing) {
@@ -107,6 +110,13 @@ void PowerupButtonFace::stopAnimations() {
     clock.removeTweens(*this);
     clock.removeTweens(*mGlow);
     clock.removeTweens(*mIcon);
+}
+
+std::optional<Rect> PowerupButtonFace::wordsOnStage() const {
+    const Rect picture = mLabel->localBounds();
+    return mLabel->transformTo(nullptr).apply(
+        Rect{picture.x + LABEL_WORDS.x * picture.width, picture.y + LABEL_WORDS.y * picture.height,
+             LABEL_WORDS.width * picture.width, LABEL_WORDS.height * picture.height});
 }
 
 TexturePtr PowerupButtonFace::texture(const std::string& id) const {

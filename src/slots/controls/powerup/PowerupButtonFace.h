@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Easing.h"
+#include "engine/display/PictureWords.h"
 #include "engine/display/Sprite.h"
 #include "engine/texture/Texture.h"
 
@@ -15,8 +16,9 @@ class CLayoutComposer;
 class Image;
 
 /// The pictures of the power-up button and their small animations: a glow, a grey disc that fills with colour from
-/// below, a label, and the icon of the roulette. It knows none of the button's rules.
-class PowerupButtonFace final : public Sprite {
+/// below, a label, and the icon of the roulette. It knows none of the button's rules. The label's words are drawn into
+/// its picture, and it tells where they lie.
+class PowerupButtonFace final : public Sprite, public PictureWords {
 public:
     enum class Disc { QUESTION, PLAIN };
     enum class Label { FILLING, READY, ACTIVE, BUY };
@@ -41,6 +43,8 @@ public:
     void roll(std::vector<TexturePtr> icons, TexturePtr result, std::function<void()> onRest);
     void hideIcon();
     void stopAnimations();
+
+    std::optional<Rect> wordsOnStage() const override;
 
 private:
     TexturePtr texture(const std::string& id) const;
