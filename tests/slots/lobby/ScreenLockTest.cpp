@@ -1,4 +1,5 @@
 #include "core/notification/CNotificationTask.h"
+#include "slots/flow/PopupTabs.h"
 #include "slots/flow/ScreenLockHolder.h"
 #include "slots/flow/SlotsComponentName.h"
 #include "slots/lobby/LobbyGame.h"
@@ -20,6 +21,14 @@ constexpr double SETTLING_SECONDS = 1;
 
 bool isLocked(const GameDriver& game) {
     return game.isShown(SlotsComponentName::SCREEN_LOCK);
+}
+
+/// A game whose first lobby's friends answer comes `seconds` late.
+GameOptions friendsLate(double seconds) {
+    return {.prepare = [seconds](GameDriver& driver) {
+        LobbyWalk::withoutGreetings(driver);
+        driver.network().delayNextReply("api/social/getNeighbourInfo", seconds * 1000);
+    }};
 }
 
 /// One show or hide of the lock, by a holder or, where that is null, by a task that names none.
@@ -69,10 +78,7 @@ TEST(ScreenLock, StaysWhileAnyOfItsHoldersWaits) {
 // answered.
 TEST(ScreenLock, ALateAnswerOfTheOldAccountLeavesTheLockOfAChangeUnderWay) {
     constexpr double FRIENDS_LATE_SECONDS = 8;
-    GameDriver game({.prepare = [](GameDriver& driver) {
-        LobbyWalk::withoutGreetings(driver);
-        driver.network().delayNextReply("api/social/getNeighbourInfo", FRIENDS_LATE_SECONDS * 1000);
-    }});
+    GameDriver game(friendsLate(FRIENDS_LATE_SECONDS));
     LobbyWalk::logIn(game);
     game.tap("btn_preferences");
     game.waitFor(SlotsComponentName::POPUP_PREFERENCES);
@@ -93,6 +99,31 @@ TEST(ScreenLock, ALateAnswerOfTheOldAccountLeavesTheLockOfAChangeUnderWay) {
     game.wait(SETTLING_SECONDS);
     EXPECT_TRUE(LobbyWalk::isSocial());
     EXPECT_FALSE(isLocked(game));
+}
+
+// The guest's friends come late, after the player has connected the social account and, in its lobby, opened an
+// invitation whose dialog is still open. Their answer is the guest's and ends nothing of the social account: the lock
+// of the invitation stays until its dialog is answered.
+TEST(ScreenLock, ALateAnswerOfTheOldAccountLeavesTheLockOfTheNewAccountsRequest) {
+    constexpr double FRIENDS_LATE_SECONDS = 25;
+    GameDriver game(friendsLate(FRIENDS_LATE_SECONDS));
+    LobbyWalk::logIn(game);
+    LobbyWalk::changeAccount(game);
+    ASSERT_TRUE(LobbyWalk::isSocial());
+    game.tap("btn_social");
+    game.waitForPopup(SlotsComponentName::POPUP_SOCIAL);
+    game.tap("tab_" + std::to_string(SocialTab::FRIENDS));
+    game.wait(SETTLING_SECONDS);
+    game.tap("btn_invite_friends");
+    game.waitFor("ServiceDialog");
+    ASSERT_TRUE(isLocked(game));
+    ASSERT_GT(game.network().pending(), 0u) << "the guest's friends are still to come";
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.network().pending() == 0; }, FRIENDS_LATE_SECONDS));
+    game.wait(SETTLING_SECONDS);
+    EXPECT_TRUE(isLocked(game)) << "the guest's answer lifted the social account's lock";
+    game.tap("ServiceDialog/btn_cancel");
+    EXPECT_TRUE(game.waitUntil([&] { return !isLocked(game); })) << "the invitation's end lifts it";
 }
 
 } // namespace

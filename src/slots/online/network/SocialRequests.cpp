@@ -58,22 +58,36 @@ template <class Command, class... Arguments>
 void SocialRequests::attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
                              const Arguments&... arguments) {
     // An answer that comes after a change of account is the old account's: its screens are gone by then, and the new
-    // account has asked for its own. It ends as one that failed, which lifts the screen lock; what the server did with
-    // the request stays with the account that asked, and comes with its next profile.
-    const auto onCompleted = [this, asker = loggedAccount(), onReply = std::move(onReply),
-                              onFailure](const URLEvent& event) {
+    // account has asked for its own. It ends as one that failed; what the server did with the request stays with the
+    // account that asked, and comes with its next profile.
+    const std::string asker = loggedAccount();
+    const auto onCompleted = [this, asker, onReply = std::move(onReply), onFailure](const URLEvent& event) {
         if (loggedAccount() != asker)
-            onFailure();
+            failForAnotherAccount(onFailure);
         else if (onReply)
             onReply(event.getResponse());
     };
-    const auto onFailed = [onFailure = std::move(onFailure)](const URLEvent&) { onFailure(); };
+    const auto onFailed = [this, asker, onFailure = std::move(onFailure)](const URLEvent&) {
+        if (loggedAccount() != asker)
+            failForAnotherAccount(onFailure);
+        else
+            onFailure();
+    };
     mNetwork.send(create<Command>(servlet, arguments..., mNetwork.platforms().game(),
                                   URLListeners{onCompleted, onFailed, onFailed}));
 }
 
+void SocialRequests::failForAnotherAccount(const std::function<void()>& onFailure) {
+    // The lock that the old account's request showed went with the change of account, since nobody can change account
+    // behind it: a lock up now is the new account's, and only its own requests' ends lift it.
+    const bool wasHeldBack = std::exchange(mUnlockHeldBack, true);
+    onFailure();
+    mUnlockHeldBack = wasHeldBack;
+}
+
 void SocialRequests::unlockScreen() {
-    ScreenLockHolder::hide(mNetwork, ScreenLockHolder::SOCIAL);
+    if (!mUnlockHeldBack)
+        ScreenLockHolder::hide(mNetwork, ScreenLockHolder::SOCIAL);
 }
 
 std::string SocialRequests::loggedAccount() const {

@@ -46,11 +46,13 @@ private:
     template <class Command, class... Arguments>
     void call(ReplyHandler onReply, const char* servlet, const Arguments&... arguments);
     /// As `call`; `onFailure` runs after an error or a time-out, and in place of `onReply` for an answer that comes
-    /// after a change of account.
+    /// after a change of account, when it lifts no lock.
     template <class Command, class... Arguments>
     void attempt(ReplyHandler onReply, std::function<void()> onFailure, const char* servlet,
                  const Arguments&... arguments);
     void showRequestDialog(Value params, ReplyHandler onAnswer);
+    /// Ends a request of an account that is no longer logged in as failed, but lifts no lock: that is another's.
+    void failForAnotherAccount(const std::function<void()>& onFailure);
     void unlockScreen();
     /// The account logged in and the platform it logged in through, to which an answer belongs. A guest's account onto
     /// which a social one was mapped keeps its id, but not its friends nor its inbox.
@@ -64,6 +66,8 @@ private:
     /// Those accepted and not answered yet, by claim, a failed attempt included: whether the server may have told a
     /// balance that holds them, as a game answer that came meanwhile or a failure may have.
     std::map<std::string, bool> mUnansweredGifts;
+    /// While a request of another account ends: the lock up then is the logged account's.
+    bool mUnlockHeldBack = false;
 };
 
 } // namespace vespry
