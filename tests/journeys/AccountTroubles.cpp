@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <string_view>
 
 namespace vespry {
 
@@ -23,7 +24,13 @@ namespace {
 constexpr double LATE_REPLY_PER_SECOND = 1.0 / 30;
 constexpr double SHORTEST_LATE_REPLY_MS = 2000;
 constexpr double LONGEST_LATE_REPLY_MS = 20000;
-constexpr std::array LATE_ADDRESSES = {"/game", "/game", "/game", "/getNeighbourInfo"};
+constexpr char FRIENDS_ADDRESS[] = "/getNeighbourInfo";
+constexpr std::array LATE_ADDRESSES = {"/game", "/game", "/game", FRIENDS_ADDRESS};
+/// Of the friends lists that go while no reply is late, those that come late by as long as a change of account and the
+/// new account's first steps in its social popups take, so that the account logged in by then meets their answer.
+constexpr double LATE_FRIENDS_CHANCE = 0.25;
+constexpr double SHORTEST_LATE_FRIENDS_MS = 10000;
+constexpr double LONGEST_LATE_FRIENDS_MS = 30000;
 
 /// Of the changes of account, those whose login meets a reply lost after the server did the work, or a late one.
 constexpr double LOGIN_TROUBLE_CHANCE = 0.4;
@@ -66,6 +73,7 @@ bool isInPlay(int state) {
 void AccountTroubles::attach(GameDriver& game) {
     mGame = &game;
     mLateMs = mLateFor = 0;
+    mLoggedInSince = false;
     mRequestsSeen = 0;
     game.messageCenter().sending.connect(game.lifetime(),
                                          [this](Task task, const CNotificationData* data) { onTask(task, data); });
@@ -73,6 +81,7 @@ void AccountTroubles::attach(GameDriver& game) {
 
 void AccountTroubles::onTask(Task task, const CNotificationData* data) {
     if (task == SERVER_LOG_IN_RESPONSE) {
+        mLoggedInSince = mLateFor > 0;
         try {
             const server::Player player = mGame->controls().player();
             mRecord(fmt::format("accounts: logged in to account {}, made at {}, with {} coins, the tutorial {}done",
@@ -114,8 +123,14 @@ void AccountTroubles::advance(double seconds, bool resting) {
         return;
     const auto& requests = mGame->network().requests();
     for (; mRequestsSeen < requests.size(); ++mRequestsSeen) {
-        if (mLateMs > 0 && requests[mRequestsSeen].url.find(mLateAddress) != std::string::npos)
+        const std::string& url = requests[mRequestsSeen].url;
+        if (mLateMs > 0 && url.find(mLateAddress) != std::string::npos) {
             mLateFor = std::exchange(mLateMs, 0) / 1000;
+            mLoggedInSince = false;
+        } else if (mLateFriendsLists && !resting && !holdsALateReply() &&
+                   url.find(FRIENDS_ADDRESS) != std::string::npos && mRandom.next() < LATE_FRIENDS_CHANCE) {
+            holdTheFriendsList();
+        }
     }
     mLateFor = std::max(0.0, mLateFor - seconds);
     if (resting || holdsALateReply() || !isInPlay(mGame->flow().state()) ||
@@ -125,6 +140,20 @@ void AccountTroubles::advance(double seconds, bool resting) {
     mLateMs = mRandom.between(SHORTEST_LATE_REPLY_MS, LONGEST_LATE_REPLY_MS);
     mGame->network().delayNextReply(mLateAddress, mLateMs);
     mRecord(fmt::format("accounts: the next reply of {} will be {:.2f} s late", mLateAddress, mLateMs / 1000));
+}
+
+bool AccountTroubles::holdsAnOldFriendsList() const {
+    return mLateFriendsLists && mLateFor > 0 && mLoggedInSince && std::string_view(mLateAddress) == FRIENDS_ADDRESS;
+}
+
+void AccountTroubles::holdTheFriendsList() {
+    // The request has only just gone, and its reply is not drawn yet: the delay is this request's.
+    const double delayMs = mRandom.between(SHORTEST_LATE_FRIENDS_MS, LONGEST_LATE_FRIENDS_MS);
+    mGame->network().delayNextReply(FRIENDS_ADDRESS, delayMs);
+    mLateAddress = FRIENDS_ADDRESS;
+    mLateFor = delayMs / 1000;
+    mLoggedInSince = false;
+    mRecord(fmt::format("accounts: the friends list just asked for will be {:.2f} s late", delayMs / 1000));
 }
 
 void AccountTroubles::fillInTheLoginForm() {

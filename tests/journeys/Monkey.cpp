@@ -11,6 +11,7 @@
 #include "journeys/OfflineWatch.h"
 #include "journeys/ProgressWatch.h"
 #include "journeys/ShopTroubles.h"
+#include "journeys/SocialLockWatch.h"
 #include "journeys/StoreLedger.h"
 #include "server/ServerError.h"
 #include "slots/flow/PersistenceFacade.h"
@@ -29,6 +30,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <iterator>
 #include <numeric>
 #include <ranges>
 #include <span>
@@ -124,6 +126,23 @@ constexpr std::array<std::pair<bool MonkeyOptions::*, const Weights*>, 3> MIX_WE
 constexpr double HURRY_CHANCE = 0.5;
 constexpr double SWITCH_CHANCE_WHILE_LATE = 0.3;
 constexpr double SWITCH_CHANCE = 0.1;
+/// In the accounts mix, while the friends list of an account left is late: how often the player turns to the social
+/// popups of the account logged in, and for how long at most a dialog of the social network is left open at a time
+/// then, so that the old answer comes behind its lock.
+constexpr double SOCIAL_CHANCE = 0.7;
+constexpr double LONGEST_OPEN_DIALOG_SECONDS = 4;
+/// The steps of a social request, the nearest first: a request of the tab shown, another tab, each within the social
+/// popup; then the way to it, past a popup over the lobby.
+constexpr std::array<std::string_view, 5> SOCIAL_REQUESTS = {"btn_invite_friends", "btn_social_l", "btn_common",
+                                                             "btn_accept", "btn_large"};
+constexpr std::array<std::string_view, 1> SOCIAL_TABS = {"tab_"};
+constexpr std::array<std::string_view, 2> SOCIAL_WAY = {"btn_social", "btn_close"};
+struct SocialStep {
+    std::span<const std::string_view> kinds;
+    bool inThePopup;
+};
+constexpr std::array<SocialStep, 3> SOCIAL_STEPS = {
+    {{SOCIAL_REQUESTS, true}, {SOCIAL_TABS, true}, {SOCIAL_WAY, false}}};
 /// Most of the social network's dialogs are accepted.
 constexpr std::array<std::string_view, 4> DIALOG_ANSWERS = {"btn_accept", "btn_accept", "btn_accept", "btn_cancel"};
 
@@ -213,13 +232,14 @@ void Monkey::addWatches() {
             mRandom, [this](std::string line) { record(std::move(line)); },
             [this] { return balanceDifferences().empty(); }));
     if (mOptions.accounts) {
-        auto troubles =
-            std::make_unique<AccountTroubles>(mRandom, [this](std::string line) { record(std::move(line)); });
+        auto troubles = std::make_unique<AccountTroubles>(
+            mRandom, [this](std::string line) { record(std::move(line)); }, mOptions.socialRequests);
         mAccountTroubles = troubles.get();
         mWatches.push_back(std::move(troubles));
     }
     mWatches.push_back(std::make_unique<ProgressWatch>());
     mWatches.push_back(std::make_unique<AccountWatch>([this] { return mWeather.calmFor(); }));
+    mWatches.push_back(std::make_unique<SocialLockWatch>());
 }
 
 Monkey::~Monkey() {
@@ -382,6 +402,9 @@ void Monkey::noteBalances() {
 void Monkey::act() {
     if (mGame->flow().state() == SlotsFlow::STATE_GAME && !mOptions.offline && mRandom.next() < LUCKY_CHANCE)
         forceLuck();
+    // The change that a late friends list hurried has come: the new account turns to its social popups rather than
+    // change again.
+    const bool oldFriendsLate = mAccountTroubles && mAccountTroubles->holdsAnOldFriendsList();
     if (mGame->desktop().hasOpenAlert()) {
         answerAlert();
     } else if (mOptions.offline && mRandom.next() < OUT_OF_SYNC_CHANCE) {
@@ -389,7 +412,10 @@ void Monkey::act() {
         mGame->pressKey(OUT_OF_SYNC_KEY);
     } else if (mOptions.idle && mRandom.next() < (isWaiting() ? IDLE_CHANCE_WHILE_WAITING : IDLE_CHANCE)) {
         idlePastTheInterval();
-    } else if (mAccountTroubles && mAccountTroubles->holdsALateReply() && mRandom.next() < HURRY_CHANCE) {
+    } else if (oldFriendsLate && mRandom.next() < SOCIAL_CHANCE) {
+        askTheSocialPopups();
+    } else if (!oldFriendsLate && mAccountTroubles && mAccountTroubles->holdsALateReply() &&
+               mRandom.next() < HURRY_CHANCE) {
         changeAccount();
     } else {
         int roll = mRandom.below(std::accumulate(mWeights.begin(), mWeights.end(), 0));
@@ -463,6 +489,20 @@ void Monkey::tapSomethingNamed() {
     mGame->tap(point);
 }
 
+void Monkey::tapAsStepOf(std::string_view mix, const DisplayObject& target) {
+    const Point point = mGame->pointOn(target);
+    record(fmt::format("{}: tap {} ({:.0f},{:.0f})", mix, target.name(), point.x, point.y));
+    mGame->tap(point);
+}
+
+const DisplayObject* Monkey::drawAmong(const std::vector<const DisplayObject*>& found,
+                                       const std::function<bool(const DisplayObject&)>& fits) {
+    std::vector<const DisplayObject*> targets;
+    std::ranges::copy_if(found, std::back_inserter(targets),
+                         [&](const DisplayObject* object) { return fits(*object); });
+    return targets.empty() ? nullptr : targets[mRandom.below(static_cast<int>(targets.size()))];
+}
+
 void Monkey::tapAnywhere() {
     const Point point = anywhere();
     record(fmt::format("tap ({:.0f},{:.0f})", point.x, point.y));
@@ -509,18 +549,11 @@ void Monkey::shopSomething() {
     // The nearest step that can be taken, so that purchases get through to the store and its answer.
     for (const std::span<const std::string_view> names : SHOP_STEPS) {
         const std::string_view name = names[mRandom.below(static_cast<int>(names.size()))];
-        std::vector<const DisplayObject*> targets;
-        for (const DisplayObject* object : found) {
-            if (kindOf(object->name()) == name)
-                targets.push_back(object);
+        if (const DisplayObject* target =
+                drawAmong(found, [&](const DisplayObject& object) { return kindOf(object.name()) == name; })) {
+            tapAsStepOf("shop", *target);
+            return;
         }
-        if (targets.empty())
-            continue;
-        const DisplayObject& target = *targets[mRandom.below(static_cast<int>(targets.size()))];
-        const Point point = mGame->pointOn(target);
-        record(fmt::format("shop: tap {} ({:.0f},{:.0f})", target.name(), point.x, point.y));
-        mGame->tap(point);
-        return;
     }
     tapSomethingNamed();
 }
@@ -528,19 +561,12 @@ void Monkey::shopSomething() {
 void Monkey::changeAccount() {
     const std::vector<const DisplayObject*> found = touchables();
     // One of that kind within the container, drawn at random; null for none.
-    const auto pick = [&](std::string_view kind, const DisplayObject& container) -> const DisplayObject* {
-        std::vector<const DisplayObject*> targets;
-        for (const DisplayObject* object : found) {
-            if (kindOf(object->name()) == kind && object->isWithin(container))
-                targets.push_back(object);
-        }
-        return targets.empty() ? nullptr : targets[mRandom.below(static_cast<int>(targets.size()))];
+    const auto pick = [&](std::string_view kind, const DisplayObject& container) {
+        return drawAmong(found, [&](const DisplayObject& object) {
+            return kindOf(object.name()) == kind && object.isWithin(container);
+        });
     };
-    const auto tap = [&](const DisplayObject& target) {
-        const Point point = mGame->pointOn(target);
-        record(fmt::format("accounts: tap {} ({:.0f},{:.0f})", target.name(), point.x, point.y));
-        mGame->tap(point);
-    };
+    const auto tap = [&](const DisplayObject& target) { tapAsStepOf("accounts", target); };
     const DisplayObject& stage = mGame->stage();
     // The nearest step first: the social network's dialog, the confirmation, the preferences, the way to them.
     if (const auto dialog = mGame->find(SimulatedDialogs::NAME)) {
@@ -573,6 +599,30 @@ void Monkey::changeAccount() {
     const int state = mGame->flow().state();
     if (const DisplayObject* way = pick(state == SlotsFlow::STATE_GAME ? "btn_back" : "btn_preferences", stage))
         return tap(*way);
+    tapSomethingNamed();
+}
+
+void Monkey::askTheSocialPopups() {
+    if (mGame->isShown(SimulatedDialogs::NAME)) {
+        const double seconds = mRandom.between(1, LONGEST_OPEN_DIALOG_SECONDS);
+        record(fmt::format("social: leave the dialog open {:.1f} s", seconds));
+        mGame->wait(seconds);
+        return;
+    }
+    const std::vector<const DisplayObject*> found = touchables();
+    const DisplayObjectPtr popup = mGame->find(SlotsComponentName::POPUP_SOCIAL);
+    for (const SocialStep& step : SOCIAL_STEPS) {
+        if (step.inThePopup && !popup)
+            continue;
+        const auto fits = [&](const DisplayObject& object) {
+            return std::ranges::find(step.kinds, kindOf(object.name())) != step.kinds.end() &&
+                   (!step.inThePopup || object.isWithin(*popup));
+        };
+        if (const DisplayObject* target = drawAmong(found, fits)) {
+            tapAsStepOf("social", *target);
+            return;
+        }
+    }
     tapSomethingNamed();
 }
 

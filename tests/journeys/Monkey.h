@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +47,10 @@ struct MonkeyOptions {
     /// device knows, that are new, or that another device opened and never played, while the network is slow now and
     /// then and the replies to the logins are lost or late (`AccountTroubles`).
     bool accounts = false;
+    /// With the accounts mix: a friends list that has just gone now and then comes late past a change of account, and
+    /// the account logged in by then turns to its social popups and leaves their dialogs open a while, so that the old
+    /// answer meets the new account's requests (`AccountTroubles`, `SocialLockWatch`).
+    bool socialRequests = false;
     /// The game plays without a server, from its local files, and is held to the rules that need none
     /// (`OfflineWatch`): no weather, no luck forced on the server, and the out-of-sync popup's Reload asked for now
     /// and then.
@@ -63,13 +68,14 @@ public:
 
 /// Plays the whole game at random against its own server in a bad network: taps, drags and held presses all over
 /// the screen, but mostly on what can be touched and has a name, Back, minimising, and starting the game again. It
-/// holds the game to six rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
+/// holds the game to seven rules as it goes: nothing escapes, no screen stays locked, paused or loading long once the
 /// network is well, no popup stops halfway and the lobby never leaves a bare screen, free spins are announced and bet
 /// what won them (`FreeSpinWatch`), the tutorial never goes back and once-only popups come once (`ProgressWatch`),
 /// and at rest the player's coins, experience and power-ups are those of the server, and every purchase paid at the
 /// store is finished there and credited once (`StoreLedger`), and what the player is shown of an account, and what
-/// an account held when the player left it, is the server's (`AccountWatch`). The troubles of the shop and accounts
-/// mixes are watches too (`ShopTroubles`, `AccountTroubles`).
+/// an account held when the player left it, is the server's (`AccountWatch`), and the social lock of an account is
+/// lifted by no late answer of another (`SocialLockWatch`). The troubles of the shop and accounts mixes are watches
+/// too (`ShopTroubles`, `AccountTroubles`).
 ///
 ///     Monkey monkey({.seed = 7, .minutes = 2});
 ///     monkey.play();  // throws a MonkeyFailure
@@ -103,6 +109,11 @@ private:
     /// Makes the coming spin win something that leads on: a bonus game, free spins, a big win.
     void forceLuck();
     void tapSomethingNamed();
+    /// A tap on that object as a step of a mix, told in the trace under the mix's name.
+    void tapAsStepOf(std::string_view mix, const DisplayObject& target);
+    /// One of those found that `fits`, drawn at random; null for none, when nothing is drawn.
+    const DisplayObject* drawAmong(const std::vector<const DisplayObject*>& found,
+                                   const std::function<bool(const DisplayObject&)>& fits);
     void tapAnywhere();
     void dragFromSomethingNamed();
     void holdSomethingNamed();
@@ -112,6 +123,9 @@ private:
     /// The next step of a change of account: to the lobby, its preferences, Connect or Disconnect, the confirmation
     /// and the social network's dialog; in the preferences, a switch now and then.
     void changeAccount();
+    /// The next step of a request in the social popups: to the popup, a tab, a request; a dialog of the social network
+    /// is left open a while.
+    void askTheSocialPopups();
     void minimizeForAWhile();
     /// Leaves the game alone past the time after which it asks "Still there?".
     void idlePastTheInterval();

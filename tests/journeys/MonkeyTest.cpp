@@ -52,12 +52,13 @@ MonkeyOptions optionsOf(std::uint64_t seed, double minutes, bool scratchCards = 
 }
 
 /// Each mix by the variable that turns it on; any of them play together.
-const std::array<std::pair<const char*, bool MonkeyOptions::*>, 5> MIXES = {{
+const std::array<std::pair<const char*, bool MonkeyOptions::*>, 6> MIXES = {{
     {"VESPRY_MONKEY_SCRATCH", &MonkeyOptions::scratchCards},
     {"VESPRY_MONKEY_SHOP", &MonkeyOptions::shop},
     {"VESPRY_MONKEY_IDLE", &MonkeyOptions::idle},
     {"VESPRY_MONKEY_OFFLINE", &MonkeyOptions::offline},
     {"VESPRY_MONKEY_ACCOUNTS", &MonkeyOptions::accounts},
+    {"VESPRY_MONKEY_SOCIAL", &MonkeyOptions::socialRequests},
 }};
 
 double numberOf(const char* variable, double otherwise) {
@@ -91,7 +92,8 @@ std::vector<std::string> playAndReport(const MonkeyOptions& options) {
 // and left often; VESPRY_MONKEY_SHOP=1 has it buy in the shop often, and kill, reload and go back at every step of a
 // purchase; VESPRY_MONKEY_IDLE=1 has the game ask "Still there?" after a short while and it left alone past that
 // often, wherever it is; VESPRY_MONKEY_OFFLINE=1 has it play without a server; VESPRY_MONKEY_ACCOUNTS=1 has it change
-// account often, to social accounts of every kind, while replies come late; the mixes play together in any number;
+// account often, to social accounts of every kind, while replies come late, and VESPRY_MONKEY_SOCIAL=1 beside it has an
+// old account's friends list come late into the new account's social popups; the mixes play together in any number;
 // VESPRY_MONKEY_WIDTH and VESPRY_MONKEY_HEIGHT size the window; VESPRY_MONKEY_TRACE prints what each did. Without them
 // a few short seeds play.
 TEST(Monkey, KeepsTheRulesWhateverItDoes) {
@@ -131,7 +133,7 @@ TEST(Monkey, KeepsTheRulesWhenLeftIdle) {
 // Every mix at once: each still does what it is for, the shop's purchases beside the scratch cards, the idling and the
 // changes of account.
 TEST(Monkey, KeepsTheRulesInEveryMixAtOnce) {
-    MonkeyOptions options = optionsOf(118, 2);
+    MonkeyOptions options = optionsOf(174, 2);
     for (const auto& [variable, mix] : MIXES)
         options.*mix = true;
     // With a server, which deals the scratch cards, takes the purchases and keeps the accounts.
@@ -255,6 +257,18 @@ TEST(Monkey, KeepsEachAccountsPlayerAcrossChangesOfAccount) {
 // the receipt unfinished.
 TEST(Monkey, EndsAPurchaseThatAProfileAskedAgainPaid) {
     playAndReport(optionsOf(201000487, 11, false, true));
+}
+
+// The friends list that the guest's lobby asked for after a Disconnect came 18 s late, after a Connect to an account
+// that another device had opened: that account had meanwhile accepted a gift in its inbox and begun to send one, and
+// the guest's answer lifted the lock of the gift's dialog, which was still open.
+TEST(Monkey, LeavesTheSocialLockOfTheNewAccountToItsOwnRequests) {
+    MonkeyOptions options = optionsOf(40000011, 4.5);
+    options.accounts = options.socialRequests = true;
+    const std::vector<std::string> trace = playAndReport(options);
+    // It still walks the road that found the fault.
+    EXPECT_TRUE(did(trace, "the friends list just asked for will be"));
+    EXPECT_TRUE(did(trace, "social: tap"));
 }
 
 // Without a server, this seed once found the out-of-sync popup's Reload building the player anew from the local

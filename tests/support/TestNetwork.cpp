@@ -59,11 +59,19 @@ std::vector<HttpRequest> TestNetwork::requestsTo(std::string_view part) const {
 
 void TestNetwork::start(HttpRequestId id, const HttpRequest& request) {
     mRequests.push_back(request);
-    mExchanges.push_back({id, request, mClock.nowMs(), std::nullopt});
+    mExchanges.push_back({id, mStarted++, request, mClock.nowMs(), std::nullopt});
 }
 
 void TestNetwork::cancel(HttpRequestId id) {
-    std::erase_if(mExchanges, [id](const Exchange& exchange) { return exchange.id == id; });
+    const auto exchange = std::ranges::find(mExchanges, id, &Exchange::id);
+    if (exchange == mExchanges.end())
+        return;
+    mEnded.push_back(exchange->number);
+    mExchanges.erase(exchange);
+}
+
+bool TestNetwork::isUnderWay(std::size_t number) const {
+    return std::ranges::find(mExchanges, number, &Exchange::number) != mExchanges.end();
 }
 
 int TestNetwork::statusSoFar(HttpRequestId id) const {

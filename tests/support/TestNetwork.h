@@ -62,6 +62,12 @@ public:
     void forgetRequests() { mRequests.clear(); }
     /// How many requests are under way, held ones included.
     std::size_t pending() const { return mExchanges.size(); }
+    /// Every request that has ended, answered or given up as at a time-out, by its number, in the order they ended. A
+    /// request's number is its place in `requests()` until they are forgotten: with it, a test tells which answers a
+    /// frame brought.
+    const std::vector<std::size_t>& ended() const { return mEnded; }
+    /// Whether the request of that number is under way still.
+    bool isUnderWay(std::size_t number) const;
 
     void start(HttpRequestId id, const HttpRequest& request) override;
     void cancel(HttpRequestId id) override;
@@ -71,6 +77,7 @@ public:
 private:
     struct Exchange {
         HttpRequestId id;
+        std::size_t number;
         HttpRequest request;
         std::int64_t startedMs;
         std::optional<Verdict> verdict;
@@ -90,6 +97,8 @@ private:
     std::unique_ptr<CurlTransport> mCurl;
     std::vector<HttpRequest> mRequests;
     std::vector<Exchange> mExchanges;
+    std::size_t mStarted = 0;
+    std::vector<std::size_t> mEnded;
     std::chrono::duration<double> mServerTime{};
 };
 
