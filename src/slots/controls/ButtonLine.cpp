@@ -10,6 +10,14 @@ namespace vespry {
 
 using namespace SlotsNotificationTask;
 
+namespace {
+
+/// Where the picture sets its number, as shares of it: figures 6.5 high about a height of 8.3, and at most 10.5 wide
+/// about the middle, in a picture 17 across.
+constexpr Rect NUMBER_WORDS{3.25 / 17, 5.05 / 17, 10.5 / 17, 6.5 / 17};
+
+} // namespace
+
 ButtonLine::ButtonLine(std::string lineSku, int lineNumber, TexturePtr texture, TexturePtr spotlight)
     : CButtonExtended(std::move(texture)), mLineSku(std::move(lineSku)), mLineNumber(lineNumber) {
     setAlphaWhenDisabled(1);
@@ -22,6 +30,13 @@ ButtonLine::ButtonLine(std::string lineSku, int lineNumber, TexturePtr texture, 
     on(SPIN_END, [this] { mIsSpinning = false; });
     on(CHANGE_LINES, &ButtonLine::followBet);
     on(DRAW_LINES, &ButtonLine::onDrawLines);
+}
+
+std::optional<Rect> ButtonLine::wordsOnStage() const {
+    const Rect picture = content()->localBounds();
+    return content()->transformTo(nullptr).apply(
+        Rect{picture.x + NUMBER_WORDS.x * picture.width, picture.y + NUMBER_WORDS.y * picture.height,
+             NUMBER_WORDS.width * picture.width, NUMBER_WORDS.height * picture.height});
 }
 
 void ButtonLine::onTouch(TouchEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display/widgets/CButtonExtended.h"
+#include "engine/display/PictureWords.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +9,8 @@
 namespace vespry {
 
 /// One of the numbered buttons beside the reels. It shows at full strength while its line is part of the bet, or is
-/// among the winning lines being drawn.
-class ButtonLine : public CButtonExtended {
+/// among the winning lines being drawn. Its number is drawn into its picture, and the tutorial's ring keeps off it.
+class ButtonLine : public CButtonExtended, public PictureWords {
 public:
     static constexpr double FADED_ALPHA = 0.3;
 
@@ -17,6 +18,7 @@ public:
     ButtonLine(std::string lineSku, int lineNumber, TexturePtr texture, TexturePtr spotlight = nullptr);
 
     std::string getName() const override { return "LineButton"; }
+    std::optional<Rect> wordsOnStage() const override;
 
 protected:
     void onTouch(TouchEvent& event) override;

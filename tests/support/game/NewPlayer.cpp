@@ -35,6 +35,9 @@ constexpr double ON_TARGET = 4;
 constexpr char CELEBRATIONS_LAYER[] = "loading";
 /// Of the figures of a ring placed at the edge.
 constexpr double ROUNDING = 0.01;
+/// The line buttons beside the reels, and the share of each across and down that the middle of its number takes.
+constexpr int MOST_LINES = 20;
+constexpr double LINE_NUMBER_SHARE = 0.3;
 /// The popups that come up on the way, by the button that a player takes to go on.
 constexpr std::array POPUP_BUTTONS{"Skip",
                                    "PopupMGOpening/btn_start",
@@ -211,6 +214,19 @@ void NewPlayer::expectRingDrawnWhole(const DisplayObject& target) const {
             continue;
         EXPECT_FALSE(TutorialCircle::strokeCrosses(ring, *words))
             << "the ring round " << target.name() << " covers " << sayingOf(*object);
+    }
+    // The line buttons stand close together, and their numbers, in the middle of their pictures, are what the player
+    // picks them by: whatever the game knows of them, the ring leaves them in sight.
+    for (int line = 1; line <= MOST_LINES; ++line) {
+        const DisplayObjectPtr button = mGame.find(fmt::format("line_{}", line));
+        if (!button || button.get() == &target || !mGame.isShown(button->name()))
+            continue;
+        const Rect face = button->boundsIn(nullptr);
+        const Rect number{face.x + face.width * (1 - LINE_NUMBER_SHARE) / 2,
+                          face.y + face.height * (1 - LINE_NUMBER_SHARE) / 2, face.width * LINE_NUMBER_SHARE,
+                          face.height * LINE_NUMBER_SHARE};
+        EXPECT_FALSE(TutorialCircle::strokeCrosses(ring, number))
+            << "the ring round " << target.name() << " covers the number of " << button->name();
     }
 }
 
