@@ -33,10 +33,7 @@ ButtonLine::ButtonLine(std::string lineSku, int lineNumber, TexturePtr texture, 
 }
 
 std::optional<Rect> ButtonLine::wordsOnStage() const {
-    const Rect picture = content()->localBounds();
-    return content()->transformTo(nullptr).apply(
-        Rect{picture.x + NUMBER_WORDS.x * picture.width, picture.y + NUMBER_WORDS.y * picture.height,
-             NUMBER_WORDS.width * picture.width, NUMBER_WORDS.height * picture.height});
+    return wordsOnStageOf(*content(), NUMBER_WORDS);
 }
 
 void ButtonLine::onTouch(TouchEvent& event) {

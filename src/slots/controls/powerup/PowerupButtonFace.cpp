@@ -113,10 +113,7 @@ void PowerupButtonFace::stopAnimations() {
 }
 
 std::optional<Rect> PowerupButtonFace::wordsOnStage() const {
-    const Rect picture = mLabel->localBounds();
-    return mLabel->transformTo(nullptr).apply(
-        Rect{picture.x + LABEL_WORDS.x * picture.width, picture.y + LABEL_WORDS.y * picture.height,
-             LABEL_WORDS.width * picture.width, LABEL_WORDS.height * picture.height});
+    return wordsOnStageOf(*mLabel, LABEL_WORDS);
 }
 
 TexturePtr PowerupButtonFace::texture(const std::string& id) const {
