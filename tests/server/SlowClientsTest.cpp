@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,9 +22,27 @@ constexpr std::size_t STEPS_UNDER_LOAD = 5;
 
 using SlowClientsTest = ServerFixture;
 
+/// Lets this process hold that many connections to its own server: the client's end and the server's of each, beside
+/// what the test and the server hold anyway, go beyond the 1,024 files that a process may usually open. False when the
+/// system allows fewer.
+bool makeRoomForConnections(std::size_t count) {
+    constexpr rlim_t SPARE_FILES = 256;
+    const rlim_t needed = 2 * count + SPARE_FILES;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return false;
+    if (files.rlim_cur == RLIM_INFINITY || files.rlim_cur >= needed)
+        return true;
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < needed)
+        return false;
+    files.rlim_cur = needed;
+    return setrlimit(RLIMIT_NOFILE, &files) == 0;
+}
+
 // Every worker taken by a client that sends its request slowly, or only connects, used to leave every other request
 // unanswered for as long as they went on: each byte started the read time-out again.
 TEST_F(SlowClientsTest, SlowAndSilentClientsHoldNoWorker) {
+    ASSERT_TRUE(makeRoomForConnections(SILENT_CLIENTS)) << "this system lets a process open too few files";
     client.patience = ANSWER_PATIENCE;
     for (const SlowClients::Kind& kind : SlowClients::kinds()) {
         SCOPED_TRACE(kind.name);
